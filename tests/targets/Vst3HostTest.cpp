@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+#include <juce_audio_processors/juce_audio_processors.h>
+
+// Loads the built VST3 bundle the way a host does, through JUCE's VST3 hosting.
+class Vst3Host : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        juce::OwnedArray<juce::PluginDescription> found;
+        format.findAllTypesForFile (found, THWOMPER_VST3_BUNDLE);
+        ASSERT_EQ (found.size(), 1) << THWOMPER_VST3_BUNDLE;
+        description = *found[0];
+
+        juce::String error;
+        plugin = format.createInstanceFromDescription (description, 48000.0, 512, error);
+        ASSERT_NE (plugin, nullptr) << error;
+    }
+
+    juce::ScopedJuceInitialiser_GUI juce;
+    juce::VST3PluginFormat format;
+    juce::PluginDescription description;
+    std::unique_ptr<juce::AudioPluginInstance> plugin;
+};
+
+TEST_F (Vst3Host, DescribesAnInstrumentFromItsMaker)
+{
+    EXPECT_EQ (description.name, "Thwomper V2");
+    EXPECT_EQ (description.manufacturerName, "Quillory Audio");
+    EXPECT_TRUE (description.isInstrument);
+    EXPECT_EQ (description.version, "1.5.0");
+    EXPECT_EQ (plugin->getName(), "Thwomper V2");
+}
+
+TEST_F (Vst3Host, HasTwelveStereoOutputsAndNoInputs)
+{
+    EXPECT_EQ (plugin->getBusCount (true), 0);
+    ASSERT_EQ (plugin->getBusCount (false), 12);
+
+    for (int bus = 0; bus < 12; ++bus)
+    {
+        EXPECT_EQ (plugin->getBus (false, bus)->getName(), "Output " + juce::String (bus + 1));
+        EXPECT_EQ (plugin->getBus (false, bus)->getDefaultLayout(), juce::AudioChannelSet::stereo());
+    }
+}
+
+TEST_F (Vst3Host, PublishesEveryParameterAndMidiBothWays)
+{
+    // The wrapper adds a bypass switch and, for hosts that send MIDI controllers
+    // as parameters, hidden "MIDI CC" parameters.
+    int ownParameters = 0;
+
+    for (auto* parameter : plugin->getParameters())
+        if (parameter != plugin->getBypassParameter() && ! parameter->getName (100).startsWith ("MIDI CC "))
+            ++ownParameters;
+
+    EXPECT_EQ (ownParameters, 1308);
+    EXPECT_EQ (plugin->getParameters()[0]->getName (100), "S01 Osc/Noise");
+    EXPECT_EQ (plugin->getParameters()[1307]->getName (100), "S12 Vel->Attack");
+    EXPECT_TRUE (plugin->acceptsMidi());
+    EXPECT_TRUE (plugin->producesMidi());
+}
+
+TEST_F (Vst3Host, PlaysANoteFromItsSampleOnTheFirstOutput)
+{
+    plugin->enableAllBuses();
+
+    // Sound 1 to "Output 1" at full volume, whatever kit the plug-in started with.
+    for (auto* parameter : plugin->getParameters())
+    {
+        if (parameter->getName (100) == "S01 Output")
+            parameter->setValueNotifyingHost (0.0f);
+        else if (parameter->getName (100) == "S01 Volume")
+            parameter->setValueNotifyingHost (1.0f);
+    }
+
+    plugin->prepareToPlay (48000.0, 512);
+
+    juce::AudioBuffer<float> buffer (plugin->getTotalNumOutputChannels(), 512);
+    ASSERT_EQ (buffer.getNumChannels(), 24);
+
+    for (int block = 0; block < 4; ++block)
+    {
+        for (int channel = 0; channel < buffer.getNumChannels(); ++channel)
+            juce::FloatVectorOperations::fill (buffer.getWritePointer (channel), 0.25f, buffer.getNumSamples());
+
+        juce::MidiBuffer midi;
+
+        if (block == 0)
+            midi.addEvent (juce::MidiMessage::noteOn (1, 36, (juce::uint8) 100), 64);
+
+        plugin->processBlock (buffer, midi);
+
+        for (int channel = 0; channel < buffer.getNumChannels(); ++channel)
+            for (int i = 0; i < buffer.getNumSamples(); ++i)
+                ASSERT_TRUE (std::isfinite (buffer.getSample (channel, i)));
+
+        if (block == 0)
+        {
+            for (int channel : { 0, 1 })
+            {
+                EXPECT_EQ (buffer.getMagnitude (channel, 0, 64), 0.0f) << "silent before the note";
+                EXPECT_GT (buffer.getMagnitude (channel, 64, 64), 1e-4f) << "sounding from the note's sample";
+            }
+        }
+    }
+
+    plugin->releaseResources();
+}
