@@ -1,0 +1,13 @@
+#include "engine/CombLine.h"
+
+#include "engine/DelayBuffer.h"
+
+void CombLine::allocate (float newSampleRate)
+{
+    sampleRate = newSampleRate;
+    data.assign (static_cast<size_t> (nextPowerOfTwoAtLeast (static_cast<int> (std::ceil (0.11 * newSampleRate)))), 0.0f);
+    mask = static_cast<int> (data.size()) - 1;
+    integerDelay = 8;
+    fraction = 0.0f;
+    restart();
+}
