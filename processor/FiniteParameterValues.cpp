@@ -1,0 +1,19 @@
+#include "processor/FiniteParameterValues.h"
+
+#include <cmath>
+
+void replaceNonFiniteParameterValues (juce::ValueTree& state, juce::AudioProcessorValueTreeState& parameters)
+{
+    const juce::Identifier paramType ("PARAM"), idProperty ("id"), valueProperty ("value");
+
+    for (auto child : state)
+    {
+        if (! child.hasType (paramType) || ! child.hasProperty (valueProperty))
+            continue;
+
+        auto* parameter = parameters.getParameter (child[idProperty].toString());
+
+        if (parameter != nullptr && ! std::isfinite (static_cast<float> (child[valueProperty])))
+            child.setProperty (valueProperty, parameter->convertFrom0to1 (parameter->getDefaultValue()), nullptr);
+    }
+}

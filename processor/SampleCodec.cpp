@@ -1,0 +1,153 @@
+#include "processor/SampleCodec.h"
+#include "processor/StateLimits.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <new>
+
+namespace
+{
+// The framework's WAV and AIFF readers allocate whatever length a chunk header
+// claims, so every chunk must lie inside the data before a reader sees it.
+// Other formats pass unchecked.
+bool chunksLieInside (juce::InputStream& input)
+{
+    const auto total = input.getTotalLength();
+    char form[4] {};
+
+    if (total < 12 || input.read (form, 4) != 4)
+        return true;
+
+    const bool riff = std::memcmp (form, "RIFF", 4) == 0;
+    const bool rf64 = std::memcmp (form, "RF64", 4) == 0;
+    const bool iff = std::memcmp (form, "FORM", 4) == 0;
+
+    if (! (riff || rf64 || iff))
+        return true;
+
+    for (juce::int64 position = 12; position + 8 <= total;)
+    {
+        input.setPosition (position + 4);
+        const auto length = static_cast<juce::uint32> (iff ? input.readIntBigEndian() : input.readInt());
+
+        // An RF64 data chunk keeps its real size in the "ds64" chunk; the
+        // frame count derived from it is checked against the data's size.
+        if (rf64 && length == 0xffffffffu)
+            return true;
+
+        const auto end = position + 8 + static_cast<juce::int64> (length);
+
+        if (end > total)
+            return false;
+
+        position = end + (length & 1);
+    }
+
+    return true;
+}
+
+bool isUncompressedPcm (const juce::AudioFormatReader& reader)
+{
+    return reader.getFormatName() == juce::WavAudioFormat().getFormatName()
+        || reader.getFormatName() == juce::AiffAudioFormat().getFormatName();
+}
+
+std::optional<DecodedSample> readWhole (juce::AudioFormatReader* reader, juce::int64 sourceBytes)
+{
+    if (reader == nullptr)
+        return {};
+
+    const auto channels = static_cast<juce::int64> (reader->numChannels);
+    const auto frames = reader->lengthInSamples;
+    const auto rate = reader->sampleRate;
+
+    if (channels < 1 || channels > maxSampleChannels || frames < 0 || frames > maxSampleFrames
+        || ! (rate >= minSampleRate && rate <= maxSampleRate))
+        return {};
+
+    if (isUncompressedPcm (*reader))
+    {
+        const auto bytesPerFrame = std::max<juce::int64> (1, (channels * reader->bitsPerSample + 7) / 8);
+
+        if (frames * bytesPerFrame > sourceBytes)
+            return {};
+    }
+
+    DecodedSample sample;
+    sample.audio.setSize (static_cast<int> (channels), static_cast<int> (frames));
+    sample.sampleRate = rate;
+
+    if (! reader->read (&sample.audio, 0, static_cast<int> (frames), 0, true, true))
+        return {};
+
+    return sample;
+}
+} // namespace
+
+std::optional<DecodedSample> decodeAudioFile (const juce::File& file)
+{
+    try
+    {
+        const auto stream = file.createInputStream();
+
+        if (stream == nullptr || ! chunksLieInside (*stream))
+            return {};
+
+        juce::AudioFormatManager formats;
+        formats.registerBasicFormats();
+        const std::unique_ptr<juce::AudioFormatReader> reader (formats.createReaderFor (file));
+        return readWhole (reader.get(), stream->getTotalLength());
+    }
+    catch (const std::bad_alloc&)
+    {
+        return {};
+    }
+}
+
+std::optional<DecodedSample> decodeWavBytes (const juce::MemoryBlock& wav)
+{
+    try
+    {
+        auto stream = std::make_unique<juce::MemoryInputStream> (wav, false);
+
+        if (! chunksLieInside (*stream))
+            return {};
+
+        stream->setPosition (0);
+        const std::unique_ptr<juce::AudioFormatReader> reader (juce::WavAudioFormat().createReaderFor (stream.release(), true));
+        return readWhole (reader.get(), static_cast<juce::int64> (wav.getSize()));
+    }
+    catch (const std::bad_alloc&)
+    {
+        return {};
+    }
+}
+
+std::optional<juce::MemoryBlock> encodeWav16 (const DecodedSample& sample)
+{
+    try
+    {
+        juce::MemoryBlock wav;
+
+        {
+            auto stream = std::make_unique<juce::MemoryOutputStream> (wav, false);
+            const std::unique_ptr<juce::AudioFormatWriter> writer (juce::WavAudioFormat().createWriterFor (
+                stream.get(), sample.sampleRate, static_cast<unsigned int> (sample.audio.getNumChannels()), 16, {}, 0));
+
+            if (writer == nullptr)
+                return {};
+
+            stream.release();   // the writer owns it now
+
+            if (! writer->writeFromAudioSampleBuffer (sample.audio, 0, sample.audio.getNumSamples()))
+                return {};
+        }   // the header is complete only once the writer is gone
+
+        return wav;
+    }
+    catch (const std::bad_alloc&)
+    {
+        return {};
+    }
+}

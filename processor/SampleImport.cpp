@@ -1,0 +1,29 @@
+#include "processor/SamplesElement.h"
+#include "processor/StateLimits.h"
+#include "processor/ThwomperV2AudioProcessor.h"
+
+void ThwomperV2AudioProcessor::loadSampleFile (int soundIndex, const juce::File& file)
+{
+    if (soundIndex < 0 || soundIndex >= numSounds)
+        return;
+
+    // Decoded and encoded before anything changes: when the WAV bytes cannot
+    // be made, the sound keeps what the state stores.
+    const auto decoded = decodeAudioFile (file);
+
+    if (! decoded)
+        return;
+
+    const auto wav = encodeWav16 (*decoded);
+
+    if (! wav)
+        return;
+
+    const std::scoped_lock lock (stateMutex);
+
+    if (storedSampleBytesExcept (parameters.state, soundIndex) + (juce::int64) wav->getSize() > maxSampleBytesInState)
+        return;
+
+    sounds[(size_t) soundIndex].setSample (decoded->audio, decoded->sampleRate);
+    storeSampleInTree (parameters.state, soundIndex, *wav);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/Sound.h"
+#include "processor/SampleCodec.h"
+#include "processor/SoundParameterTable.h"
+
+#include <juce_data_structures/juce_data_structures.h>
+
+#include <array>
+#include <optional>
+
+// The "Samples" child of the state tree: one "Sample" per sound that holds a
+// sample, with "voiceIndex" and the WAV bytes as the data-block property "data".
+
+using SamplesBySound = std::array<std::optional<DecodedSample>, numSounds>;
+
+// Decodes the sample stored for each sound (a later entry overrides an earlier
+// one; entries with an index outside 0..11 or data that is not a byte block
+// are not samples). Returns false when an entry that is a sample cannot be
+// read; it is left out.
+bool decodeSamplesElement (const juce::ValueTree& tree, SamplesBySound& samples);
+
+// Gives each sound its decoded sample; a sound without one loses any sample it holds.
+void giveSoundsTheirSamples (std::array<Sound, numSounds>& sounds, const SamplesBySound& samples, double currentSampleRate);
+
+// The entry holding sound soundIndex's sample as decodeSamplesElement reads
+// it: the last whose "voiceIndex" reads as that integer and whose data is a
+// byte block. An invalid tree when there is none.
+juce::ValueTree findStoredSample (const juce::ValueTree& tree, int soundIndex);
+
+// The one entry of sound soundIndex in the tree's "Samples" child, created
+// (with the child) when missing; other entries of the sound, which would
+// override it when read back, are removed.
+juce::ValueTree sampleEntryOf (juce::ValueTree& tree, int soundIndex);
+
+// Stores the WAV bytes of a sound's sample in its entry (sampleEntryOf).
+void storeSampleInTree (juce::ValueTree& tree, int soundIndex, const juce::MemoryBlock& wav);
+
+// Bytes of the samples stored for every sound but one.
+juce::int64 storedSampleBytesExcept (const juce::ValueTree& tree, int soundIndex);

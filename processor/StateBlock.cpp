@@ -1,0 +1,69 @@
+#include "processor/FiniteParameterValues.h"
+#include "processor/SamplesElement.h"
+#include "processor/ThwomperV2AudioProcessor.h"
+#include "processor/UntrustedXml.h"
+
+#include <new>
+
+namespace
+{
+// The framework's XML state block ("VC2!", the text's length, the text),
+// read as copyXmlToBinary writes it but through the guarded parser.
+std::unique_ptr<juce::XmlElement> xmlFromStateBlock (const void* data, int sizeInBytes)
+{
+    constexpr juce::uint32 marker = 0x21324356;   // "VC2!"
+
+    if (data == nullptr || sizeInBytes <= 8 || juce::ByteOrder::littleEndianInt (data) != marker)
+        return {};
+
+    const auto textLength = (int) juce::ByteOrder::littleEndianInt (juce::addBytesToPointer (data, 4));
+
+    if (textLength <= 0)
+        return {};
+
+    return parseUntrustedXml (static_cast<const char*> (data) + 8, juce::jmin (sizeInBytes - 8, textLength));
+}
+} // namespace
+
+void ThwomperV2AudioProcessor::getStateInformation (juce::MemoryBlock& destData)
+{
+    const std::scoped_lock lock (stateMutex);
+    auto tree = parameters.copyState();
+    writeMidiMapping (tree);
+    writeSoundMetadata (tree);
+    writeSequencerState (tree);
+
+    if (const auto xml = tree.createXml())
+        copyXmlToBinary (*xml, destData);
+}
+
+// Everything that can fail is checked before anything changes: a block that
+// is malformed, oversized or holds an unreadable sample changes nothing.
+void ThwomperV2AudioProcessor::setStateInformation (const void* data, int sizeInBytes)
+{
+    const std::scoped_lock lock (stateMutex);
+
+    try
+    {
+        const auto xml = xmlFromStateBlock (data, sizeInBytes);
+
+        if (xml == nullptr || ! xml->hasTagName (parameters.state.getType().toString()))
+            return;
+
+        auto tree = valueTreeFromUntrustedXml (*xml);
+        SamplesBySound samples;
+
+        if (! tree.isValid() || ! decodeSamplesElement (tree, samples))
+            return;
+
+        replaceNonFiniteParameterValues (tree, parameters);
+        parameters.replaceState (tree);
+        giveSoundsTheirSamples (sounds, samples, getPreparedSampleRate());
+        readMidiMapping (tree);
+        readSoundMetadata (tree);
+        readSequencerState (tree);
+    }
+    catch (const std::bad_alloc&)
+    {
+    }
+}

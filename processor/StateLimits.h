@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+// Bounds on what a state block, a preset file or an audio file may make us
+// allocate. Anything beyond them is treated as unreadable and changes nothing.
+
+// Our trees nest four levels deep; XML nested far deeper than that can only be
+// an attempt to exhaust the stack of the recursive parser.
+constexpr int maxStateXmlDepth = 32;
+
+// The framework's base-64 decoding trusts the byte count written before the
+// text. Total bytes that the "base64:" attributes of one tree may decode to;
+// an imported sample that would take a state past it is refused, so that
+// every state we write can be read back.
+constexpr std::int64_t maxSampleBytesInState = std::int64_t { 128 } * 1024 * 1024;
+
+// Audio from files and from the state.
+constexpr int maxSampleChannels = 8;
+constexpr double minSampleRate = 8000.0;
+constexpr double maxSampleRate = 384000.0;
+constexpr std::int64_t maxSampleFrames = std::int64_t { 1 } << 24;

@@ -1,0 +1,91 @@
+#include "processor/StateTreeText.h"
+#include "processor/ThwomperV2AudioProcessor.h"
+
+namespace
+{
+const juce::Identifier midiMappingType ("MidiMapping"), soundMetadataType ("SoundMetadata"), soundType ("Sound"),
+    indexProperty ("index"), nameProperty ("name"), mutedProperty ("muted"), soloedProperty ("soloed");
+
+juce::Identifier noteProperty (int entry)
+{
+    return "note" + juce::String (entry);
+}
+} // namespace
+
+void ThwomperV2AudioProcessor::writeMidiMapping (juce::ValueTree& tree)
+{
+    const std::scoped_lock lock (stateMutex);
+    juce::ValueTree mapping (midiMappingType);
+
+    for (int i = 0; i < numSounds; ++i)
+        mapping.setProperty (noteProperty (i), noteMap[(size_t) i].load(), nullptr);
+
+    replaceChild (tree, mapping);
+}
+
+// Entries are stored as they are: one outside 0..11 silences its note.
+void ThwomperV2AudioProcessor::readMidiMapping (const juce::ValueTree& tree)
+{
+    const std::scoped_lock lock (stateMutex);
+    const auto mapping = tree.getChildWithName (midiMappingType);
+
+    for (int i = 0; i < numSounds; ++i)
+        if (mapping.hasProperty (noteProperty (i)))
+            noteMap[(size_t) i] = integerValue (mapping[noteProperty (i)]);
+}
+
+void ThwomperV2AudioProcessor::writeSoundMetadata (juce::ValueTree& tree)
+{
+    const std::scoped_lock lock (stateMutex);
+    juce::ValueTree metadata (soundMetadataType);
+
+    for (int i = 0; i < numSounds; ++i)
+    {
+        const auto& sound = sounds[(size_t) i];
+        juce::ValueTree entry (soundType);
+        entry.setProperty (indexProperty, i, nullptr);
+        entry.setProperty (nameProperty, sound.name, nullptr);
+        entry.setProperty (mutedProperty, sound.muted.load() ? 1 : 0, nullptr);
+        entry.setProperty (soloedProperty, sound.soloed.load() ? 1 : 0, nullptr);
+        metadata.appendChild (entry, nullptr);
+    }
+
+    replaceChild (tree, metadata);
+}
+
+// Children are taken whatever their tag; a later one for the same sound wins.
+void ThwomperV2AudioProcessor::readSoundMetadata (const juce::ValueTree& tree)
+{
+    const std::scoped_lock lock (stateMutex);
+
+    for (const auto& entry : tree.getChildWithName (soundMetadataType))
+    {
+        const int i = integerValue (entry[indexProperty]);
+
+        if (i < 0 || i >= numSounds)
+            continue;
+
+        auto& sound = sounds[(size_t) i];
+        sound.name = entry[nameProperty].toString();
+        sound.muted = truthValue (entry[mutedProperty]);
+        sound.soloed = truthValue (entry[soloedProperty]);
+    }
+}
+
+juce::String ThwomperV2AudioProcessor::getSoundName (int soundIndex) const
+{
+    if (soundIndex < 0 || soundIndex >= numSounds)
+        return {};
+
+    const std::scoped_lock lock (stateMutex);
+    return sounds[(size_t) soundIndex].name;
+}
+
+void ThwomperV2AudioProcessor::renameSound (int soundIndex, const juce::String& newName)
+{
+    if (soundIndex < 0 || soundIndex >= numSounds)
+        return;
+
+    const std::scoped_lock lock (stateMutex);
+    sounds[(size_t) soundIndex].name = newName;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <juce_data_structures/juce_data_structures.h>
+
+// How the state readers read attribute values: as the framework converts text.
+
+// The leading decimal integer; 0 when there is none.
+inline int integerValue (const juce::var& value)
+{
+    return value.toString().getIntValue();
+}
+
+// The leading decimal number; 0 when there is none.
+inline double numericValue (const juce::var& value)
+{
+    return value.toString().getDoubleValue();
+}
+
+// True for a non-zero integer or "true" in any letter case.
+inline bool truthValue (const juce::var& value)
+{
+    const auto text = value.toString();
+    return text.getIntValue() != 0 || text.trim().equalsIgnoreCase ("true");
+}
+
+// Removes every child of the new child's type and appends the new child at
+// the end, so that the order of the writers' children is that of the writes
+// and no stale duplicate is read instead of it.
+inline void replaceChild (juce::ValueTree& tree, const juce::ValueTree& child)
+{
+    for (auto old = tree.getChildWithName (child.getType()); old.isValid(); old = tree.getChildWithName (child.getType()))
+        tree.removeChild (old, nullptr);
+
+    tree.appendChild (child, nullptr);
+}

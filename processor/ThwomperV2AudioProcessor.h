@@ -1,0 +1,193 @@
+#pragma once
+
+#include "engine/Sound.h"
+#include "engine/SoundParams.h"
+#include "presets/PresetManager.h"
+#include "processor/SequencerClock.h"
+#include "processor/SoundParameterTable.h"
+
+#include <juce_audio_processors/juce_audio_processors.h>
+#include <juce_audio_utils/juce_audio_utils.h>
+#include <array>
+#include <atomic>
+#include <mutex>
+
+constexpr int numPatterns = 4;
+constexpr int numSequencerRows = 12;
+constexpr int maxStepsPerBar = 48;
+constexpr int numSongSlots = 16;
+constexpr int numOutputBuses = 12;
+constexpr int firstSoundNote = 36;
+
+// The plug-in instance: twelve drum sounds with their parameters, the step
+// sequencer, the note map and the preset manager. The fields that the editor
+// and the audio thread share are public atomics; the note map and the sound
+// names are plain fields written on the message thread.
+class ThwomperV2AudioProcessor : public juce::AudioProcessor
+{
+public:
+    ThwomperV2AudioProcessor();
+    ~ThwomperV2AudioProcessor() override;
+
+    const juce::String getName() const override;
+
+    void prepareToPlay (double sampleRate, int samplesPerBlock) override;
+    void releaseResources() override;
+    void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override;
+    using juce::AudioProcessor::processBlock;
+
+    double getTailLengthSeconds() const override;
+    bool acceptsMidi() const override;
+    bool producesMidi() const override;
+    bool isMidiEffect() const override;
+
+    juce::AudioProcessorEditor* createEditor() override;
+    bool hasEditor() const override;
+
+    int getNumPrograms() override;
+    int getCurrentProgram() override;
+    void setCurrentProgram (int index) override;
+    const juce::String getProgramName (int index) override;
+    void changeProgramName (int index, const juce::String& newName) override;
+
+    void getStateInformation (juce::MemoryBlock& destData) override;
+    void setStateInformation (const void* data, int sizeInBytes) override;
+
+    // Public so that the editor and tests can ask it directly: the framework
+    // never passes it a layout with a different number of buses.
+    bool isBusesLayoutSupported (const BusesLayout& layouts) const override;
+
+    static juce::AudioProcessorValueTreeState::ParameterLayout createParameterLayout();
+
+    // Copies sound soundIndex's live parameter values into soundParams[soundIndex].
+    // Audio thread: no lookup, allocation or lock.
+    void snapshotSoundParams (int soundIndex) noexcept;
+
+    double getPreparedSampleRate() const noexcept { return preparedSampleRate; }
+
+    //==============================================================================
+    // Sequencer operations
+    // Any thread: each exchanges atomics of the sequencer model.
+
+    // Outside song mode: immediate while stopped, at the bar end while playing.
+    // In song mode: rewrites chain slot 0 while stopped, the next slot while playing.
+    // A pattern outside 0..3 is ignored.
+    void selectPattern (int pattern);
+    void setSongMode (bool on);
+    // A start also restarts the free-running clock at the first tick of the bar.
+    void setPlaying (bool on);
+    // Steps per bar of resolution index 0..5 (8, 12, 16, 24, 32, 48); below 0 gives 8, above 5 gives 48.
+    static int stepsPerBarForResolution (int index) noexcept;
+    // Out-of-range indices are ignored; the velocity is clamped to 0.01..1 and stored even for an off step.
+    void setStep (int pattern, int row, int step, bool on, float velocity);
+    float getStepVelocity (int pattern, int row, int step) const;   // 1.0 out of range
+    bool isStepOn (int pattern, int row, int step) const;           // false out of range
+
+    //==============================================================================
+    // State tree, samples and preset callbacks
+    // Any thread but the audio thread. State operations (state block, sample
+    // import, preset callbacks, sound names) are serialised by one lock that
+    // the audio thread never takes; samples reach the sounds through their
+    // non-blocking hand-off.
+
+    // The state tree's children besides the parameters. A reader leaves its
+    // fields as they are when the tree lacks its child; a writer replaces its
+    // child with a fresh one at the end of the tree.
+    void writeMidiMapping (juce::ValueTree& tree);
+    void readMidiMapping (const juce::ValueTree& tree);
+    void writeSoundMetadata (juce::ValueTree& tree);
+    void readSoundMetadata (const juce::ValueTree& tree);
+    void writeSequencerState (juce::ValueTree& tree);
+    void readSequencerState (const juce::ValueTree& tree);
+
+    // Gives each sound the sample of its entry in the tree's "Samples"; a sound
+    // without a readable entry is left with no sample, so that what plays is
+    // what the next save stores.
+    void readSamples (const juce::ValueTree& tree);
+
+    // Imports an audio file into a sound and keeps it in the state as 16-bit
+    // WAV bytes. An unreadable file or an index outside 0..11 changes nothing.
+    void loadSampleFile (int soundIndex, const juce::File& file);
+
+    // The preset manager's callbacks. An empty block clears the sound's sample.
+    void loadSampleFromWav (int soundIndex, const juce::MemoryBlock& wav);
+    void applyKitExtras (const juce::ValueTree& kit);        // samples, note map, sequencer
+    void readKitSoundMetadata (const juce::ValueTree& kit);  // names, mute and solo
+    void writeKitExtras (juce::ValueTree& kit);               // names, note map, sequencer
+
+    // Sound names are read and written under the state lock: a host may
+    // restore a state on its own thread while the editor shows them.
+    juce::String getSoundName (int soundIndex) const;
+    void renameSound (int soundIndex, const juce::String& newName);
+
+    juce::MidiKeyboardState keyboardState;
+    // Entry i: the sound that MIDI note 36 + i plays (0..11; anything else plays nothing).
+    std::array<std::atomic<int>, numSounds> noteMap {};
+    juce::AudioProcessorValueTreeState parameters;
+    std::array<Sound, numSounds> sounds;
+    juce::AudioBuffer<float> renderScratch;
+    std::array<SoundParams, numSounds> soundParams {};
+    std::array<std::array<std::atomic<float>*, numParametersPerSound>, numSounds> soundParamPointers {};
+
+    std::atomic<float> cpuLoad { 0.0f };
+    std::atomic<int> activeSoundCount { 0 };
+
+    std::atomic<bool> steps[numPatterns][numSequencerRows][maxStepsPerBar] {};
+    std::atomic<float> stepVelocities[numPatterns][numSequencerRows][maxStepsPerBar] {};
+    std::array<std::atomic<int>, numSequencerRows> rowResolution {};
+    std::array<std::atomic<bool>, numSequencerRows> rowMuted {};
+    std::array<std::atomic<bool>, numSequencerRows> rowSoloed {};
+    std::atomic<bool> playing { false };
+    std::atomic<int> currentPattern { 0 };
+    std::atomic<int> currentStep { 0 };
+    std::atomic<int> queuedPattern { -1 };
+    std::atomic<float> bpm { 120.0f };
+    std::atomic<int> triggeredRows { 0 };
+    std::atomic<bool> songMode { false };
+    std::array<std::atomic<int>, numSongSlots> songChain {};
+    std::atomic<int> songPosition { 0 };
+    SequencerClockState sequencerClock;
+
+private:
+    // Declared before the preset manager, which is built with a reference to it.
+    mutable std::recursive_mutex stateMutex;
+
+public:
+    PresetManager presetManager;
+
+private:
+    static BusesProperties twelveStereoOutputs();
+    void setSequencerDefaults();
+    void fillSoundParamPointers();
+
+    // Audio callback
+    void growRenderScratch (int numSamples);
+    void clearOutputs (juce::AudioBuffer<float>& buffer, int numSamples) const;
+    void handleMidiRemote (juce::MidiBuffer& midi, int numSamples);
+    void performRemoteControl (int note);
+    bool renderSound (int soundIndex, const std::array<int, numSounds>& noteToSound,
+                      const juce::MidiBuffer& midi, int numSamples);
+    void chokeOthersInGroup (int soundIndex);
+    void addToOutputBus (int soundIndex, juce::AudioBuffer<float>& buffer, int numSamples, bool anySoloed) const;
+
+    // Sequencer clock (audio thread)
+    void runSequencerClock (juce::MidiBuffer& midi, int numSamples);
+    void runHostLockedClock (juce::MidiBuffer& midi, int numSamples, double ppq, double hostBpm);
+    void runFreeClock (juce::MidiBuffer& midi, int numSamples);
+    void fireSequencerTick (juce::MidiBuffer& midi, int tick, int sampleOffset);
+    void sendSequencerNoteOffs (juce::MidiBuffer& midi, int sampleOffset);
+    void advanceSequencerTick (int tick);
+    void endSequencerBar();
+
+    double preparedSampleRate = 44100.0;
+
+    // Room for a block's MIDI (about 3,600 three-byte events), reserved ahead so
+    // that the audio thread does not grow a MIDI buffer in normal use.
+    static constexpr size_t midiReserveBytes = 32768;
+
+    // The host events that pass the remote-control filter, gathered here before
+    // they replace the block's MIDI. Reserved in prepareToPlay.
+    juce::MidiBuffer remoteFilteredMidi;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ThwomperV2AudioProcessor)
+};

@@ -1,0 +1,253 @@
+// Sample import from real files in a temporary folder, the WAV bytes the state
+// keeps, and what a restored state plays.
+
+#include "StateTestSupport.h"
+#include "../engine/RenderHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace
+{
+using namespace statetest;
+
+constexpr double renderRate = 48000.0;
+
+SoundParams playsTheSample()
+{
+    SoundParams p = enginetest::cleanSine();
+    p.oscWaveform = 5;
+    p.oscPitch = 60.0f;
+    return p;
+}
+
+std::vector<float> renderHit (Sound& sound)
+{
+    sound.prepare (renderRate);
+    sound.SetParams (playsTheSample());
+    return enginetest::render (sound, { enginetest::hitAt (0) }, 4000).left;
+}
+
+float largestDifference (const juce::AudioBuffer<float>& a, const juce::AudioBuffer<float>& b)
+{
+    float largest = 0.0f;
+
+    for (int c = 0; c < a.getNumChannels(); ++c)
+        for (int i = 0; i < a.getNumSamples(); ++i)
+            largest = std::max (largest, std::abs (a.getSample (c, i) - b.getSample (c, i)));
+
+    return largest;
+}
+
+struct StoredWav
+{
+    int channels = 0, bits = 0;
+    double rate = 0.0;
+    juce::int64 frames = 0;
+};
+
+StoredWav describe (const juce::MemoryBlock& wav)
+{
+    std::unique_ptr<juce::AudioFormatReader> reader (
+        juce::WavAudioFormat().createReaderFor (new juce::MemoryInputStream (wav, false), true));
+
+    if (reader == nullptr)
+        return {};
+
+    return { (int) reader->numChannels, (int) reader->bitsPerSample, reader->sampleRate, reader->lengthInSamples };
+}
+
+struct ImportCase
+{
+    const char* extension;
+    int bits, channels;
+    double rate;
+};
+
+TEST (SampleImport, FilesLoadIntoTheSoundAndTheStateKeeps16BitWav)
+{
+    const ImportCase cases[] = {
+        { ".wav", 16, 1, 44100.0 }, { ".wav", 16, 2, 48000.0 }, { ".wav", 24, 1, 48000.0 },
+        { ".wav", 24, 2, 44100.0 }, { ".wav", 24, 2, 48000.0 }, { ".aif", 16, 2, 44100.0 },
+        { ".aiff", 24, 1, 48000.0 },
+    };
+
+    ScratchFolder scratch;
+    ThwomperV2AudioProcessor processor;
+    int soundIndex = 0;
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (juce::String (c.extension) + " " + juce::String (c.bits) + " bit, " + juce::String (c.channels)
+                      + " channels, " + juce::String (c.rate));
+        const int frames = 3000 + soundIndex;
+        const auto tone = testTone (c.channels, frames, c.rate);
+        juce::WavAudioFormat wav;
+        juce::AiffAudioFormat aiff;
+        juce::AudioFormat& format = juce::String (c.extension) == ".wav" ? (juce::AudioFormat&) wav : aiff;
+        const auto file = writeAudioFile (scratch.folder.getChildFile ("tone" + juce::String (soundIndex) + c.extension),
+                                          format, tone, c.rate, c.bits);
+
+        processor.loadSampleFile (soundIndex, file);
+
+        // The sound plays the file at the file's own precision.
+        const auto* playing = processor.sounds[(size_t) soundIndex].getLatestSample();
+        ASSERT_NE (playing, nullptr);
+        ASSERT_EQ (playing->getNumChannels(), c.channels);
+        ASSERT_EQ (playing->getNumSamples(), frames);
+        EXPECT_LE (largestDifference (*playing, tone), std::ldexp (1.0f, 1 - c.bits));
+
+        const auto stored = storedSamples (*stateXmlOf (processor));
+        ASSERT_EQ (stored.count (soundIndex), 1u);
+        const auto described = describe (stored.at (soundIndex));
+        EXPECT_EQ (described.bits, 16);
+        EXPECT_EQ (described.channels, c.channels);
+        EXPECT_EQ (described.rate, c.rate);
+        EXPECT_EQ (described.frames, frames);
+        ++soundIndex;
+    }
+
+    EXPECT_EQ (storedSamples (*stateXmlOf (processor)).size(), (size_t) soundIndex);
+}
+
+TEST (SampleImport, Mp3FilesLoad)
+{
+    ScratchFolder scratch;
+    const auto source = writeAudioFile (scratch.folder.getChildFile ("tone.wav"), *std::make_unique<juce::WavAudioFormat>(),
+                                        testTone (2, 44100, 44100.0), 44100.0, 16);
+    const auto mp3 = scratch.folder.getChildFile ("tone.mp3");
+
+    juce::ChildProcess lame;
+    ASSERT_TRUE (lame.start (juce::StringArray { "lame", "--quiet", "-b", "128", source.getFullPathName(), mp3.getFullPathName() }))
+        << "lame is installed by scripts/install-dependencies.sh";
+    lame.waitForProcessToFinish (30000);
+    ASSERT_EQ (lame.getExitCode(), 0u);
+
+    ThwomperV2AudioProcessor processor;
+    processor.loadSampleFile (7, mp3);
+
+    const auto* playing = processor.sounds[7].getLatestSample();
+    ASSERT_NE (playing, nullptr);
+    EXPECT_EQ (playing->getNumChannels(), 2);
+    EXPECT_GE (playing->getNumSamples(), 44100);
+    EXPECT_GT (playing->getMagnitude (0, 0, playing->getNumSamples()), 0.5f);
+
+    const auto described = describe (storedSamples (*stateXmlOf (processor)).at (7));
+    EXPECT_EQ (described.bits, 16);
+    EXPECT_EQ (described.channels, 2);
+    EXPECT_EQ (described.rate, 44100.0);
+    EXPECT_EQ (described.frames, playing->getNumSamples());
+}
+
+TEST (SampleImport, ARestoredStatePlaysWhatTheImportPlayed)
+{
+    ScratchFolder scratch;
+    const auto file = writeAudioFile (scratch.folder.getChildFile ("stereo24.wav"), *std::make_unique<juce::WavAudioFormat>(),
+                                      testTone (2, 6000, 48000.0), 48000.0, 24);
+    ThwomperV2AudioProcessor original;
+    original.loadSampleFile (3, file);
+    const auto imported = renderHit (original.sounds[3]);
+
+    ThwomperV2AudioProcessor restored;
+    restore (restored, stateBlockOf (original));
+    const auto played = renderHit (restored.sounds[3]);
+
+    ASSERT_EQ (played.size(), imported.size());
+    float largest = 0.0f, peak = 0.0f;
+
+    for (size_t i = 0; i < played.size(); ++i)
+    {
+        largest = std::max (largest, std::abs (played[i] - imported[i]));
+        peak = std::max (peak, std::abs (played[i]));
+    }
+
+    // The restored sample is the 16-bit version of the imported one: half a
+    // quantisation step at most per sample, a little more through the filter.
+    EXPECT_GT (peak, 0.1f);
+    EXPECT_LT (largest, 4.0f / 32768.0f);
+    EXPECT_GT (largest, 0.0f);
+}
+
+TEST (SampleImport, ImportingTwiceKeepsOneEntryWithTheSecondFile)
+{
+    ScratchFolder scratch;
+    juce::WavAudioFormat wav;
+    const auto first = writeAudioFile (scratch.folder.getChildFile ("first.wav"), wav, testTone (1, 1000, 44100.0), 44100.0, 16);
+    const auto second = writeAudioFile (scratch.folder.getChildFile ("second.wav"), wav, testTone (2, 2000, 48000.0), 48000.0, 16);
+
+    ThwomperV2AudioProcessor processor;
+    processor.loadSampleFile (3, first);
+    processor.loadSampleFile (3, second);
+
+    const auto state = stateXmlOf (processor);
+    ASSERT_EQ (state->getChildByName ("Samples")->getNumChildElements(), 1);
+    EXPECT_EQ (describe (storedSamples (*state).at (3)).frames, 2000);
+    EXPECT_EQ (processor.sounds[3].getLatestSample()->getNumSamples(), 2000);
+}
+
+TEST (SampleImport, NothingChangesForABadIndexOrAFileThatIsNotAudio)
+{
+    ScratchFolder scratch;
+    const auto audio = writeAudioFile (scratch.folder.getChildFile ("tone.wav"), *std::make_unique<juce::WavAudioFormat>(),
+                                       testTone (1, 1000, 44100.0), 44100.0, 16);
+    const auto text = scratch.folder.getChildFile ("notes.wav");
+    text.replaceWithText ("these are not samples");
+
+    ThwomperV2AudioProcessor processor;
+    processor.loadSampleFile (1, audio);
+    const auto before = observe (processor);
+
+    processor.loadSampleFile (12, audio);
+    processor.loadSampleFile (-1, audio);
+    processor.loadSampleFile (1, text);
+    processor.loadSampleFile (1, scratch.folder.getChildFile ("missing.wav"));
+    processor.loadSampleFile (1, scratch.folder);
+
+    EXPECT_TRUE (observe (processor) == before);
+}
+
+TEST (SampleImport, RestoredStatesKeepOnlyTheirOwnSamples)
+{
+    ScratchFolder scratch;
+    const auto file = writeAudioFile (scratch.folder.getChildFile ("tone.wav"), *std::make_unique<juce::WavAudioFormat>(),
+                                      testTone (1, 1000, 44100.0), 44100.0, 16);
+    ThwomperV2AudioProcessor withoutSamples;
+    const auto emptyBlock = stateBlockOf (withoutSamples);
+
+    ThwomperV2AudioProcessor processor;
+    processor.loadSampleFile (5, file);
+    restore (processor, emptyBlock);
+
+    // Nothing plays that the next save would not store.
+    EXPECT_EQ (processor.sounds[5].getLatestSample()->getNumChannels(), 0);
+    EXPECT_TRUE (storedSamples (*stateXmlOf (processor)).empty());
+}
+
+TEST (SampleImport, SampleEntriesThatAreNotSamples)
+{
+    ThwomperV2AudioProcessor processor;
+    auto state = stateXmlOf (processor);
+    auto* samples = state->createNewChildElement ("Samples");
+    const auto wav = wavBytes (testTone (1, 700, 44100.0), 44100.0, 16);
+
+    auto* outside = samples->createNewChildElement ("Sample");
+    outside->setAttribute ("voiceIndex", 15);
+    outside->setAttribute ("base64:data", wav.toBase64Encoding());
+    auto* asText = samples->createNewChildElement ("Sample");
+    asText->setAttribute ("voiceIndex", 2);
+    asText->setAttribute ("data", "plain text");
+    auto* noIndex = samples->createNewChildElement ("Other");
+    noIndex->setAttribute ("base64:data", wav.toBase64Encoding());
+
+    restore (processor, blockFromXml (*state));
+
+    EXPECT_EQ (processor.sounds[0].getLatestSample()->getNumSamples(), 700);
+
+    for (int i = 1; i < numSounds; ++i)
+    {
+        const auto* sample = processor.sounds[(size_t) i].getLatestSample();
+        EXPECT_TRUE (sample == nullptr || sample->getNumChannels() == 0) << i;
+    }
+}
+} // namespace

@@ -1,0 +1,227 @@
+// State blocks that are malformed, forged or hostile: no crash, no allocation
+// that the block's bytes do not justify, and nothing changes.
+
+#include "StateTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <functional>
+
+namespace
+{
+using namespace statetest;
+
+const juce::MemoryBlock& toneWav()
+{
+    static const auto wav = wavBytes (testTone (2, 400, 44100.0), 44100.0, 16);
+    return wav;
+}
+
+size_t chunkOffset (const juce::MemoryBlock& wav, const char* id)
+{
+    for (size_t i = 12; i + 4 <= wav.getSize(); ++i)
+        if (std::memcmp (static_cast<const char*> (wav.getData()) + i, id, 4) == 0)
+            return i;
+
+    throw std::runtime_error ("chunk not found");
+}
+
+juce::MemoryBlock withLittleEndian (juce::MemoryBlock wav, size_t offset, juce::uint32 value, int bytes)
+{
+    for (int b = 0; b < bytes; ++b)
+        static_cast<juce::uint8*> (wav.getData())[offset + (size_t) b] = (juce::uint8) (value >> (8 * b));
+
+    return wav;
+}
+
+juce::MemoryBlock withChunkBeforeData (const char* id, juce::uint32 claimedLength)
+{
+    const auto& wav = toneWav();
+    const auto data = chunkOffset (wav, "data");
+    juce::MemoryBlock forged (wav.getData(), data);
+    forged.append (id, 4);
+    forged.append ("\0\0\0\0", 4);
+    forged = withLittleEndian (forged, data + 4, claimedLength, 4);
+    forged.append (static_cast<const char*> (wav.getData()) + data, wav.getSize() - data);
+    return forged;
+}
+
+// A processor with a sample, a renamed sound, a running transport: something
+// for a bad block to spoil.
+void giveItAState (ThwomperV2AudioProcessor& processor)
+{
+    importTone (processor, 1, 2, 400, 44100.0);
+    processor.renameSound (2, "Before");
+    processor.noteMap[3] = 8;
+    processor.setStep (0, 0, 0, true, 0.5f);
+    processor.playing = true;
+}
+
+using BlockMaker = std::function<juce::MemoryBlock (const juce::MemoryBlock& validBlock, juce::XmlElement& state)>;
+
+juce::MemoryBlock withSampleData (juce::XmlElement& state, const juce::String& base64)
+{
+    auto* sample = state.getChildByName ("Samples")->getChildByName ("Sample");
+    sample->setAttribute ("base64:data", base64);
+    return blockFromXml (state);
+}
+
+juce::MemoryBlock withSampleWav (juce::XmlElement& state, const juce::MemoryBlock& wav)
+{
+    return withSampleData (state, wav.toBase64Encoding());
+}
+
+juce::String nested (int depth)
+{
+    return juce::String::repeatedString ("<a>", depth) + juce::String::repeatedString ("</a>", depth);
+}
+
+juce::MemoryBlock withBodyText (const juce::MemoryBlock& valid, const juce::String& extra)
+{
+    auto text = juce::String::fromUTF8 (static_cast<const char*> (valid.getData()) + 8, (int) valid.getSize() - 9);
+    return blockFromText (text.replace ("</Parameters>", extra + "</Parameters>"));
+}
+
+struct BadBlock
+{
+    const char* name;
+    BlockMaker make;
+};
+
+TEST (StateBadInput, RejectedBlocksChangeNothing)
+{
+    const auto fmt = chunkOffset (toneWav(), "fmt ");
+    const auto data = chunkOffset (toneWav(), "data");
+
+    const BadBlock cases[] = {
+        { "bad marker", [] (auto valid, auto&) { static_cast<char*> (valid.getData())[3] = '?'; return valid; } },
+        { "length field 0", [] (auto valid, auto&) { return withLittleEndian (valid, 4, 0, 4); } },
+        { "negative length field", [] (auto valid, auto&) { return withLittleEndian (valid, 4, 0x80000000u, 4); } },
+        { "header only", [] (auto valid, auto&) { return juce::MemoryBlock (valid.getData(), 8); } },
+        { "truncated", [] (auto valid, auto&) { return juce::MemoryBlock (valid.getData(), valid.getSize() / 2); } },
+        { "truncated mid-sample", [] (auto valid, auto&) {
+              const auto text = juce::String::fromUTF8 (static_cast<const char*> (valid.getData()) + 8, (int) valid.getSize() - 9);
+              return juce::MemoryBlock (valid.getData(), (size_t) (8 + text.indexOf ("base64:data") + 40)); } },
+        { "broken UTF-8", [] (auto valid, auto&) {
+              const auto text = juce::String::fromUTF8 (static_cast<const char*> (valid.getData()) + 8, (int) valid.getSize() - 9);
+              static_cast<juce::uint8*> (valid.getData())[8 + text.indexOf ("velocities=") + 20] = 0xac;
+              return valid; } },
+        { "not XML", [] (auto, auto&) { return blockFromText ("Parameters"); } },
+        { "another root tag", [] (auto, auto& state) { state.setTagName ("Kit"); return blockFromXml (state); } },
+        { "negative base64 count", [] (auto, auto& state) { return withSampleData (state, "-1.AAAA"); } },
+        { "huge base64 count", [] (auto, auto& state) { return withSampleData (state, "2000000000.AAAA"); } },
+        { "base64 count beyond its text", [] (auto, auto& state) {
+              const auto text = toneWav().toBase64Encoding();
+              return withSampleData (state, juce::String (toneWav().getSize() + 100) + text.fromFirstOccurrenceOf (".", true, false)); } },
+        { "base64 count with a sign", [] (auto, auto& state) {
+              return withSampleData (state, "+" + toneWav().toBase64Encoding()); } },
+        { "huge base64 count elsewhere", [] (auto valid, auto&) {
+              return withBodyText (valid, "<Extra base64:blob=\"2000000000.A\"/>"); } },
+        { "WAV data claiming 4 GB", [data] (auto, auto& state) {
+              return withSampleWav (state, withLittleEndian (toneWav(), data + 4, 0xfffffff0u, 4)); } },
+        { "WAV with 65535 channels", [fmt] (auto, auto& state) {
+              return withSampleWav (state, withLittleEndian (toneWav(), fmt + 10, 65535, 2)); } },
+        { "WAV with 9 channels", [fmt] (auto, auto& state) {
+              return withSampleWav (state, withLittleEndian (toneWav(), fmt + 10, 9, 2)); } },
+        { "WAV at 1 Hz", [fmt] (auto, auto& state) {
+              return withSampleWav (state, withLittleEndian (toneWav(), fmt + 12, 1, 4)); } },
+        { "WAV metadata chunk claiming 4 GB", [] (auto, auto& state) {
+              return withSampleWav (state, withChunkBeforeData ("smpl", 0xfffffff0u)); } },
+        { "WAV cut short", [] (auto, auto& state) {
+              return withSampleWav (state, juce::MemoryBlock (toneWav().getData(), toneWav().getSize() / 2)); } },
+        { "sample that is not WAV", [] (auto, auto& state) {
+              return withSampleWav (state, juce::MemoryBlock ("garbage bytes here", 18)); } },
+        { "empty sample", [] (auto, auto& state) { return withSampleWav (state, {}); } },
+        { "entity declarations", [] (auto valid, auto&) {
+              auto text = juce::String::fromUTF8 (static_cast<const char*> (valid.getData()) + 8, (int) valid.getSize() - 9);
+              const juce::String doctype ("<!DOCTYPE Parameters [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">"
+                                          "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\"><!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\">]>");
+              return blockFromText (text.replaceFirstOccurrenceOf ("<Parameters", doctype + "<Parameters")
+                                        .replace ("name=\"Before\"", "name=\"&d;\"")); } },
+        { "lower-case doctype", [] (auto valid, auto&) { return withBodyText (valid, "<!doctype x>"); } },
+        { "entity declaration alone", [] (auto valid, auto&) { return withBodyText (valid, "<!ENTITY x \"y\">"); } },
+        { "deep nesting", [] (auto valid, auto&) { return withBodyText (valid, nested (100000)); } },
+        { "nesting just too deep", [] (auto valid, auto&) { return withBodyText (valid, nested (32)); } },
+        { "unterminated tag", [] (auto valid, auto&) { return withBodyText (valid, "<Extra a=\"1\""); } },
+        { "quoted markup hiding depth", [] (auto valid, auto&) {
+              return withBodyText (valid, juce::String::repeatedString ("<a b=\"/>\">", 100000)); } },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        ThwomperV2AudioProcessor processor;
+        giveItAState (processor);
+        const auto before = observe (processor);
+        auto state = stateXmlOf (processor);
+        const auto bad = c.make (before.block, *state);
+
+        restore (processor, bad);
+        EXPECT_TRUE (observe (processor) == before);
+    }
+}
+
+TEST (StateBadInput, NestingWithinTheLimitIsRead)
+{
+    ThwomperV2AudioProcessor processor;
+    const auto valid = stateBlockOf (processor);
+    processor.renameSound (0, "Changed");
+
+    // The root and 31 more levels: 32 deep.
+    restore (processor, withBodyText (valid, nested (31)));
+    EXPECT_NE (processor.getSoundName (0), "Changed");
+}
+
+TEST (StateBadInput, NonFiniteParameterValuesTakeTheDefault)
+{
+    for (const char* value : { "nan", "inf", "-inf", "1e99" })
+    {
+        SCOPED_TRACE (value);
+        ThwomperV2AudioProcessor processor;
+        auto* pitch = processor.parameters.getParameter ("s02_oscPitch");
+        pitch->setValueNotifyingHost (0.9f);
+
+        auto state = stateXmlOf (processor);
+
+        for (auto* param : state->getChildWithTagNameIterator ("PARAM"))
+            if (param->getStringAttribute ("id") == "s02_oscPitch")
+                param->setAttribute ("value", value);
+
+        restore (processor, blockFromXml (*state));
+
+        EXPECT_FLOAT_EQ (pitch->getValue(), pitch->getDefaultValue());
+        const auto* live = processor.parameters.getRawParameterValue ("s02_oscPitch");
+        EXPECT_TRUE (std::isfinite (live->load()));
+        EXPECT_TRUE (std::isfinite ((float) processor.parameters.state.getChildWithProperty ("id", "s02_oscPitch")["value"]));
+    }
+}
+
+TEST (StateBadInput, ForgedFilesImportNothing)
+{
+    ScratchFolder scratch;
+    const auto fmt = chunkOffset (toneWav(), "fmt ");
+    const auto data = chunkOffset (toneWav(), "data");
+    const std::pair<const char*, juce::MemoryBlock> files[] = {
+        { "huge.wav", withLittleEndian (toneWav(), data + 4, 0xfffffff0u, 4) },
+        { "channels.wav", withLittleEndian (toneWav(), fmt + 10, 65535, 2) },
+        { "chunk.wav", withChunkBeforeData ("cue ", 0xfffffff0u) },
+        { "empty.wav", {} },
+    };
+
+    ThwomperV2AudioProcessor processor;
+    giveItAState (processor);
+    const auto before = observe (processor);
+
+    for (const auto& [name, bytes] : files)
+    {
+        SCOPED_TRACE (name);
+        const auto file = scratch.folder.getChildFile (name);
+        file.replaceWithData (bytes.getData(), bytes.getSize());
+        processor.loadSampleFile (1, file);
+        processor.loadSampleFromWav (1, bytes.isEmpty() ? juce::MemoryBlock ("x", 1) : bytes);
+        EXPECT_TRUE (observe (processor) == before);
+    }
+}
+} // namespace
