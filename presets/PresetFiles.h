@@ -1,0 +1,39 @@
+#pragma once
+
+#include <juce_data_structures/juce_data_structures.h>
+
+#include <memory>
+
+// The two preset file formats. A kit file holds the state tree: root
+// "Parameters", one "PARAM" per parameter, the state's other children, and the
+// root attribute "type" = "kit". A sound file has the root "ThwomperSound"
+// ("type" = "sound", "name"), one sound's "PARAM" children with the sound prefix
+// taken off their "id", and that sound's "Sample" when it holds one.
+namespace PresetFiles
+{
+// 0 to 11: the index of one of the kit's twelve sounds.
+bool isSoundIndex (int soundIndex);
+
+// "s01_" to "s12_": the prefix of sound soundIndex's parameter identifiers.
+juce::String soundPrefix (int soundIndex);
+
+// The XML of a kit file for a copy of the state tree.
+std::unique_ptr<juce::XmlElement> kitXml (const juce::ValueTree& stateCopy);
+
+// The tree of a sound file holding sound soundIndex of a copy of the state tree.
+juce::ValueTree soundPresetTree (const juce::ValueTree& stateCopy, int soundIndex, const juce::String& name);
+
+// Writes the framework's default XML text (declaration, two-space indent, CR LF)
+// through a temporary file that then replaces the target. False when it failed.
+bool write (const juce::XmlElement& xml, const juce::File& file);
+
+// The tree of a preset text, or an invalid tree when the text is not XML or is
+// hostile (declarations, deep nesting, forged sample sizes).
+juce::ValueTree parse (const juce::String& text);
+
+// A sound preset: the root "ThwomperSound", or a "type" of exactly "sound".
+bool isSoundPreset (const juce::ValueTree& tree);
+
+// A kit: the root "Parameters" in any letter case, and not a sound preset.
+bool isKit (const juce::ValueTree& tree);
+} // namespace PresetFiles

@@ -1,0 +1,196 @@
+#include "presets/FactoryPresets.h"
+#include "presets/PresetFiles.h"
+#include "presets/PresetManager.h"
+#include "processor/DebugLog.h"
+#include "processor/FiniteParameterValues.h"
+#include "processor/SamplesElement.h"
+
+#include <cmath>
+
+namespace
+{
+const juce::Identifier idProperty ("id"), valueProperty ("value"), dataProperty ("data");
+const juce::Identifier samplesType ("Samples"), sampleType ("Sample");
+
+struct ScopedLoading
+{
+    explicit ScopedLoading (std::atomic<bool>& flagToSet) : flag (flagToSet) { flag = true; }
+    ~ScopedLoading() { flag = false; }
+
+    std::atomic<bool>& flag;
+};
+
+// Sample data that is not a readable WAV plays nothing, and a state that held
+// it could not be restored: it is no sample.
+void dropUnreadableSamples (juce::ValueTree& kit)
+{
+    for (auto entry : kit.getChildWithName (samplesType))
+        if (const auto* wav = entry[dataProperty].getBinaryData(); wav != nullptr && ! decodeWavBytes (*wav))
+            entry.removeProperty (dataProperty, nullptr);
+}
+} // namespace
+
+juce::ValueTree PresetManager::readPresetTree (const juce::String& key) const
+{
+    if (FactoryPresets::isFactoryKey (key))
+        return PresetFiles::parse (FactoryPresets::textOfEntry (FactoryPresets::entryOfKey (key)));
+
+    const auto file = findUserPresetFile (key);
+    return file == juce::File() ? juce::ValueTree() : PresetFiles::parse (file.loadFileAsString());
+}
+
+void PresetManager::loadPreset (const juce::String& key, int soundIndex)
+{
+    const auto preset = readPresetTree (key);
+    const std::scoped_lock lock (stateLock);
+
+    if (PresetFiles::isSoundPreset (preset))
+    {
+        if (! PresetFiles::isSoundIndex (soundIndex))
+            return;
+
+        // The state's values may lag behind the parameters: bring them up to
+        // date, marking what changed, so that every value set below reaches its
+        // parameter.
+        parameters.copyState();
+
+        const ScopedLoading whileLoading (loading);
+        applySoundPreset (preset, soundIndex);
+
+        // A value off its parameter's step comes back snapped; write it now,
+        // while it is part of the load, not at the next timer tick as a change.
+        parameters.copyState();
+    }
+    else if (PresetFiles::isKit (preset))
+    {
+        const ScopedLoading whileLoading (loading);
+        applyKit (key, preset);
+    }
+    else
+    {
+        DebugLog ("Preset not loaded: " + key);
+    }
+}
+
+void PresetManager::applySoundPreset (const juce::ValueTree& preset, int soundIndex)
+{
+    const auto prefix = PresetFiles::soundPrefix (soundIndex);
+
+    for (const auto& child : preset)
+    {
+        if (! child.hasProperty (idProperty) || ! child.hasProperty (valueProperty))
+            continue;
+
+        const auto parameterId = prefix + child[idProperty].toString();
+        const auto value = static_cast<float> (child[valueProperty]);
+
+        if (parameters.getParameter (parameterId) != nullptr)
+            setParameterInState (parameterId, value);
+    }
+
+    // Bytes that are not a readable WAV are no sample: the sound could not play
+    // them, and the state must not store what the sound does not play.
+    const auto* wavBytes = preset.getChildWithName (sampleType)[dataProperty].getBinaryData();
+
+    if (wavBytes != nullptr && ! decodeWavBytes (*wavBytes))
+        wavBytes = nullptr;
+
+    storeSampleInState (soundIndex, wavBytes);
+
+    if (onLoadSample)
+        onLoadSample (soundIndex, wavBytes != nullptr ? *wavBytes : juce::MemoryBlock());
+
+    soundModified[(size_t) soundIndex] = false;
+}
+
+void PresetManager::applyKit (const juce::String& key, const juce::ValueTree& kit)
+{
+    auto state = kit;
+    replaceNonFiniteParameterValues (state, parameters);
+    dropUnreadableSamples (state);
+
+    parameters.state.removeListener (this);
+    parameters.replaceState (state);
+    parameters.state.addListener (this);
+
+    currentPresetName = key;
+
+    if (! FactoryPresets::isFactoryKey (key))
+        writeLastPresetKey (key);
+
+    if (onKitLoaded)
+        onKitLoaded (state);
+
+    if (onKitMetadataLoaded)
+        onKitMetadataLoaded (state);
+
+    clearModifiedFlags();
+}
+
+// A value that is not a finite number would reach the audio as it is: the
+// parameter keeps its value instead.
+void PresetManager::setParameterInState (const juce::String& parameterId, float value)
+{
+    auto child = parameters.state.getChildWithProperty (idProperty, parameterId);
+
+    if (child.isValid() && std::isfinite (value))
+        child.setProperty (valueProperty, (double) value, nullptr);
+}
+
+void PresetManager::storeSampleInState (int soundIndex, const juce::MemoryBlock* wavBytes)
+{
+    auto sample = sampleEntryOf (parameters.state, soundIndex);
+
+    if (wavBytes != nullptr)
+        sample.setProperty (dataProperty, *wavBytes, nullptr);
+    else
+        sample.removeProperty (dataProperty, nullptr);
+}
+
+void PresetManager::saveKit (const juce::String& name)
+{
+    const auto file = fileForTypedName (getKitsFolder(), name);
+
+    if (file == juce::File())
+        return;
+
+    const std::scoped_lock lock (stateLock);
+    auto copy = parameters.copyState();
+
+    if (onBeforeKitSave)
+        onBeforeKitSave (copy);
+
+    const auto xml = PresetFiles::kitXml (copy);
+
+    if (! file.getParentDirectory().createDirectory() || xml == nullptr || ! PresetFiles::write (*xml, file))
+    {
+        DebugLog ("Kit not saved: " + file.getFullPathName());
+        return;
+    }
+
+    currentPresetName = name;
+    writeLastPresetKey ("Kits/" + file.getRelativePathFrom (getKitsFolder()).dropLastCharacters (4));
+    clearModifiedFlags();
+}
+
+void PresetManager::saveSound (int soundIndex, const juce::String& name)
+{
+    if (! PresetFiles::isSoundIndex (soundIndex))
+        return;
+
+    const auto file = fileForTypedName (getSoundsFolder(), name);
+
+    if (file == juce::File())
+        return;
+
+    const std::scoped_lock lock (stateLock);
+    const auto xml = PresetFiles::soundPresetTree (parameters.copyState(), soundIndex, name).createXml();
+
+    if (! file.getParentDirectory().createDirectory() || xml == nullptr || ! PresetFiles::write (*xml, file))
+    {
+        DebugLog ("Sound not saved: " + file.getFullPathName());
+        return;
+    }
+
+    soundModified[(size_t) soundIndex] = false;
+}

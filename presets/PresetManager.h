@@ -1,0 +1,152 @@
+#pragma once
+
+#include "presets/PresetTreeNode.h"
+#include "processor/SoundParameterTable.h"
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include <array>
+#include <atomic>
+#include <functional>
+#include <map>
+#include <mutex>
+
+// The preset library: kit and sound preset files, user and factory, the
+// last-preset file, the unsaved-changes flags of the kit and of each sound, the
+// one-sound clipboard, evolve, the preset menu tree, and the tidying of older
+// preset folders. It works on the processor's parameter state and reaches the
+// rest of the processor (samples, note map, names, sequencer) only through the
+// four function objects. Everything but the listener runs on the message thread.
+// The operations that read or change the parameter state hold the processor's
+// state lock, as the host's state save and restore do; the listener never takes
+// it, since it runs inside the framework's own lock of the state.
+class PresetManager : public juce::ValueTree::Listener
+{
+public:
+    PresetManager (juce::AudioProcessorValueTreeState& state, std::recursive_mutex& stateLock);
+    ~PresetManager() override;
+
+    //==============================================================================
+    // Set by the processor; each is called only when set.
+
+    // Decodes WAV bytes into sound 0..11; an empty block clears the sound's sample.
+    std::function<void (int soundIndex, const juce::MemoryBlock& wavBytes)> onLoadSample;
+    // After a kit replaced the state: samples, note map and sequencer of the kit.
+    std::function<void (const juce::ValueTree& kitTree)> onKitLoaded;
+    // Before a kit is written: adds sound metadata, note map and sequencer to the copy.
+    std::function<void (juce::ValueTree& kitCopy)> onBeforeKitSave;
+    // After onKitLoaded: the sounds' names, mutes and solos of the kit.
+    std::function<void (const juce::ValueTree& kitTree)> onKitMetadataLoaded;
+
+    juce::AudioProcessorValueTreeState& parameters;
+
+    juce::String currentPresetName { "Default" };
+    std::atomic<bool> kitModified { false };
+    std::array<std::atomic<bool>, numSounds> soundModified {};
+    // Set while loadPreset runs, so that its changes mark nothing. Atomic because
+    // a host may ask for the state (and so fire the listener) on another thread.
+    std::atomic<bool> loading { false };
+
+    // The sound clipboard: parameter names without the sound prefix, and values.
+    std::map<juce::String, float> clipboardValues;
+    juce::MemoryBlock clipboardSample;
+    bool clipboardHasSample = false;
+
+    //==============================================================================
+    // Preset store
+
+    // "<app data>/Thwomper V2/Presets"; an empty File when there is no app-data
+    // folder. The folder getters create nothing.
+    static juce::File getPresetsRoot();
+    juce::File getKitsFolder() const;
+    juce::File getSoundsFolder() const;
+
+    // Appends prefix + "/" + the relative path without ".xml" of every "*.xml"
+    // file under folder, at any depth.
+    void findPresetFiles (juce::StringArray& keys, const juce::File& folder, const juce::String& prefix) const;
+
+    // Every user and factory preset key, sorted ignoring case.
+    juce::StringArray listPresetKeys() const;
+
+    // The key in the last-preset file, trimmed; empty when there is none.
+    juce::String readLastPresetKey() const;
+
+    // The kit to load at start-up: the last preset when the key list holds it,
+    // otherwise the factory kit "Kits/Factory/Default/Rezodo".
+    juce::String startupPresetKey() const;
+
+    static constexpr const char* startupFactoryKit = "Kits/Factory/Default/Rezodo";
+
+    //==============================================================================
+    // Load and save
+
+    // Applies a kit (whatever soundIndex is) or a sound preset (into sound
+    // soundIndex; nothing with an index outside 0..11). What the file holds
+    // decides which, never the key. A missing, unreadable or foreign file loads
+    // nothing. Sample data that is not a readable WAV counts as no sample.
+    void loadPreset (const juce::String& key, int soundIndex);
+
+    // Writes the whole state as "Kits/" + name + ".xml" (a leading "Kits/" or
+    // "Sounds/" of name is dropped). Refused, with nothing changed, when the name
+    // would leave the Kits folder or would pass through a folder "Factory".
+    void saveKit (const juce::String& name);
+
+    // Writes sound soundIndex (0..11) as "Sounds/" + name + ".xml", with the same
+    // refusals as saveKit.
+    void saveSound (int soundIndex, const juce::String& name);
+
+    //==============================================================================
+    // Clipboard and evolve
+
+    void copySound (int soundIndex);
+    void pasteSound (int soundIndex);
+
+    // Nudges each parameter of the sound but its routing, pan, volume and
+    // waveform by up to ±amount of its normalised range, with a freshly seeded
+    // generator; the second form takes the generator.
+    void evolveSound (int soundIndex, float amount);
+    void evolveSound (int soundIndex, float amount, juce::Random& random);
+
+    //==============================================================================
+    // Preset menu
+
+    // The tree of listPresetKeys: root "Presets", a folder per path element
+    // ("/" or a backslash), each folder's children sorted folders first, then by name
+    // ignoring case.
+    PresetTreeNode buildPresetTree() const;
+    static PresetTreeNode buildPresetTree (const juce::StringArray& keys);
+
+    //==============================================================================
+    // Older preset folders: factory copies removed, top-level kits moved into
+    // Kits, "Sounds_" moved into Sounds. Runs at construction.
+    void migrateLegacyPresets();
+
+    //==============================================================================
+    void valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property) override;
+    void valueTreeChildAdded (juce::ValueTree& parent, juce::ValueTree& child) override;
+    void valueTreeChildRemoved (juce::ValueTree& parent, juce::ValueTree& child, int index) override;
+
+private:
+    std::recursive_mutex& stateLock;
+
+    // The file for a typed name in folder, or an empty File when the name is refused.
+    static juce::File fileForTypedName (const juce::File& folder, const juce::String& name);
+    static bool writeLastPresetKey (const juce::String& key);
+    juce::File findUserPresetFile (const juce::String& key) const;
+    juce::ValueTree readPresetTree (const juce::String& key) const;
+
+    void applySoundPreset (const juce::ValueTree& preset, int soundIndex);
+    void applyKit (const juce::String& key, const juce::ValueTree& kit);
+    void setParameterInState (const juce::String& parameterId, float value);
+    void storeSampleInState (int soundIndex, const juce::MemoryBlock* wavBytes);
+    void clearModifiedFlags();
+
+    static void insertPresetPath (PresetTreeNode& node, const juce::String& key);
+    static bool comparePresetTreeNodes (const PresetTreeNode& a, const PresetTreeNode& b);
+    static void sortPresetTree (PresetTreeNode& folder);
+
+    static bool isFactoryPresetCopy (const juce::File& file);
+    static void moveLegacyPresetFile (const juce::File& source, const juce::File& destination);
+
+    JUCE_DECLARE_NON_COPYABLE (PresetManager)
+};

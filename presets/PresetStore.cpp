@@ -1,0 +1,157 @@
+#include "presets/FactoryPresets.h"
+#include "presets/PresetManager.h"
+#include "processor/AppDataFolder.h"
+#include "processor/DebugLog.h"
+
+#include <optional>
+
+namespace
+{
+const juce::String xmlFiles ("*.xml");
+
+juce::String withoutKindPrefix (const juce::String& name)
+{
+    if (name.startsWith ("Kits/"))
+        return name.substring (5);
+
+    if (name.startsWith ("Sounds/"))
+        return name.substring (7);
+
+    return name;
+}
+
+// The path elements of a name below a presets folder ("/" and backslash both
+// separate), or nothing when the name could reach outside that folder.
+std::optional<juce::StringArray> elementsInsideFolder (const juce::String& name)
+{
+    if (name.isEmpty() || juce::File::isAbsolutePath (name))
+        return {};
+
+    const auto elements = juce::StringArray::fromTokens (name, "/\\", "");
+
+    for (const auto& element : elements)
+        if (element.isEmpty() || element == "." || element == ".." || element == "~")
+            return {};
+
+    return elements;
+}
+
+juce::File xmlFileBelow (const juce::File& folder, const juce::StringArray& elements)
+{
+    return folder.getChildFile (elements.joinIntoString ("/") + ".xml");
+}
+
+// A folder "Factory" would give a user file a factory preset's key, under which
+// it could never be loaded.
+bool passesThroughFactoryFolder (const juce::StringArray& elements)
+{
+    for (int i = 0; i < elements.size() - 1; ++i)
+        if (elements[i] == "Factory")
+            return true;
+
+    return false;
+}
+
+juce::File lastPresetFile()
+{
+    const auto root = PresetManager::getPresetsRoot();
+    return root == juce::File() ? juce::File() : root.getChildFile (".last-preset");
+}
+} // namespace
+
+juce::File PresetManager::getPresetsRoot()
+{
+    const auto programFolder = programDataFolder();
+    return programFolder == juce::File() ? juce::File() : programFolder.getChildFile ("Presets");
+}
+
+juce::File PresetManager::getKitsFolder() const
+{
+    const auto root = getPresetsRoot();
+    return root == juce::File() ? juce::File() : root.getChildFile ("Kits");
+}
+
+juce::File PresetManager::getSoundsFolder() const
+{
+    const auto root = getPresetsRoot();
+    return root == juce::File() ? juce::File() : root.getChildFile ("Sounds");
+}
+
+void PresetManager::findPresetFiles (juce::StringArray& keys, const juce::File& folder, const juce::String& prefix) const
+{
+    if (folder == juce::File() || ! folder.exists())
+        return;
+
+    for (const auto& file : folder.findChildFiles (juce::File::findFiles, true, xmlFiles, juce::File::FollowSymlinks::noCycles))
+        keys.add (prefix + "/" + file.getRelativePathFrom (folder).dropLastCharacters (4));
+}
+
+juce::StringArray PresetManager::listPresetKeys() const
+{
+    juce::StringArray keys;
+    findPresetFiles (keys, getKitsFolder(), "Kits");
+    findPresetFiles (keys, getSoundsFolder(), "Sounds");
+
+    if (const auto root = getPresetsRoot(); root != juce::File() && root.isDirectory())
+        for (const auto& file : root.findChildFiles (juce::File::findFiles, false, xmlFiles))
+            keys.add ("Kits/" + file.getFileName().dropLastCharacters (4));
+
+    for (const auto& key : FactoryPresets::allKeys())
+        keys.addIfNotAlreadyThere (key);
+
+    keys.sort (true);
+    return keys;
+}
+
+juce::String PresetManager::readLastPresetKey() const
+{
+    const auto file = lastPresetFile();
+
+    if (file == juce::File() || ! file.existsAsFile())
+        return {};
+
+    return file.loadFileAsString().trim();
+}
+
+bool PresetManager::writeLastPresetKey (const juce::String& key)
+{
+    const auto file = lastPresetFile();
+    return file != juce::File() && file.replaceWithText (key);
+}
+
+juce::String PresetManager::startupPresetKey() const
+{
+    const auto key = readLastPresetKey();
+    return key.isNotEmpty() && listPresetKeys().contains (key) ? key : juce::String (startupFactoryKit);
+}
+
+juce::File PresetManager::fileForTypedName (const juce::File& folder, const juce::String& name)
+{
+    const auto elements = elementsInsideFolder (withoutKindPrefix (name));
+    const auto file = elements.has_value() && ! passesThroughFactoryFolder (*elements) && folder != juce::File()
+                          ? xmlFileBelow (folder, *elements)
+                          : juce::File();
+
+    if (! file.isAChildOf (folder))
+    {
+        DebugLog ("Preset name refused: " + name);
+        return {};
+    }
+
+    return file;
+}
+
+juce::File PresetManager::findUserPresetFile (const juce::String& key) const
+{
+    const auto elements = elementsInsideFolder (withoutKindPrefix (key));
+
+    if (! elements.has_value())
+        return {};
+
+    for (const auto& folder : { getKitsFolder(), getSoundsFolder(), getPresetsRoot() })
+        if (folder != juce::File())
+            if (const auto file = xmlFileBelow (folder, *elements); file.existsAsFile())
+                return file;
+
+    return {};
+}

@@ -1,0 +1,330 @@
+// Loading and saving presets with the manager's own callbacks: what each
+// operation does to the current name, the last-preset file, the modified flags
+// and the files; the saved file formats; sound presets between sounds.
+
+#include "../processor/StateTestSupport.h"
+#include "PresetTestSupport.h"
+#include "presets/FactoryPresets.h"
+#include "presets/PresetFiles.h"
+#include "processor/SamplesElement.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace
+{
+using namespace presettest;
+using namespace statetest;
+
+const juce::String allSet ("KSSSSSSSSSSSS");
+const juce::String allClear ("-------------");
+
+// A kit file whose only difference from the defaults is s01_oscPitch = 40.
+void writeUserKit (ManagerFixture& f, const juce::String& relativePath)
+{
+    auto state = f.host.parameters.copyState();
+    state.getChildWithProperty ("id", "s01_oscPitch").setProperty ("value", 40.0, nullptr);
+    PresetFiles::write (*PresetFiles::kitXml (state), presetsRoot().getChildFile (relativePath));
+}
+
+void writeSnappy()
+{
+    writePresetFile ("Sounds/Snappy.xml", "<ThwomperSound type=\"sound\" name=\"Snappy\">"
+                                          "<PARAM id=\"oscPitch\" value=\"41\"/>"
+                                          "<PARAM id=\"noSuchParameter\" value=\"1\"/>"
+                                          "<PARAM id=\"noiseDecay\" value=\"0.25\"/>"
+                                          "</ThwomperSound>");
+}
+
+struct OperationRow
+{
+    const char* operation;
+    std::function<void (PresetManager&)> run;
+    juce::String name, lastPreset, flags, calls;
+    juce::String fileWritten;   // relative to the presets folder; empty when none
+};
+
+std::vector<OperationRow> operationRows()
+{
+    const juce::String rezodo = "Kits/Factory/Default/Rezodo";
+
+    return {
+        { "load factory kit", [=] (PresetManager& m) { m.loadPreset (rezodo, -1); }, rezodo, "Kits/Before", allClear, "kit loaded, metadata", "" },
+        { "load user kit", [] (PresetManager& m) { m.loadPreset ("Kits/My Kit", -1); }, "Kits/My Kit", "Kits/My Kit", allClear, "kit loaded, metadata", "" },
+        { "load user kit with a sound index", [] (PresetManager& m) { m.loadPreset ("Kits/My Kit", 5); }, "Kits/My Kit", "Kits/My Kit", allClear, "kit loaded, metadata", "" },
+        { "load sound into 2", [] (PresetManager& m) { m.loadPreset ("Sounds/Snappy", 2); }, "Before", "Kits/Before", "KSS-SSSSSSSSS", "sample 2", "" },
+        { "load factory sound into 0", [] (PresetManager& m) { m.loadPreset ("Sounds/Factory/Hihats/Hat Closed 01", 0); }, "Before", "Kits/Before", "K-SSSSSSSSSSS", "sample 0", "" },
+        { "load sound with no sound", [] (PresetManager& m) { m.loadPreset ("Sounds/Snappy", -1); }, "Before", "Kits/Before", allSet, "", "" },
+        { "save kit", [] (PresetManager& m) { m.saveKit ("New Kit"); }, "New Kit", "Kits/New Kit", allClear, "before save", "Kits/New Kit.xml" },
+        { "save kit by key", [] (PresetManager& m) { m.saveKit ("Kits/New Kit"); }, "Kits/New Kit", "Kits/New Kit", allClear, "before save", "Kits/New Kit.xml" },
+        { "save kit in a sub-folder", [] (PresetManager& m) { m.saveKit ("Drums\\Deep"); }, "Drums\\Deep", "Kits/Drums/Deep", allClear, "before save", "Kits/Drums/Deep.xml" },
+        { "save sound 3", [] (PresetManager& m) { m.saveSound (3, "Tight"); }, "Before", "Kits/Before", "KSSS-SSSSSSSS", "", "Sounds/Tight.xml" },
+        { "save sound 3 by key in a sub-folder", [] (PresetManager& m) { m.saveSound (3, "Sounds/Snares/Tight"); }, "Before", "Kits/Before", "KSSS-SSSSSSSS", "", "Sounds/Snares/Tight.xml" },
+    };
+}
+
+// Operations that fail: nothing changes, not the state, the files, the flags,
+// the name or the last-preset file.
+std::vector<std::pair<const char*, std::function<void (PresetManager&)>>> failingOperations()
+{
+    return {
+        { "load a missing user file", [] (PresetManager& m) { m.loadPreset ("Kits/Nothing", -1); } },
+        { "load a missing factory entry", [] (PresetManager& m) { m.loadPreset ("Kits/Factory/Default/Nothing", -1); } },
+        { "load a file that is not XML", [] (PresetManager& m) { m.loadPreset ("Kits/Garbage", -1); } },
+        { "load a foreign XML file", [] (PresetManager& m) { m.loadPreset ("Kits/Foreign", -1); } },
+        { "save a kit under a factory key", [] (PresetManager& m) { m.saveKit ("Kits/Factory/Default/Rezodo"); } },
+        { "save a kit outside the Kits folder", [] (PresetManager& m) { m.saveKit ("../Escape"); } },
+        { "save a kit where a folder is in the way", [] (PresetManager& m) { m.saveKit ("Blocked"); } },
+        { "save sound 12", [] (PresetManager& m) { m.saveSound (12, "Snappy"); } },
+        { "save no sound over a sound preset", [] (PresetManager& m) { m.saveSound (-1, "Snappy"); } },
+        { "save a sound where a folder is in the way", [] (PresetManager& m) { m.saveSound (3, "Sounds/Blocked"); } },
+    };
+}
+
+void prepareFolder (ManagerFixture& f)
+{
+    writeUserKit (f, "Kits/My Kit.xml");
+    writeSnappy();
+    writePresetFile ("Kits/Garbage.xml", "<Parameters><PARAM id=");
+    writePresetFile ("Kits/Foreign.xml", "<Something><PARAM id=\"s01_oscPitch\" value=\"10\"/></Something>");
+    writePresetFile ("Kits/Blocked.xml/in the way", "");
+    writePresetFile ("Sounds/Blocked.xml/in the way", "");
+    writePresetFile (".last-preset", "Kits/Before");
+    f.manager.currentPresetName = "Before";
+    setAllFlags (f.manager);
+}
+} // namespace
+
+TEST (PresetLoadSave, WhatEachOperationChanges)
+{
+    for (const auto& row : operationRows())
+    {
+        SCOPED_TRACE (row.operation);
+        ManagerFixture f;
+        prepareFolder (f);
+
+        row.run (f.manager);
+
+        EXPECT_EQ (f.manager.currentPresetName, row.name);
+        EXPECT_EQ (lastPresetFileText(), row.lastPreset);
+        EXPECT_EQ (flagsOf (f.manager), row.flags);
+        EXPECT_EQ (juce::StringArray (f.calls.data(), (int) f.calls.size()).joinIntoString (", "), row.calls);
+        EXPECT_FALSE (f.manager.loading.load());
+
+        if (row.fileWritten.isNotEmpty())
+        {
+            EXPECT_TRUE (presetsRoot().getChildFile (row.fileWritten).existsAsFile());
+        }
+    }
+}
+
+TEST (PresetLoadSave, FailedOperationsChangeNothing)
+{
+    for (const auto& [operation, run] : failingOperations())
+    {
+        SCOPED_TRACE (operation);
+        ManagerFixture f;
+        prepareFolder (f);
+        const auto stateBefore = stateText (f.host.parameters);
+        const auto filesBefore = filesBelow (presetsRoot());
+
+        run (f.manager);
+
+        EXPECT_EQ (stateText (f.host.parameters), stateBefore);
+        EXPECT_EQ (filesBelow (presetsRoot()), filesBefore);
+        EXPECT_EQ (f.manager.currentPresetName, "Before");
+        EXPECT_EQ (flagsOf (f.manager), allSet);
+        EXPECT_TRUE (f.calls.empty() || f.calls == std::vector<juce::String> { "before save" });
+        EXPECT_FALSE (f.manager.loading.load());
+    }
+}
+
+TEST (PresetLoadSave, LoadedValuesReachTheParameters)
+{
+    ManagerFixture f;
+    prepareFolder (f);
+    setPlainValue (f.host.parameters, "s03_oscPitch", 70.0f);
+    setPlainValue (f.host.parameters, "s03_oscDecay", 2.0f);
+
+    f.manager.loadPreset ("Sounds/Snappy", 2);
+
+    EXPECT_EQ (plainValue (f.host.parameters, "s03_oscPitch"), 41.0f);
+    EXPECT_FLOAT_EQ (plainValue (f.host.parameters, "s03_noiseDecay"), 0.25f);
+    EXPECT_FLOAT_EQ (plainValue (f.host.parameters, "s03_oscDecay"), 2.0f);   // not named by the preset
+
+    // A kit fully determines its sounds: what it does not list takes its default.
+    f.manager.loadPreset ("Kits/My Kit", -1);
+
+    EXPECT_EQ (f.kitChildrenSeen, 1308);   // the callbacks get the kit's tree
+    EXPECT_EQ (plainValue (f.host.parameters, "s01_oscPitch"), 40.0f);
+    EXPECT_EQ (plainValue (f.host.parameters, "s03_oscPitch"), 60.0f);
+    EXPECT_FLOAT_EQ (plainValue (f.host.parameters, "s03_oscDecay"), 0.5f);
+}
+
+TEST (PresetLoadSave, UserFilesAreFoundInKitsSoundsAndTheRootInThisOrder)
+{
+    ManagerFixture f;
+    writePresetFile ("Old.xml", "<Parameters><PARAM id=\"s01_oscPitch\" value=\"30\"/></Parameters>");
+
+    f.manager.loadPreset ("Kits/Old", -1);
+    EXPECT_EQ (plainValue (f.host.parameters, "s01_oscPitch"), 30.0f);
+
+    // A sound key finds a kit of the same name first, and the content decides.
+    writePresetFile ("Sounds/Old.xml", "<Parameters><PARAM id=\"s01_oscPitch\" value=\"31\"/></Parameters>");
+    f.manager.loadPreset ("Sounds/Old", 4);
+    EXPECT_EQ (plainValue (f.host.parameters, "s01_oscPitch"), 31.0f);
+    EXPECT_EQ (f.manager.currentPresetName, "Sounds/Old");
+
+    writePresetFile ("Kits/Old.xml", "<Parameters><PARAM id=\"s01_oscPitch\" value=\"32\"/></Parameters>");
+    f.manager.loadPreset ("Sounds/Old", 4);
+    EXPECT_EQ (plainValue (f.host.parameters, "s01_oscPitch"), 32.0f);
+
+    // A tree marked as a sound is one, whatever its root is called.
+    writePresetFile ("Sounds/Typed.xml", "<Whatever type=\"sound\"><PARAM id=\"oscPitch\" value=\"50\"/></Whatever>");
+    f.manager.loadPreset ("Sounds/Typed", 4);
+    EXPECT_EQ (plainValue (f.host.parameters, "s05_oscPitch"), 50.0f);
+}
+
+TEST (PresetLoadSave, SavedKitFileShape)
+{
+    ManagerFixture f;
+    f.host.parameters.state.setProperty ("editorWidth", 1036, nullptr);
+    f.host.parameters.state.setProperty ("editorHeight", 600, nullptr);
+
+    f.manager.saveKit ("Shape");
+
+    const auto text = presetsRoot().getChildFile ("Kits/Shape.xml").loadFileAsString();
+    EXPECT_TRUE (text.startsWith ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n\r\n"
+                                  "<Parameters editorWidth=\"1036\" editorHeight=\"600\" type=\"kit\">\r\n"
+                                  "  <PARAM id=\"s01_chokeGroup\" value=\"0.0\"/>\r\n"));
+    EXPECT_TRUE (text.endsWith ("  <SoundMetadata/>\r\n</Parameters>\r\n"));
+    EXPECT_TRUE (hasOnlyCrLfLineEnds (text));
+
+    const auto xml = juce::parseXML (text);
+    ASSERT_NE (xml, nullptr);
+    EXPECT_EQ (xml->getNumChildElements(), 1308 + 1);
+
+    // A "type" the state already holds keeps its place.
+    f.host.parameters.state.setProperty ("type", "kit", nullptr);
+    f.manager.loadPreset ("Kits/Shape", -1);
+    f.manager.saveKit ("Shape");
+
+    EXPECT_TRUE (presetsRoot().getChildFile ("Kits/Shape.xml").loadFileAsString()
+                     .contains ("<Parameters editorWidth=\"1036\" editorHeight=\"600\" type=\"kit\">\r\n"));
+}
+
+TEST (PresetLoadSave, SavedSoundFileShape)
+{
+    ManagerFixture f;
+    const juce::MemoryBlock wav ("RIFF....WAVE", 12);
+    juce::ValueTree samples ("Samples"), sample ("Sample");
+    sample.setProperty ("voiceIndex", 3, nullptr);
+    sample.setProperty ("data", wav, nullptr);
+    samples.appendChild (sample, nullptr);
+    f.host.parameters.state.appendChild (samples, nullptr);
+
+    f.manager.saveSound (3, "Sounds/Shape");
+
+    const auto text = presetsRoot().getChildFile ("Sounds/Shape.xml").loadFileAsString();
+    EXPECT_TRUE (text.startsWith ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n\r\n"
+                                  "<ThwomperSound type=\"sound\" name=\"Sounds/Shape\">\r\n"
+                                  "  <PARAM id=\"chokeGroup\" value=\"0.0\"/>\r\n"));
+    EXPECT_TRUE (text.endsWith ("  <Sample voiceIndex=\"3\" base64:data=\"" + juce::String ((int) wav.getSize()) + "."
+                                + wav.toBase64Encoding().fromFirstOccurrenceOf (".", false, false) + "\"/>\r\n"
+                                + "</ThwomperSound>\r\n"));
+    EXPECT_TRUE (hasOnlyCrLfLineEnds (text));
+
+    const auto xml = juce::parseXML (text);
+    ASSERT_NE (xml, nullptr);
+    EXPECT_EQ (xml->getNumChildElements(), 109 + 1);
+
+    // The state's own order, the sound prefix taken off.
+    juce::StringArray stateOrder, fileOrder;
+
+    for (const auto& child : f.host.parameters.state)
+        if (child["id"].toString().startsWith ("s04_"))
+            stateOrder.add (child["id"].toString().substring (4));
+
+    for (const auto* child : xml->getChildWithTagNameIterator ("PARAM"))
+        fileOrder.add (child->getStringAttribute ("id"));
+
+    EXPECT_EQ (fileOrder, stateOrder);
+}
+
+TEST (PresetLoadSave, SoundPresetIntoAnotherSound)
+{
+    ManagerFixture f;
+    auto& parameters = f.host.parameters;
+    const auto wav = wavBytes (testTone (1, 300, 44100.0), 44100.0, 16);
+
+    for (const auto& name : { "oscPitch", "oscDecay", "noiseFilterCutoff", "metalCombFrequency7", "chokeGroup", "metalDispBypass" })
+    {
+        auto* source = parameters.getParameter ("s04_" + juce::String (name));
+        source->setValueNotifyingHost (source->getValue() < 0.5f ? 0.75f : 0.25f);
+    }
+
+    juce::ValueTree samples ("Samples"), sample ("Sample");
+    sample.setProperty ("voiceIndex", 3, nullptr);
+    sample.setProperty ("data", wav, nullptr);
+    samples.appendChild (sample, nullptr);
+    parameters.state.appendChild (samples, nullptr);
+
+    f.manager.saveSound (3, "Snappy");
+    f.manager.loadPreset ("Sounds/Snappy", 7);
+
+    int differences = 0;
+
+    for (int position = 0; position < 109; ++position)
+    {
+        auto* source = dynamic_cast<juce::RangedAudioParameter*> (f.host.getParameters()[3 * 109 + position]);
+        auto* target = dynamic_cast<juce::RangedAudioParameter*> (f.host.getParameters()[7 * 109 + position]);
+        EXPECT_EQ (plainValue (parameters, target->paramID), plainValue (parameters, source->paramID)) << source->paramID;
+        differences += plainValue (parameters, source->paramID) != plainValue (parameters, "s05" + source->paramID.substring (3)) ? 1 : 0;
+    }
+
+    EXPECT_EQ (differences, 6);   // the changed ones really travelled
+
+    const auto stored = findStoredSample (parameters.state, 7);
+    ASSERT_TRUE (stored.isValid());
+    EXPECT_EQ (*stored["data"].getBinaryData(), wav);
+    EXPECT_EQ (f.samplesGiven[7], wav);
+    EXPECT_FALSE (f.manager.soundModified[7].load());
+}
+
+TEST (PresetLoadSave, FactoryKickBringsItsSampleAndAHatRemovesIt)
+{
+    ManagerFixture f;
+
+    f.manager.loadPreset ("Sounds/Factory/Kicks/Kick 01", 0);
+
+    const auto stored = findStoredSample (f.host.parameters.state, 0);
+    ASSERT_TRUE (stored.isValid());
+    ASSERT_NE (stored["data"].getBinaryData(), nullptr);
+    EXPECT_EQ (*stored["data"].getBinaryData(), f.samplesGiven[0]);
+    EXPECT_TRUE (f.samplesGiven[0].toString().startsWith ("RIFF"));
+    EXPECT_EQ (plainValue (f.host.parameters, "s01_oscWaveform"), 5.0f);
+
+    f.manager.loadPreset ("Sounds/Factory/Hihats/Hat Closed 01", 0);
+
+    EXPECT_FALSE (findStoredSample (f.host.parameters.state, 0).hasProperty ("data"));
+    EXPECT_TRUE (f.samplesGiven[0].isEmpty());
+    EXPECT_EQ (f.calls, (std::vector<juce::String> { "sample 0", "sample 0" }));
+}
+
+// Values on their parameters' steps: once the parameter values are written
+// back into the state, nothing reads as changed.
+TEST (PresetLoadSave, EveryFactoryPresetLoadsWithoutMarkingChanges)
+{
+    ManagerFixture f;
+
+    for (const auto& key : FactoryPresets::allKeys())
+    {
+        SCOPED_TRACE (key);
+        f.manager.loadPreset (key, 11);
+        f.host.parameters.copyState();
+
+        EXPECT_EQ (flagsOf (f.manager), allClear);
+        f.manager.loadPreset (key, 11);
+    }
+}
