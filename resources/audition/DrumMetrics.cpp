@@ -1,0 +1,281 @@
+#include "DrumMetrics.h"
+
+#include <juce_dsp/juce_dsp.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+// The mono sum that the spectrum and pitch are taken from.
+std::vector<float> monoOf (const juce::AudioBuffer<float>& audio)
+{
+    const int channels = std::min (audio.getNumChannels(), 2);
+    std::vector<float> mono ((size_t) audio.getNumSamples(), 0.0f);
+
+    for (int channel = 0; channel < channels; ++channel)
+    {
+        const auto* data = audio.getReadPointer (channel);
+
+        for (size_t i = 0; i < mono.size(); ++i)
+            mono[i] += data[i] / (float) channels;
+    }
+
+    return mono;
+}
+
+// Power per FFT bin of signal[from..), zero-padded to a power of two.
+std::vector<double> powerSpectrum (const std::vector<float>& signal, size_t from, double& hzPerBin, double sampleRate)
+{
+    const size_t length = signal.size() > from ? signal.size() - from : 0;
+    int order = 8;
+
+    while ((size_t (1) << order) < length && order < 20)
+        ++order;
+
+    const size_t size = size_t (1) << order;
+    std::vector<float> buffer (2 * size, 0.0f);
+    std::copy_n (signal.begin() + (std::ptrdiff_t) from, std::min (length, size), buffer.begin());
+
+    juce::dsp::FFT fft (order);
+    fft.performFrequencyOnlyForwardTransform (buffer.data(), true);
+
+    std::vector<double> power (size / 2 + 1);
+
+    for (size_t k = 0; k < power.size(); ++k)
+        power[k] = (double) buffer[k] * (double) buffer[k];
+
+    hzPerBin = sampleRate / (double) size;
+    return power;
+}
+
+double lengthAboveFloor (const juce::AudioBuffer<float>& audio, double sampleRate, float& rmsFirst100ms)
+{
+    const int frame = std::max (1, (int) std::lround (0.005 * sampleRate));
+    const int channels = std::min (audio.getNumChannels(), 2);
+    const int frames = (audio.getNumSamples() + frame - 1) / frame;
+    std::vector<double> energy ((size_t) frames, 0.0);
+
+    for (int channel = 0; channel < channels; ++channel)
+    {
+        const auto* data = audio.getReadPointer (channel);
+
+        for (int i = 0; i < audio.getNumSamples(); ++i)
+            energy[(size_t) (i / frame)] += (double) data[i] * data[i];
+    }
+
+    const int firstFrames = std::min (frames, (int) std::lround (0.1 * sampleRate) / frame);
+    double firstEnergy = 0.0;
+
+    for (int i = 0; i < firstFrames; ++i)
+        firstEnergy += energy[(size_t) i];
+
+    rmsFirst100ms = firstFrames > 0 ? (float) std::sqrt (firstEnergy / (firstFrames * frame * channels)) : 0.0f;
+
+    const double loudest = energy.empty() ? 0.0 : *std::max_element (energy.begin(), energy.end());
+
+    if (loudest <= 0.0)
+        return 0.0;
+
+    const double floor = loudest * 1.0e-4;   // -40 dB in power
+
+    for (int i = frames; --i >= 0;)
+        if (energy[(size_t) i] >= floor)
+            return (i + 1) * frame / sampleRate;
+
+    return 0.0;
+}
+
+// Normalised autocorrelation pitch: the shortest period whose correlation
+// comes close to the best one, so that a sub-octave never wins.
+void measurePitch (const std::vector<float>& mono, double sampleRate, HitMetrics& m)
+{
+    const auto from = (size_t) std::lround (0.03 * sampleRate);
+    const auto to = std::min (mono.size(), (size_t) std::lround (0.15 * sampleRate));
+    const int minLag = (int) (sampleRate / 500.0);
+    const int maxLag = (int) (sampleRate / 40.0);
+
+    if (to <= from + (size_t) (2 * maxLag))
+        return;
+
+    const float* x = mono.data() + from;
+    const int window = (int) (to - from);
+    std::vector<double> correlation ((size_t) maxLag + 2, 0.0);
+
+    for (int lag = minLag; lag <= maxLag + 1; ++lag)
+    {
+        double xy = 0.0, xx = 0.0, yy = 0.0;
+
+        for (int n = 0; n + lag < window; ++n)
+        {
+            xy += (double) x[n] * x[n + lag];
+            xx += (double) x[n] * x[n];
+            yy += (double) x[n + lag] * x[n + lag];
+        }
+
+        correlation[(size_t) lag] = xx > 0.0 && yy > 0.0 ? xy / std::sqrt (xx * yy) : 0.0;
+    }
+
+    const double best = *std::max_element (correlation.begin() + minLag, correlation.begin() + maxLag + 1);
+
+    if (best <= 0.0)
+        return;
+
+    for (int lag = minLag + 1; lag <= maxLag; ++lag)
+    {
+        const double here = correlation[(size_t) lag];
+
+        if (here >= 0.85 * best && here >= correlation[(size_t) lag - 1] && here >= correlation[(size_t) lag + 1])
+        {
+            const double a = correlation[(size_t) lag - 1], c = correlation[(size_t) lag + 1];
+            const double curvature = a - 2.0 * here + c;
+            const double offset = curvature < 0.0 ? 0.5 * (a - c) / curvature : 0.0;
+            m.pitchHz = sampleRate / (lag + offset);
+            m.pitchClarity = here;
+            return;
+        }
+    }
+}
+
+// An attack is a jump of the 2 ms energy above about 700 Hz to at least four
+// times the 2 ms before it, where that band holds at least a hundredth of the
+// loudest 2 ms of the whole signal. The steep high-pass keeps the cycles of a
+// low tone from counting.
+int countAttacks (const std::vector<float>& signal, double sampleRate, double withinSeconds)
+{
+    const auto r = (float) std::exp (-juce::MathConstants<double>::twoPi * 700.0 / sampleRate);
+    auto highPassed = signal;
+
+    for (int stage = 0; stage < 4; ++stage)
+    {
+        float previousIn = 0.0f, previousOut = 0.0f;
+
+        for (auto& x : highPassed)
+        {
+            previousOut = r * (previousOut + x - previousIn);
+            previousIn = x;
+            x = previousOut;
+        }
+    }
+
+    const int span = std::max (1, (int) std::lround (0.002 * sampleRate));
+    const int hop = std::max (1, span / 4);
+    const int end = std::min ((int) signal.size() - span, (int) std::lround (withinSeconds * sampleRate));
+
+    auto energyAt = [span] (const std::vector<float>& x, int start)
+    {
+        double sum = 0.0;
+
+        for (int i = start; i < start + span; ++i)
+            sum += (double) x[(size_t) i] * x[(size_t) i];
+
+        return sum;
+    };
+
+    double loudest = 0.0;
+
+    for (int start = 0; start + span <= (int) signal.size(); start += hop)
+        loudest = std::max (loudest, energyAt (signal, start));
+
+    if (loudest <= 0.0)
+        return 0;
+
+    int attacks = 0;
+    int lastAttack = -10 * span;
+
+    for (int start = 0; start < end; start += hop)
+    {
+        const double after = energyAt (highPassed, start);
+        const double before = start >= span ? energyAt (highPassed, start - span) : 0.0;
+
+        if (after >= 0.01 * loudest && after >= 4.0 * before && start - lastAttack >= 2 * span)
+        {
+            ++attacks;
+            lastAttack = start;
+        }
+    }
+
+    return attacks;
+}
+} // namespace
+
+double HitMetrics::energyFraction (double fromHz, double toHz) const
+{
+    double total = 0.0, inside = 0.0;
+
+    for (size_t band = 0; band < bandPower.size(); ++band)
+    {
+        const double centre = (band + 0.5) * binHz;
+        total += bandPower[band];
+
+        if (centre >= fromHz && centre < toHz)
+            inside += bandPower[band];
+    }
+
+    return total > 0.0 ? inside / total : 0.0;
+}
+
+HitMetrics measureHit (const juce::AudioBuffer<float>& audio, double sampleRate)
+{
+    HitMetrics m;
+    m.sampleRate = sampleRate;
+    m.renderedSeconds = audio.getNumSamples() / sampleRate;
+
+    const int channels = std::min (audio.getNumChannels(), 2);
+
+    for (int channel = 0; channel < channels; ++channel)
+    {
+        const auto* data = audio.getReadPointer (channel);
+        double sum = 0.0;
+
+        for (int i = 0; i < audio.getNumSamples(); ++i)
+        {
+            m.allFinite = m.allFinite && std::isfinite (data[i]);
+            m.peak = std::max (m.peak, std::abs (data[i]));
+            sum += data[i];
+        }
+
+        if (audio.getNumSamples() > 0)
+            m.dcOffset = std::max (m.dcOffset, (float) std::abs (sum / audio.getNumSamples()));
+    }
+
+    if (! m.allFinite)
+        return m;
+
+    m.lengthSeconds = lengthAboveFloor (audio, sampleRate, m.rmsFirst100ms);
+
+    const auto mono = monoOf (audio);
+    double hzPerBin = 1.0;
+    const auto power = powerSpectrum (mono, 0, hzPerBin, sampleRate);
+
+    m.bandPower.assign ((size_t) std::ceil (sampleRate / 2.0 / m.binHz) + 1, 0.0);
+    double total = 0.0, weighted = 0.0;
+
+    for (size_t k = 0; k < power.size(); ++k)
+    {
+        const double hz = k * hzPerBin;
+        m.bandPower[std::min (m.bandPower.size() - 1, (size_t) (hz / m.binHz))] += power[k];
+        total += power[k];
+        weighted += power[k] * hz;
+    }
+
+    m.centroidHz = total > 0.0 ? weighted / total : 0.0;
+
+    const auto late = powerSpectrum (mono, (size_t) std::lround (0.03 * sampleRate), hzPerBin, sampleRate);
+    size_t strongest = 0;
+
+    for (size_t k = (size_t) std::ceil (20.0 / hzPerBin); k < late.size(); ++k)
+        if (late[k] > late[strongest])
+            strongest = k;
+
+    m.peakHzAfter30ms = strongest * hzPerBin;
+
+    measurePitch (mono, sampleRate, m);
+    m.attacksIn60ms = countAttacks (mono, sampleRate, 0.06);
+    return m;
+}
+
+float toDecibels (float gain)
+{
+    return juce::Decibels::gainToDecibels (gain, -200.0f);
+}
