@@ -21,8 +21,8 @@ constexpr int firstSoundNote = 36;
 
 // The plug-in instance: twelve drum sounds with their parameters, the step
 // sequencer, the note map and the preset manager. The fields that the editor
-// and the audio thread share are public atomics; the note map and the sound
-// names are plain fields written on the message thread.
+// and the audio thread share are public atomics; the sound names and the state
+// tree are read and written under the state lock, never by the audio thread.
 class ThwomperV2AudioProcessor : public juce::AudioProcessor
 {
 public:

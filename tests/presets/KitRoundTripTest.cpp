@@ -2,7 +2,7 @@
 // brings back everything the processor keeps, sound presets carry samples from
 // sound to sound, and the start-up kit is the last preset or the factory kit.
 
-#include "../processor/StateTestSupport.h"
+#include "tests/processor/StateTestSupport.h"
 #include "PresetTestSupport.h"
 #include "presets/FactoryPresets.h"
 #include "processor/ThwomperV2AudioProcessor.h"

@@ -3,7 +3,7 @@
 // the parser, and values that are not numbers. Nothing is written, nothing
 // changes, nothing crashes.
 
-#include "../processor/StateTestSupport.h"
+#include "tests/processor/StateTestSupport.h"
 #include "PresetTestSupport.h"
 #include "presets/PresetFiles.h"
 

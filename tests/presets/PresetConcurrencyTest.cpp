@@ -4,10 +4,11 @@
 // Meant for the sanitizer builds: no report, no crash, finite audio, and every
 // saved state is one whole kit.
 
-#include "../processor/StateTestSupport.h"
+#include "tests/processor/StateTestSupport.h"
 #include "PresetTestSupport.h"
 #include "processor/SamplesElement.h"
 #include "processor/ThwomperV2AudioProcessor.h"
+#include "tests/support/AudioThreadPlayer.h"
 
 #include <gtest/gtest.h>
 
@@ -117,31 +118,11 @@ TEST (PresetConcurrency, LoadsPastesAndEvolvesWhileSoundsPlay)
     ThwomperV2AudioProcessor processor;
     processor.prepareToPlay (48000.0, blockSize);
 
-    std::atomic<bool> stop { false };
-    std::atomic<int> blocks { 0 }, badSamples { 0 };
-
-    std::thread audio ([&]
+    testsupport::AudioThreadPlayer audio (processor, blockSize, [] (int b, juce::MidiBuffer& midi)
     {
-        juce::AudioBuffer<float> buffer (2 * numOutputBuses, blockSize);
-        juce::MidiBuffer midi;
-
-        for (int b = 0; ! stop.load() || b < 50; ++b)
-        {
-            midi.clear();
-
-            if (b % 4 == 0)
-                for (int note = 0; note < numSounds; note += 3)
-                    midi.addEvent (juce::MidiMessage::noteOn (1, firstSoundNote + note + b % 3, (juce::uint8) 110), (b * 17 + note) % blockSize);
-
-            processor.processBlock (buffer, midi);
-
-            for (int c = 0; c < buffer.getNumChannels(); ++c)
-                for (int i = 0; i < blockSize; ++i)
-                    if (! std::isfinite (buffer.getSample (c, i)))
-                        ++badSamples;
-
-            ++blocks;
-        }
+        if (b % 4 == 0)
+            for (int note = 0; note < numSounds; note += 3)
+                midi.addEvent (juce::MidiMessage::noteOn (1, firstSoundNote + note + b % 3, (juce::uint8) 110), (b * 17 + note) % blockSize);
     });
 
     auto& presets = processor.presetManager;
@@ -162,11 +143,10 @@ TEST (PresetConcurrency, LoadsPastesAndEvolvesWhileSoundsPlay)
             presets.loadPreset (kits[i % 3], -1);
     }
 
-    stop = true;
-    audio.join();
+    audio.stop();
 
-    EXPECT_EQ (badSamples.load(), 0);
-    EXPECT_GT (blocks.load(), 50);
+    EXPECT_EQ (audio.nonFiniteSamples(), 0);
+    EXPECT_GE (audio.blocksPlayed(), 50);
 }
 
 TEST (PresetConcurrency, TheHostSavesAndRestoresWhileKitsAndSoundsLoad)

@@ -2,7 +2,7 @@
 // operation does to the current name, the last-preset file, the modified flags
 // and the files; the saved file formats; sound presets between sounds.
 
-#include "../processor/StateTestSupport.h"
+#include "tests/processor/StateTestSupport.h"
 #include "PresetTestSupport.h"
 #include "presets/FactoryPresets.h"
 #include "presets/PresetFiles.h"

@@ -2,7 +2,7 @@
 // keeps, and what a restored state plays.
 
 #include "StateTestSupport.h"
-#include "../engine/RenderHarness.h"
+#include "tests/engine/RenderHarness.h"
 
 #include <gtest/gtest.h>
 

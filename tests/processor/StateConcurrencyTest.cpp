@@ -4,6 +4,7 @@
 // the sanitizers: no report, no crash, nothing but finite audio.
 
 #include "StateTestSupport.h"
+#include "tests/support/AudioThreadPlayer.h"
 
 #include <gtest/gtest.h>
 
@@ -54,31 +55,11 @@ TEST (StateConcurrency, StateOperationsWhileSoundsPlaySamples)
     processor.prepareToPlay (rate, blockSize);
     restore (processor, states[0]);
 
-    std::atomic<bool> stop { false };
-    std::atomic<int> blocks { 0 }, badSamples { 0 };
-
-    std::thread audio ([&]
+    testsupport::AudioThreadPlayer audio (processor, blockSize, [] (int b, juce::MidiBuffer& midi)
     {
-        juce::AudioBuffer<float> buffer (2 * numOutputBuses, blockSize);
-        juce::MidiBuffer midi;
-
-        for (int b = 0; ! stop.load() || b < 50; ++b)
-        {
-            midi.clear();
-
-            if (b % 3 == 0)
-                for (int note = 0; note < 4; ++note)
-                    midi.addEvent (juce::MidiMessage::noteOn (1, firstSoundNote + note, (juce::uint8) 100), (b + note * 37) % blockSize);
-
-            processor.processBlock (buffer, midi);
-
-            for (int c = 0; c < buffer.getNumChannels(); ++c)
-                for (int i = 0; i < blockSize; ++i)
-                    if (! std::isfinite (buffer.getSample (c, i)))
-                        ++badSamples;
-
-            ++blocks;
-        }
+        if (b % 3 == 0)
+            for (int note = 0; note < 4; ++note)
+                midi.addEvent (juce::MidiMessage::noteOn (1, firstSoundNote + note, (juce::uint8) 100), (b + note * 37) % blockSize);
     });
 
     std::thread host ([&]
@@ -106,10 +87,9 @@ TEST (StateConcurrency, StateOperationsWhileSoundsPlaySamples)
     }
 
     host.join();
-    stop = true;
-    audio.join();
+    audio.stop();
 
-    EXPECT_EQ (badSamples.load(), 0);
-    EXPECT_GT (blocks.load(), 50);
+    EXPECT_EQ (audio.nonFiniteSamples(), 0);
+    EXPECT_GE (audio.blocksPlayed(), 50);
 }
 } // namespace
