@@ -30,6 +30,10 @@ void Sound::prepare (double newSampleRate)
     sampleRate = newSampleRate;
     playingVoice.prepare (newSampleRate);
     tailVoice.prepare (newSampleRate);
+
+    // Some of what the snapshot configures depends on the rate, so the next
+    // snapshot is applied again even when its values have not changed.
+    paramsValid = false;
 }
 
 void Sound::SetParams (const SoundParams& snapshot)

@@ -1,8 +1,6 @@
 #include "presets/EmbeddedResources.h"
 #include "presets/PresetManager.h"
 
-#include <cstring>
-
 namespace
 {
 const juce::String xmlFiles ("*.xml");
@@ -10,11 +8,6 @@ const juce::String xmlFiles ("*.xml");
 juce::Array<juce::File> xmlFilesBelow (const juce::File& folder, bool recursive)
 {
     return folder.findChildFiles (juce::File::findFiles, recursive, xmlFiles, juce::File::FollowSymlinks::noCycles);
-}
-
-bool sameBytes (const juce::MemoryBlock& a, const juce::MemoryBlock& b)
-{
-    return a.getSize() == b.getSize() && std::memcmp (a.getData(), b.getData(), a.getSize()) == 0;
 }
 } // namespace
 
@@ -57,13 +50,10 @@ void PresetManager::migrateLegacyPresets()
         legacySounds.deleteRecursively();
 }
 
+// Only a file with the name and the size of a factory preset is read: user
+// kits may be large, and the start-up runs whenever a host builds a plug-in.
 bool PresetManager::isFactoryPresetCopy (const juce::File& file)
 {
-    juce::MemoryBlock bytes;
-
-    if (! file.loadFileAsData (bytes))
-        return false;
-
     const auto fileName = file.getFileName();
 
     for (int index = 0; index < EmbeddedResources::count; ++index)
@@ -80,8 +70,9 @@ bool PresetManager::isFactoryPresetCopy (const juce::File& file)
 
         int size = 0;
         const auto* data = EmbeddedResources::getByName (EmbeddedResources::resourceNames[index], size);
+        juce::MemoryBlock bytes;
 
-        if (size > 0 && sameBytes (bytes, juce::MemoryBlock (data, (size_t) size)))
+        if (size > 0 && file.getSize() == size && file.loadFileAsData (bytes) && bytes.matches (data, (size_t) size))
             return true;
     }
 
@@ -97,10 +88,8 @@ void PresetManager::moveLegacyPresetFile (const juce::File& source, const juce::
 
     if (destination.exists())
     {
-        juce::MemoryBlock sourceBytes, destinationBytes;
-
-        if (source.loadFileAsData (sourceBytes) && destination.loadFileAsData (destinationBytes)
-            && sameBytes (sourceBytes, destinationBytes))
+        // Compared piece by piece, never read whole.
+        if (source.hasIdenticalContentTo (destination))
             source.deleteFile();
 
         return;

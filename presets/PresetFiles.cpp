@@ -1,6 +1,7 @@
 #include "presets/PresetFiles.h"
 #include "processor/SamplesElement.h"
 #include "processor/SoundParameterTable.h"
+#include "processor/StateLimits.h"
 #include "processor/UntrustedXml.h"
 
 namespace PresetFiles
@@ -8,6 +9,10 @@ namespace PresetFiles
 namespace
 {
 const juce::Identifier idProperty ("id"), valueProperty ("value"), typeProperty ("type"), nameProperty ("name");
+
+// A kit holds at most maxSampleBytesInState of samples, as base-64 text that is
+// 4/3 as long; its parameters and sequencer take well under a megabyte.
+constexpr juce::int64 maxPresetFileBytes = 2 * maxSampleBytesInState;
 } // namespace
 
 bool isSoundIndex (int soundIndex)
@@ -63,7 +68,54 @@ juce::ValueTree soundPresetTree (const juce::ValueTree& stateCopy, int soundInde
 
 bool write (const juce::XmlElement& xml, const juce::File& file)
 {
-    return xml.writeTo (file);
+    juce::MemoryBlock text;
+
+    {
+        juce::MemoryOutputStream out (text, false);
+        xml.writeTo (out);
+    }
+
+    return replaceContent (file, text);
+}
+
+bool replaceContent (const juce::File& file, const juce::MemoryBlock& bytes)
+{
+    // Not named "*.xml": one left behind by a crash is never listed as a preset.
+    // A random part, as two plug-in instances may write the same file at once.
+    const auto partName = "." + file.getFileName() + "." + juce::String::toHexString (juce::Random().nextInt64());
+    const juce::TemporaryFile temporary (file, file.getParentDirectory().getNonexistentChildFile (partName, ".part", false));
+
+    {
+        juce::FileOutputStream out (temporary.getFile());
+
+        if (! out.openedOk())
+            return false;
+
+        out.write (bytes.getData(), bytes.getSize());
+        out.flush();
+
+        if (out.getStatus().failed())
+            return false;
+    }
+
+    // A write cut short by a full disk is not always reported as an error.
+    return temporary.getFile().getSize() == (juce::int64) bytes.getSize() && temporary.overwriteTargetFileWithTemporary();
+}
+
+std::optional<juce::String> readText (const juce::File& file, juce::int64 maxBytes)
+{
+    juce::FileInputStream in (file);
+
+    if (! in.openedOk() || in.getTotalLength() > maxBytes)
+        return {};
+
+    // A device or a file still growing may hold more than its size says.
+    juce::MemoryBlock bytes;
+
+    if ((juce::int64) in.readIntoMemoryBlock (bytes, (ssize_t) maxBytes + 1) > maxBytes)
+        return {};
+
+    return juce::String::createStringFromData (bytes.getData(), (int) bytes.getSize());
 }
 
 juce::ValueTree parse (const juce::String& text)
@@ -72,6 +124,12 @@ juce::ValueTree parse (const juce::String& text)
         return valueTreeFromUntrustedXml (*xml);
 
     return {};
+}
+
+juce::ValueTree read (const juce::File& file)
+{
+    const auto text = readText (file, maxPresetFileBytes);
+    return text.has_value() ? parse (*text) : juce::ValueTree();
 }
 
 bool isSoundPreset (const juce::ValueTree& tree)

@@ -3,6 +3,7 @@
 #include <juce_data_structures/juce_data_structures.h>
 
 #include <memory>
+#include <optional>
 
 // The two preset file formats. A kit file holds the state tree: root
 // "Parameters", one "PARAM" per parameter, the state's other children, and the
@@ -24,12 +25,25 @@ std::unique_ptr<juce::XmlElement> kitXml (const juce::ValueTree& stateCopy);
 juce::ValueTree soundPresetTree (const juce::ValueTree& stateCopy, int soundIndex, const juce::String& name);
 
 // Writes the framework's default XML text (declaration, two-space indent, CR LF)
-// through a temporary file that then replaces the target. False when it failed.
+// with replaceContent. False when it failed.
 bool write (const juce::XmlElement& xml, const juce::File& file);
+
+// Makes bytes the file's whole content: they are written in full beside it
+// first and then take its place, so a write that fails half-way (a full disk)
+// leaves the old file whole. False when anything failed.
+bool replaceContent (const juce::File& file, const juce::MemoryBlock& bytes);
+
+// The text of a file (a byte-order mark selects UTF-16 or UTF-8, else UTF-8),
+// or nothing when it cannot be read or holds more than maxBytes.
+std::optional<juce::String> readText (const juce::File& file, juce::int64 maxBytes);
 
 // The tree of a preset text, or an invalid tree when the text is not XML or is
 // hostile (declarations, deep nesting, forged sample sizes).
 juce::ValueTree parse (const juce::String& text);
+
+// The tree of a preset file, or an invalid tree when it cannot be read, is
+// larger than any preset file we write, or its text is refused by parse.
+juce::ValueTree read (const juce::File& file);
 
 // A sound preset: the root "ThwomperSound", or a "type" of exactly "sound".
 bool isSoundPreset (const juce::ValueTree& tree);

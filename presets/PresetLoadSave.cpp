@@ -36,7 +36,7 @@ juce::ValueTree PresetManager::readPresetTree (const juce::String& key) const
         return PresetFiles::parse (FactoryPresets::textOfEntry (FactoryPresets::entryOfKey (key)));
 
     const auto file = findUserPresetFile (key);
-    return file == juce::File() ? juce::ValueTree() : PresetFiles::parse (file.loadFileAsString());
+    return file == juce::File() ? juce::ValueTree() : PresetFiles::read (file);
 }
 
 void PresetManager::loadPreset (const juce::String& key, int soundIndex)
@@ -89,10 +89,12 @@ void PresetManager::applySoundPreset (const juce::ValueTree& preset, int soundIn
     }
 
     // Bytes that are not a readable WAV are no sample: the sound could not play
-    // them, and the state must not store what the sound does not play.
+    // them, and the state must not store what the sound does not play. Nor is
+    // one that the state has no room for.
     const auto* wavBytes = preset.getChildWithName (sampleType)[dataProperty].getBinaryData();
 
-    if (wavBytes != nullptr && ! decodeWavBytes (*wavBytes))
+    if (wavBytes != nullptr
+        && (! sampleFitsInTree (parameters.state, soundIndex, *wavBytes) || ! decodeWavBytes (*wavBytes)))
         wavBytes = nullptr;
 
     storeSampleInState (soundIndex, wavBytes);

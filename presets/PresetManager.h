@@ -83,7 +83,8 @@ public:
     // Applies a kit (whatever soundIndex is) or a sound preset (into sound
     // soundIndex; nothing with an index outside 0..11). What the file holds
     // decides which, never the key. A missing, unreadable or foreign file loads
-    // nothing. Sample data that is not a readable WAV counts as no sample.
+    // nothing. Sample data that is not a readable WAV, or that would take the
+    // state's samples past what a host's restore accepts, counts as no sample.
     void loadPreset (const juce::String& key, int soundIndex);
 
     // Writes the whole state as "Kits/" + name + ".xml" (a leading "Kits/" or

@@ -1,4 +1,5 @@
 #include "presets/FactoryPresets.h"
+#include "presets/PresetFiles.h"
 #include "presets/PresetManager.h"
 #include "processor/AppDataFolder.h"
 #include "processor/DebugLog.h"
@@ -8,6 +9,9 @@
 namespace
 {
 const juce::String xmlFiles ("*.xml");
+
+// Far more than any preset key; a larger file is not one we wrote.
+constexpr juce::int64 maxLastPresetFileBytes = 64 * 1024;
 
 juce::String withoutKindPrefix (const juce::String& name)
 {
@@ -110,13 +114,24 @@ juce::String PresetManager::readLastPresetKey() const
     if (file == juce::File() || ! file.existsAsFile())
         return {};
 
-    return file.loadFileAsString().trim();
+    return PresetFiles::readText (file, maxLastPresetFileBytes).value_or (juce::String()).trim();
 }
 
 bool PresetManager::writeLastPresetKey (const juce::String& key)
 {
     const auto file = lastPresetFile();
-    return file != juce::File() && file.replaceWithText (key);
+
+    if (file == juce::File())
+        return false;
+
+    juce::MemoryBlock text;
+
+    {
+        juce::MemoryOutputStream out (text, false);
+        out.writeText (key, false, false, "\r\n");
+    }
+
+    return PresetFiles::replaceContent (file, text);
 }
 
 juce::String PresetManager::startupPresetKey() const

@@ -57,7 +57,8 @@ void PresetManager::pasteSound (int soundIndex)
         if (parameters.getParameter (prefix + name) != nullptr)
             setParameterInState (prefix + name, value);
 
-    if (clipboardHasSample)
+    // Without room in the state, the target keeps its own sample.
+    if (clipboardHasSample && sampleFitsInTree (parameters.state, soundIndex, clipboardSample))
     {
         storeSampleInState (soundIndex, &clipboardSample);
 

@@ -4,11 +4,13 @@
 
 void replaceNonFiniteParameterValues (juce::ValueTree& state, juce::AudioProcessorValueTreeState& parameters)
 {
-    const juce::Identifier paramType ("PARAM"), idProperty ("id"), valueProperty ("value");
+    const juce::Identifier idProperty ("id"), valueProperty ("value");
 
+    // The framework takes a parameter's value from any child with its "id",
+    // whatever the child's tag.
     for (auto child : state)
     {
-        if (! child.hasType (paramType) || ! child.hasProperty (valueProperty))
+        if (! child.hasProperty (valueProperty))
             continue;
 
         auto* parameter = parameters.getParameter (child[idProperty].toString());

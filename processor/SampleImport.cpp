@@ -1,5 +1,4 @@
 #include "processor/SamplesElement.h"
-#include "processor/StateLimits.h"
 #include "processor/ThwomperV2AudioProcessor.h"
 
 void ThwomperV2AudioProcessor::loadSampleFile (int soundIndex, const juce::File& file)
@@ -21,7 +20,7 @@ void ThwomperV2AudioProcessor::loadSampleFile (int soundIndex, const juce::File&
 
     const std::scoped_lock lock (stateMutex);
 
-    if (storedSampleBytesExcept (parameters.state, soundIndex) + (juce::int64) wav->getSize() > maxSampleBytesInState)
+    if (! sampleFitsInTree (parameters.state, soundIndex, *wav))
         return;
 
     sounds[(size_t) soundIndex].setSample (decoded->audio, decoded->sampleRate);

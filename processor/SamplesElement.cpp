@@ -1,4 +1,5 @@
 #include "processor/SamplesElement.h"
+#include "processor/StateLimits.h"
 #include "processor/ThwomperV2AudioProcessor.h"
 
 namespace
@@ -110,6 +111,11 @@ juce::int64 storedSampleBytesExcept (const juce::ValueTree& tree, int soundIndex
             bytes += (juce::int64) wav->getSize();
 
     return bytes;
+}
+
+bool sampleFitsInTree (const juce::ValueTree& tree, int soundIndex, const juce::MemoryBlock& wav)
+{
+    return storedSampleBytesExcept (tree, soundIndex) + (juce::int64) wav.getSize() <= maxSampleBytesInState;
 }
 
 void ThwomperV2AudioProcessor::readSamples (const juce::ValueTree& tree)

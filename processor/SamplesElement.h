@@ -38,3 +38,7 @@ void storeSampleInTree (juce::ValueTree& tree, int soundIndex, const juce::Memor
 
 // Bytes of the samples stored for every sound but one.
 juce::int64 storedSampleBytesExcept (const juce::ValueTree& tree, int soundIndex);
+
+// Whether wav can be stored as sound soundIndex's sample: a host's restore
+// refuses a state whose samples together pass maxSampleBytesInState.
+bool sampleFitsInTree (const juce::ValueTree& tree, int soundIndex, const juce::MemoryBlock& wav);

@@ -9,6 +9,11 @@ namespace
 constexpr double tickThresholdSamples = 0.0001;
 constexpr double backwardJumpTolerance = 0.01;   // quarter notes
 
+// No song gets this far (about 15,000 years at 120 BPM). Much further out the
+// position's rounding swallows a tick's length and the ticks could never be
+// counted out, so a position beyond it counts as none.
+constexpr double maximumHostPpq = 1.0e9;
+
 juce::uint8 velocityByte (float velocity) noexcept
 {
     return (juce::uint8) juce::jlimit (0, 127, (int) std::lround (velocity * 127.0f));
@@ -37,7 +42,8 @@ void ThwomperV2AudioProcessor::runSequencerClock (juce::MidiBuffer& midi, int nu
             const auto reportedPpq = position->getPpqPosition();
             const auto reportedBpm = position->getBpm();
 
-            if (reportedPpq.hasValue() && reportedBpm.hasValue() && std::isfinite (*reportedPpq) && std::isfinite (*reportedBpm))
+            if (reportedPpq.hasValue() && reportedBpm.hasValue() && std::isfinite (*reportedPpq)
+                && *reportedPpq < maximumHostPpq && std::isfinite (*reportedBpm))
             {
                 hostLocked = true;
                 ppq = *reportedPpq;

@@ -9,6 +9,11 @@
 // an attempt to exhaust the stack of the recursive parser.
 constexpr int maxStateXmlDepth = 32;
 
+// Our trees hold about 1,400 elements. Each element of the text costs some
+// fifty times its size once parsed, so a file of nothing but elements would
+// take gigabytes.
+constexpr int maxStateXmlElements = 65536;
+
 // The framework's base-64 decoding trusts the byte count written before the
 // text. Total bytes that the "base64:" attributes of one tree may decode to;
 // an imported sample that would take a state past it is refused, so that

@@ -16,7 +16,7 @@ const char* skipPast (const char* text, const char* terminator)
 // comments and character data are skipped, every other "<!" is a declaration.
 bool markupIsHarmless (const char* text)
 {
-    int depth = 0;
+    int depth = 0, elements = 0;
 
     for (const char* p = text; *p != 0; ++p)
     {
@@ -52,7 +52,7 @@ bool markupIsHarmless (const char* text)
             if (*end == 0)
                 return false;
 
-            if (end[-1] != '/' && ++depth > maxStateXmlDepth)
+            if ((end[-1] != '/' && ++depth > maxStateXmlDepth) || ++elements > maxStateXmlElements)
                 return false;
 
             p = end;

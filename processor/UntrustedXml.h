@@ -10,7 +10,8 @@
 // The document's element, or nothing when the text is not valid UTF-8 (the
 // framework's text functions misread broken sequences), declares a document
 // type or entities (its parser expands entities without limit), nests deeper
-// than maxStateXmlDepth, or does not parse.
+// than maxStateXmlDepth, holds more than maxStateXmlElements elements, or does
+// not parse.
 std::unique_ptr<juce::XmlElement> parseUntrustedXml (const juce::String& text);
 
 // The same for UTF-8 bytes, checked before they become a string. The text

@@ -77,6 +77,28 @@ TEST (Determinism, TwoHitsSeparatedBySilenceAreBitIdentical)
     EXPECT_EQ (first.right, second.right);
 }
 
+TEST (Determinism, AfterASampleRateChangeAHitSoundsAsOnAFreshSound)
+{
+    const auto p = everyStage (0.15f, 0.1f, 0.4f);
+    const auto hit = hitAt (0, 0.9f, 40);
+
+    auto sound = makeSound (p, 44100.0);
+    render (*sound, { hit }, 4096);
+
+    // The host changes the rate; the audio callback then hands over the
+    // unchanged snapshot again.
+    sound->prepare (96000.0);
+    sound->SetParams (p);
+    const auto afterChange = render (*sound, { hit }, 9600);
+
+    auto fresh = makeSound (p, 96000.0);
+    const auto expected = render (*fresh, { hit }, 9600);
+
+    EXPECT_GT (peakIn (expected.left, 0, 9600), 0.01f);
+    EXPECT_EQ (afterChange.left, expected.left);
+    EXPECT_EQ (afterChange.right, expected.right);
+}
+
 class BlockSizeInvariance : public ::testing::TestWithParam<int> {};
 
 TEST_P (BlockSizeInvariance, OutputIsBitIdenticalForAnyBlockSize)

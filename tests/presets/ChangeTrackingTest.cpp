@@ -4,6 +4,7 @@
 #include "PresetTestSupport.h"
 #include "presets/PresetFiles.h"
 #include "processor/SamplesElement.h"
+#include "processor/StateLimits.h"
 
 #include <gtest/gtest.h>
 
@@ -155,6 +156,27 @@ TEST (SoundClipboard, PastingASoundWithoutSampleKeepsTheTargetsSample)
     EXPECT_FLOAT_EQ (plainValue (parameters, "s09_noiseDecay"), 2.5f);
     EXPECT_FALSE (f.manager.clipboardHasSample);
     EXPECT_EQ (*findStoredSample (parameters.state, 8)["data"].getBinaryData(), wav);
+    EXPECT_TRUE (f.calls.empty());
+}
+
+// A host's restore refuses a state whose samples together pass
+// maxSampleBytesInState, so a paste never stores a sample that would take them
+// past it: the target keeps its own, and the parameters still arrive.
+TEST (SoundClipboard, APasteNeverTakesTheSamplesPastWhatARestoreAccepts)
+{
+    ManagerFixture f;
+    auto& parameters = f.host.parameters;
+    const juce::MemoryBlock small ("sample of sound 5", 17);
+    addSample (parameters, 0, juce::MemoryBlock ((size_t) (maxSampleBytesInState / 2 + 1), true));
+    addSample (parameters, 5, small);
+    setPlainValue (parameters, "s01_noiseDecay", 2.5f);
+
+    f.manager.copySound (0);
+    f.manager.pasteSound (5);
+
+    EXPECT_FLOAT_EQ (plainValue (parameters, "s06_noiseDecay"), 2.5f);
+    EXPECT_EQ (*findStoredSample (parameters.state, 5)["data"].getBinaryData(), small);
+    EXPECT_LE (storedSampleBytesExcept (parameters.state, -1), maxSampleBytesInState);
     EXPECT_TRUE (f.calls.empty());
 }
 

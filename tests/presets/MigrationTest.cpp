@@ -7,6 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
 namespace
 {
 using namespace presettest;
@@ -144,4 +150,43 @@ TEST (Migration, SymbolicLinkCyclesEndTheSearch)
 
     EXPECT_TRUE (presetsRoot().getChildFile ("Sounds/Hat.xml").existsAsFile());
     EXPECT_TRUE (manager.listPresetKeys().contains ("Kits/Drums/Deep"));
+}
+
+// User kits may be large (samples); start-up reads only a file that has the
+// name and the size of a factory preset, which all others cannot be a copy of.
+// A named pipe tells whether it was opened: its writer waits for a reader.
+TEST (Migration, OnlyFilesThatCouldBeFactoryCopiesAreRead)
+{
+    EmptyPresetsFolder emptyFolder;
+    writeFiles ({ { "Kits/Mine.xml", "<Parameters/>" } });
+    const auto rezodoSize = factoryText ("Kits/Factory/Default/Rezodo").getNumBytesAsUTF8();
+
+    for (const auto* name : { "Kits/Big Kit.xml", "Kits/Rezodo.xml" })
+    {
+        SCOPED_TRACE (name);
+        const auto pipe = presetsRoot().getChildFile (name);
+        ASSERT_EQ (mkfifo (pipe.getFullPathName().toRawUTF8(), 0600), 0);
+        ASSERT_NE ((size_t) pipe.getSize(), rezodoSize);
+
+        std::atomic<bool> testIsReading { false }, openedByStart { false };
+        std::thread writer ([&]
+        {
+            const int fd = open (pipe.getFullPathName().toRawUTF8(), O_WRONLY);
+            openedByStart = ! testIsReading;
+            close (fd);
+        });
+
+        {
+            ParameterHost host;
+            std::recursive_mutex stateLock;
+            PresetManager manager (host.parameters, stateLock);
+        }
+
+        testIsReading = true;
+        close (open (pipe.getFullPathName().toRawUTF8(), O_RDONLY | O_NONBLOCK));
+        writer.join();
+
+        EXPECT_FALSE (openedByStart.load());
+        pipe.deleteFile();
+    }
 }

@@ -130,6 +130,7 @@ TEST (PresetBadInput, FilesThatAreNotPresetsLoadNothing)
         "<!DOCTYPE x [<!ENTITY self \"&self;\">]><Parameters x=\"&self;\"/>",
         "<!DOCTYPE x SYSTEM \"/etc/passwd\"><Parameters x=\"&xx;\"/>",
         deeplyNested (200000),
+        "<Parameters>" + juce::String::repeatedString ("<PARAM/>", 70000) + "</Parameters>",
         "<ThwomperSound><PARAM id=\"oscPitch\" value=\"10\"/><Sample voiceIndex=\"0\" base64:data=\"2000000000.AAAA\"/></ThwomperSound>",
         "<ThwomperSound><PARAM id=\"oscPitch\" value=\"10\"/><Sample voiceIndex=\"0\" base64:data=\"-5.AAAA\"/></ThwomperSound>",
         "<Parameters><Samples><Sample voiceIndex=\"0\" base64:data=\"99999999999.A\"/></Samples></Parameters>",
@@ -156,6 +157,25 @@ TEST (PresetBadInput, FilesThatAreNotPresetsLoadNothing)
     }
 }
 
+// The file holds a kit up front and then nothing but zero bytes (a sparse
+// file, so it takes no room on disk): larger than any preset file we write.
+TEST (PresetBadInput, AFileLargerThanAnyPresetIsNotRead)
+{
+    ManagerFixture f;
+    const auto file = writePresetFile ("Kits/Huge.xml", "<Parameters><PARAM id=\"s01_oscPitch\" value=\"30\"/></Parameters>");
+    ASSERT_EQ (truncate (file.getFullPathName().toRawUTF8(), 256 * 1024 * 1024 + 1), 0);
+    f.manager.currentPresetName = "Before";
+    setAllFlags (f.manager);
+    const auto stateBefore = stateText (f.host.parameters);
+
+    f.manager.loadPreset ("Kits/Huge", -1);
+
+    EXPECT_EQ (stateText (f.host.parameters), stateBefore);
+    EXPECT_EQ (f.manager.currentPresetName, "Before");
+    EXPECT_EQ (flagsOf (f.manager), "KSSSSSSSSSSSS");
+    EXPECT_TRUE (f.calls.empty());
+}
+
 TEST (PresetBadInput, ValuesThatAreNotNumbersNeverReachAParameter)
 {
     ASSERT_FALSE (std::isfinite ((float) juce::var (juce::String ("1e999"))));
@@ -169,10 +189,18 @@ TEST (PresetBadInput, ValuesThatAreNotNumbersNeverReachAParameter)
         writePresetFile ("Sounds/Odd Sound.xml", "<ThwomperSound><PARAM id=\"oscPitch\" value=\"" + value + "\"/>"
                                            "<PARAM id=\"oscDecay\" value=\"3\"/></ThwomperSound>");
 
-        f.manager.loadPreset ("Kits/Odd", -1);
+        // The framework takes a value from any child of the root with the "id".
+        writePresetFile ("Kits/Odd Element.xml", "<Parameters><PARAM id=\"s01_oscDecay\" value=\"2\"/>"
+                                                 "<Odd id=\"s01_oscPitch\" value=\"" + value + "\"/></Parameters>");
 
-        EXPECT_EQ (plainValue (f.host.parameters, "s01_oscPitch"), 60.0f);   // the default
-        EXPECT_FLOAT_EQ (plainValue (f.host.parameters, "s01_oscDecay"), 2.0f);
+        for (const auto& kit : { "Kits/Odd", "Kits/Odd Element" })
+        {
+            setPlainValue (f.host.parameters, "s01_oscPitch", 45.0f);
+            f.manager.loadPreset (kit, -1);
+
+            EXPECT_EQ (plainValue (f.host.parameters, "s01_oscPitch"), 60.0f) << kit;   // the default
+            EXPECT_FLOAT_EQ (plainValue (f.host.parameters, "s01_oscDecay"), 2.0f);
+        }
 
         setPlainValue (f.host.parameters, "s02_oscPitch", 45.0f);
         f.manager.loadPreset ("Sounds/Odd Sound", 1);

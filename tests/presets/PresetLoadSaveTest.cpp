@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <functional>
+#include <sys/resource.h>
 
 namespace
 {
@@ -82,6 +84,29 @@ std::vector<std::pair<const char*, std::function<void (PresetManager&)>>> failin
     };
 }
 
+// While it lives, every file the process writes stops growing at maxBytes, as
+// on a disk that fills up: a write that crosses the limit is cut short without
+// an error, the writes after it fail.
+struct DiskFullAt
+{
+    explicit DiskFullAt (rlim_t maxBytes)
+    {
+        getrlimit (RLIMIT_FSIZE, &before);
+        previousHandler = std::signal (SIGXFSZ, SIG_IGN);
+        const rlimit limit { maxBytes, before.rlim_max };
+        setrlimit (RLIMIT_FSIZE, &limit);
+    }
+
+    ~DiskFullAt()
+    {
+        setrlimit (RLIMIT_FSIZE, &before);
+        std::signal (SIGXFSZ, previousHandler);
+    }
+
+    rlimit before {};
+    void (*previousHandler) (int) = nullptr;
+};
+
 void prepareFolder (ManagerFixture& f)
 {
     writeUserKit (f, "Kits/My Kit.xml");
@@ -137,6 +162,53 @@ TEST (PresetLoadSave, FailedOperationsChangeNothing)
         EXPECT_EQ (flagsOf (f.manager), allSet);
         EXPECT_TRUE (f.calls.empty() || f.calls == std::vector<juce::String> { "before save" });
         EXPECT_FALSE (f.manager.loading.load());
+    }
+}
+
+// A file that cannot be written in full leaves the old one whole, and a save
+// that did not happen is not taken for one. The sizes put the limit inside the
+// last piece the file is written in.
+TEST (PresetLoadSave, AFullDiskLeavesTheOldFilesWhole)
+{
+    const struct
+    {
+        const char* operation;
+        std::function<void (PresetManager&)> run;
+        const char* fileWritten;
+        bool isSave;
+    } rows[] = {
+        { "save a kit over a kit", [] (PresetManager& m) { m.saveKit ("My Kit"); }, "Kits/My Kit.xml", true },
+        { "save a sound over a sound", [] (PresetManager& m) { m.saveSound (2, "Snappy"); }, "Sounds/Snappy.xml", true },
+        { "load a user kit", [] (PresetManager& m) { m.loadPreset ("Kits/My Kit", -1); }, ".last-preset", false },
+    };
+
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE (row.operation);
+        ManagerFixture f;
+        prepareFolder (f);
+        f.manager.saveKit ("My Kit");
+        f.manager.saveSound (2, "Snappy");
+        writePresetFile (".last-preset", "Kits/Before");
+        f.manager.currentPresetName = "Before";
+        setAllFlags (f.manager);
+        const auto filesBefore = filesBelow (presetsRoot());
+
+        // Just short of what the file takes: "Kits/My Kit" for the last preset.
+        const auto bytesNeeded = row.isSave ? presetsRoot().getChildFile (row.fileWritten).getSize() : 11;
+
+        {
+            const DiskFullAt full ((rlim_t) bytesNeeded - 3);
+            row.run (f.manager);
+        }
+
+        EXPECT_EQ (filesBelow (presetsRoot()), filesBefore);
+
+        if (row.isSave)
+        {
+            EXPECT_EQ (f.manager.currentPresetName, "Before");
+            EXPECT_EQ (flagsOf (f.manager), allSet);
+        }
     }
 }
 

@@ -146,6 +146,14 @@ TEST (PresetStore, ReadingTheLastPresetFile)
         EXPECT_EQ (f.manager.readLastPresetKey(), row.key);
     }
 
+    // Far longer than any key, or endless: not read.
+    file.replaceWithText (juce::String::repeatedString ("Kits/A", 20000));
+    EXPECT_EQ (f.manager.readLastPresetKey(), "");
+
+    file.deleteFile();
+    ASSERT_TRUE (juce::File ("/dev/zero").createSymbolicLink (file, true));
+    EXPECT_EQ (f.manager.readLastPresetKey(), "");
+
     file.deleteFile();
     file.createDirectory();
     EXPECT_EQ (f.manager.readLastPresetKey(), "");

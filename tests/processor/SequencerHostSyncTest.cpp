@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace processortest;
 
 namespace
@@ -170,11 +172,14 @@ TEST (SequencerHostSync, WithoutPositionAndTempoTheInternalTempoRuns)
     {
         const char* what;
         bool reportsPosition, hasPpq, hasBpm;
+        std::optional<double> unusablePpq {};
     };
 
     const Case cases[] = { { "no position at all", false, true, true },
                            { "position without tempo", true, true, false },
-                           { "tempo without position", true, false, true } };
+                           { "tempo without position", true, false, true },
+                           { "a position that is not a number", true, true, true, std::nan ("") },
+                           { "a position too far out to place a tick", true, true, true, 1.0e15 } };
 
     for (const auto& c : cases)
     {
@@ -194,6 +199,9 @@ TEST (SequencerHostSync, WithoutPositionAndTempoTheInternalTempoRuns)
 
             if (! c.hasBpm)
                 host.head.bpm.reset();
+
+            if (c.unusablePpq)
+                host.head.ppq = *c.unusablePpq;
         };
 
         processor.setPlaying (true);

@@ -144,6 +144,7 @@ TEST (StateBadInput, RejectedBlocksChangeNothing)
         { "entity declaration alone", [] (auto valid, auto&) { return withBodyText (valid, "<!ENTITY x \"y\">"); } },
         { "deep nesting", [] (auto valid, auto&) { return withBodyText (valid, nested (100000)); } },
         { "nesting just too deep", [] (auto valid, auto&) { return withBodyText (valid, nested (32)); } },
+        { "a flood of elements", [] (auto valid, auto&) { return withBodyText (valid, juce::String::repeatedString ("<a/>", 70000)); } },
         { "unterminated tag", [] (auto valid, auto&) { return withBodyText (valid, "<Extra a=\"1\""); } },
         { "quoted markup hiding depth", [] (auto valid, auto&) {
               return withBodyText (valid, juce::String::repeatedString ("<a b=\"/>\">", 100000)); } },
@@ -174,11 +175,14 @@ TEST (StateBadInput, NestingWithinTheLimitIsRead)
     EXPECT_NE (processor.getSoundName (0), "Changed");
 }
 
+// The framework gives a parameter the value of the last child of the root
+// with its "id", whatever that child's tag.
 TEST (StateBadInput, NonFiniteParameterValuesTakeTheDefault)
 {
+    for (const bool inAnotherElement : { false, true })
     for (const char* value : { "nan", "inf", "-inf", "1e99" })
     {
-        SCOPED_TRACE (value);
+        SCOPED_TRACE (juce::String (value) + (inAnotherElement ? " in another element" : ""));
         ThwomperV2AudioProcessor processor;
         auto* pitch = processor.parameters.getParameter ("s02_oscPitch");
         pitch->setValueNotifyingHost (0.9f);
@@ -186,8 +190,15 @@ TEST (StateBadInput, NonFiniteParameterValuesTakeTheDefault)
         auto state = stateXmlOf (processor);
 
         for (auto* param : state->getChildWithTagNameIterator ("PARAM"))
-            if (param->getStringAttribute ("id") == "s02_oscPitch")
+            if (param->getStringAttribute ("id") == "s02_oscPitch" && ! inAnotherElement)
                 param->setAttribute ("value", value);
+
+        if (inAnotherElement)
+        {
+            auto* other = state->createNewChildElement ("Other");
+            other->setAttribute ("id", "s02_oscPitch");
+            other->setAttribute ("value", value);
+        }
 
         restore (processor, blockFromXml (*state));
 
