@@ -61,8 +61,15 @@ float SoundVoice::NoiseStream::next (float lowpassCoefficient) noexcept
 
 void SoundVoice::generate (juce::AudioBuffer<float>& destination, int startSample, int numSamples, const SoundParams& snapshot)
 {
-    if (numSamples <= 0)
+    if (numSamples < 0)
         return;
+
+    if (numSamples == 0)
+    {
+        // Nothing to render, but an empty block still takes part in silence detection.
+        updateSilenceDetection (0.0f, 0);
+        return;
+    }
 
     if (work.getNumSamples() < numSamples)
         work.setSize (numWorkChannels, numSamples);

@@ -57,13 +57,17 @@ int samplesUntilEnvelopesEnd (const SoundParams& p, double sampleRate)
 }
 
 // Renders until the sound stops, in blocks; returns the samples rendered by then.
-int samplesUntilSilent (const SoundParams& p, double sampleRate, int blockSize, int limit)
+int samplesUntilSilent (const SoundParams& p, double sampleRate, int blockSize, int limit,
+                        bool emptyRenderAfterHit = false)
 {
     auto sound = makeSound (p, sampleRate);
     sound->noteOn (60, 1.0f);
     const juce::ScopedNoDenormals noDenormals;
     juce::AudioBuffer<float> buffer (2, blockSize);
     int rendered = 0;
+
+    if (emptyRenderAfterHit)
+        sound->render (buffer, 0, 0);
 
     while (sound->isPlaying() && rendered < limit)
     {
@@ -118,6 +122,32 @@ TEST_P (SilenceDetection, ARingingVoiceStopsAfterEightSecondsAtMost)
 INSTANTIATE_TEST_SUITE_P (Cases, SilenceDetection,
                           ::testing::Values (SilenceCase { 44100.0, 1 }, SilenceCase { 48000.0, 1 },
                                              SilenceCase { 44100.0, 512 }, SilenceCase { 48000.0, 100 }),
+                          [] (const auto& info) { return "case" + std::to_string (info.index); });
+
+struct EmptyRenderCase
+{
+    bool emptyRenderAfterHit;
+    int expectedSamples;
+};
+
+class EmptyRender : public ::testing::TestWithParam<EmptyRenderCase> {};
+
+TEST_P (EmptyRender, StillTakesPartInSilenceDetection)
+{
+    // Inaudible envelopes that end inside the first 512-sample block. Without
+    // the empty render the hit never sounded and ends with that block; the
+    // empty render saw the envelopes running, so the voice then waits for
+    // 0.15 s of quiet blocks (7200 samples at 48 kHz, whole blocks: 7680).
+    const auto c = GetParam();
+    SoundParams p = silentEnvelopes();
+    p.oscDecay = 0.0f;
+    p.noiseDecay = 0.0f;
+
+    EXPECT_EQ (samplesUntilSilent (p, 48000.0, 512, 1000000, c.emptyRenderAfterHit), c.expectedSamples);
+}
+
+INSTANTIATE_TEST_SUITE_P (Cases, EmptyRender,
+                          ::testing::Values (EmptyRenderCase { false, 512 }, EmptyRenderCase { true, 7680 }),
                           [] (const auto& info) { return "case" + std::to_string (info.index); });
 
 TEST (SilenceDetection, TheRingStillSoundsJustBeforeTheCap)
