@@ -236,7 +236,8 @@ int main (int argc, char* argv[])
     catch (const std::exception& e)
     {
         std::cerr << "thwomper_audition: " << e.what() << "\n"
-                  << "usage: thwomper_audition report|render <folder> [--on <kit key>] [--slot <pad>] [<preset key>...]\n";
+                  << "usage: thwomper_audition report [--on <kit key>] [--slot <pad>] [<preset key>...]\n"
+                  << "       thwomper_audition render <folder> [--on <kit key>] [--slot <pad>] [<preset key>...]\n";
         return 1;
     }
 }

@@ -1,6 +1,7 @@
 #include "PresetRenderer.h"
 
 #include <cmath>
+#include <stdexcept>
 
 PresetRenderer::PresetRenderer()
     : busBuffer (processor.getTotalNumOutputChannels(), blockSize)
@@ -10,6 +11,11 @@ PresetRenderer::PresetRenderer()
 
 void PresetRenderer::load (const juce::String& key, int soundIndex)
 {
+    // Loading an unknown key changes nothing; measuring the kit loaded before
+    // under that key's name would be wrong.
+    if (! processor.presetManager.listPresetKeys().contains (key))
+        throw std::invalid_argument ("no preset \"" + key.toStdString() + "\"");
+
     processor.presetManager.loadPreset (key, soundIndex);
 }
 
