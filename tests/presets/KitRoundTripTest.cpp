@@ -102,9 +102,9 @@ TEST (KitRoundTrip, EverythingAKitHoldsComesBack)
     EXPECT_FALSE (target.playing.load());   // a kit with a sequencer stops the transport
 
     ASSERT_NE (target.sounds[4].getLatestSample(), nullptr);
-    EXPECT_EQ (target.sounds[4].getLatestSample()->getNumSamples(), 500);
+    EXPECT_EQ (heldSample (target.sounds[4]).frames, 500);
     ASSERT_NE (target.sounds[5].getLatestSample(), nullptr);
-    EXPECT_EQ (target.sounds[5].getLatestSample()->getNumChannels(), 0);   // what plays is what the kit holds
+    EXPECT_EQ (heldSample (target.sounds[5]).channels, 0);   // what plays is what the kit holds
 
     EXPECT_EQ (target.presetManager.currentPresetName, "Kits/Round Trip");
     EXPECT_EQ (lastPresetFileText(), "Kits/Round Trip");
@@ -128,7 +128,7 @@ TEST (KitRoundTrip, SoundPresetCarriesItsSampleToAnotherSound)
     ASSERT_EQ (samples.count (7), 1u);
     EXPECT_EQ (samples.at (7), samples.at (3));
     ASSERT_NE (p.sounds[7].getLatestSample(), nullptr);
-    EXPECT_EQ (p.sounds[7].getLatestSample()->getNumSamples(), 400);
+    EXPECT_EQ (heldSample (p.sounds[7]).frames, 400);
 }
 
 TEST (KitRoundTrip, CopyAndPasteCarryTheSample)
@@ -146,7 +146,7 @@ TEST (KitRoundTrip, CopyAndPasteCarryTheSample)
     ASSERT_EQ (samples.count (4), 1u);
     EXPECT_EQ (samples.at (4), samples.at (1));
     ASSERT_NE (p.sounds[4].getLatestSample(), nullptr);
-    EXPECT_EQ (p.sounds[4].getLatestSample()->getNumSamples(), 250);
+    EXPECT_EQ (heldSample (p.sounds[4]).frames, 250);
 }
 
 // A state restored with a sample entry whose "voiceIndex" is written another

@@ -71,7 +71,7 @@ std::vector<std::pair<const char*, juce::MemoryBlock>> unreadableWavs()
 // none for it, and the saved state restores to the same state.
 void expectNoSampleAndARestorableState (ThwomperV2AudioProcessor& p, int soundIndex)
 {
-    EXPECT_EQ (p.sounds[(size_t) soundIndex].getLatestSample()->getNumChannels(), 0);
+    EXPECT_EQ (heldSample (p.sounds[(size_t) soundIndex]).channels, 0);
     EXPECT_TRUE (storedSamples (*stateXmlOf (p))[soundIndex].isEmpty());
 
     ThwomperV2AudioProcessor restored;
@@ -268,7 +268,7 @@ TEST (PresetBadInput, AKitWhoseSampleIsNotAWavLeavesTheSoundWithout)
 
         p.presetManager.loadPreset ("Kits/Broken", -1);
 
-        EXPECT_EQ (p.sounds[1].getLatestSample()->getNumSamples(), 300);
+        EXPECT_EQ (heldSample (p.sounds[1]).frames, 300);
         expectNoSampleAndARestorableState (p, 5);
     }
 }

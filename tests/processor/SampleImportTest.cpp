@@ -183,7 +183,7 @@ TEST (SampleImport, ImportingTwiceKeepsOneEntryWithTheSecondFile)
     const auto state = stateXmlOf (processor);
     ASSERT_EQ (state->getChildByName ("Samples")->getNumChildElements(), 1);
     EXPECT_EQ (describe (storedSamples (*state).at (3)).frames, 2000);
-    EXPECT_EQ (processor.sounds[3].getLatestSample()->getNumSamples(), 2000);
+    EXPECT_EQ (heldSample (processor.sounds[3]).frames, 2000);
 }
 
 TEST (SampleImport, NothingChangesForABadIndexOrAFileThatIsNotAudio)
@@ -220,7 +220,7 @@ TEST (SampleImport, RestoredStatesKeepOnlyTheirOwnSamples)
     restore (processor, emptyBlock);
 
     // Nothing plays that the next save would not store.
-    EXPECT_EQ (processor.sounds[5].getLatestSample()->getNumChannels(), 0);
+    EXPECT_EQ (heldSample (processor.sounds[5]).channels, 0);
     EXPECT_TRUE (storedSamples (*stateXmlOf (processor)).empty());
 }
 
@@ -242,7 +242,7 @@ TEST (SampleImport, SampleEntriesThatAreNotSamples)
 
     restore (processor, blockFromXml (*state));
 
-    EXPECT_EQ (processor.sounds[0].getLatestSample()->getNumSamples(), 700);
+    EXPECT_EQ (heldSample (processor.sounds[0]).frames, 700);
 
     for (int i = 1; i < numSounds; ++i)
     {

@@ -114,8 +114,18 @@ std::map<int, juce::MemoryBlock> storedSamples (const juce::XmlElement& state)
     return samples;
 }
 
+HeldSample heldSample (const Sound& sound)
+{
+    if (const auto* sample = sound.getLatestSample())
+        return { sample->getNumChannels(), sample->getNumSamples() };
+
+    return {};
+}
+
+// Inside the test process's own HOME: test programs run side by side, and a
+// shared temporary folder let one program delete another's files.
 ScratchFolder::ScratchFolder()
-    : folder (juce::File::getSpecialLocation (juce::File::tempDirectory).getNonexistentChildFile ("thwomper-state-test", ""))
+    : folder (juce::File::getSpecialLocation (juce::File::userHomeDirectory).getNonexistentChildFile ("scratch", ""))
 {
     folder.createDirectory();
 }

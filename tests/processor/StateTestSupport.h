@@ -48,6 +48,15 @@ juce::File writeAudioFile (const juce::File& file, juce::AudioFormat& format, co
 // The WAV bytes of each "Sample" element of a state, by "voiceIndex".
 std::map<int, juce::MemoryBlock> storedSamples (const juce::XmlElement& state);
 
+// Channels and frames of the sample a sound was last given; -1 for both when
+// it was given none, so a failed import fails an expectation, not the program.
+struct HeldSample
+{
+    int channels = -1, frames = -1;
+};
+
+HeldSample heldSample (const Sound& sound);
+
 // A temporary folder that is removed with the object.
 struct ScratchFolder
 {

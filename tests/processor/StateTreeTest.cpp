@@ -146,7 +146,7 @@ TEST (StateBlock, ARestoredStateSavesTheSameBytes)
     EXPECT_EQ (restored.getSoundName (4), "Snap & <Crackle>");
     EXPECT_FLOAT_EQ (restored.parameters.getParameter ("s03_distDrive")->getValue(),
                      original.parameters.getParameter ("s03_distDrive")->getValue());
-    EXPECT_EQ (restored.sounds[2].getLatestSample()->getNumChannels(), 2);
+    EXPECT_EQ (heldSample (restored.sounds[2]).channels, 2);
 }
 
 struct ReaderCase
@@ -380,7 +380,7 @@ TEST (KitCallbacks, AKitSavedAndLoadedRestoresItsExtras)
     EXPECT_TRUE (target.steps[3][11][47].load());
     EXPECT_EQ (target.rowResolution[5].load(), 4);
     EXPECT_TRUE (target.songMode.load());
-    EXPECT_EQ (target.sounds[2].getLatestSample()->getNumSamples(), 500);
+    EXPECT_EQ (heldSample (target.sounds[2]).frames, 500);
 }
 
 TEST (KitCallbacks, AKitWithoutExtrasLeavesThemAlone)
@@ -406,7 +406,7 @@ TEST (KitCallbacks, LoadSampleFromWav)
 
     processor.loadSampleFromWav (4, wav);
     ASSERT_NE (processor.sounds[4].getLatestSample(), nullptr);
-    EXPECT_EQ (processor.sounds[4].getLatestSample()->getNumSamples(), 300);
+    EXPECT_EQ (heldSample (processor.sounds[4]).frames, 300);
 
     const auto* before = processor.sounds[4].getLatestSample();
     processor.loadSampleFromWav (12, wav);
@@ -415,7 +415,7 @@ TEST (KitCallbacks, LoadSampleFromWav)
     EXPECT_EQ (processor.sounds[4].getLatestSample(), before);
 
     processor.loadSampleFromWav (4, {});
-    EXPECT_EQ (processor.sounds[4].getLatestSample()->getNumChannels(), 0);
+    EXPECT_EQ (heldSample (processor.sounds[4]).channels, 0);
 }
 
 TEST (SoundNames, RenameKeepsTheTextAsItIs)
