@@ -1,11 +1,11 @@
 #include "engine/CombLine.h"
 
-#include "engine/DelayBuffer.h"
+#include <juce_core/juce_core.h>
 
 void CombLine::allocate (float newSampleRate)
 {
     sampleRate = newSampleRate;
-    data.assign (static_cast<size_t> (nextPowerOfTwoAtLeast (static_cast<int> (std::ceil (0.11 * newSampleRate)))), 0.0f);
+    data.assign (static_cast<size_t> (juce::nextPowerOfTwo (static_cast<int> (std::ceil (0.11 * newSampleRate)))), 0.0f);
     mask = static_cast<int> (data.size()) - 1;
     integerDelay = 8;
     fraction = 0.0f;

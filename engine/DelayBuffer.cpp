@@ -1,18 +1,10 @@
 #include "engine/DelayBuffer.h"
 
-int nextPowerOfTwoAtLeast (int minimum) noexcept
-{
-    int size = 1;
-
-    while (size < minimum)
-        size <<= 1;
-
-    return size;
-}
+#include <juce_core/juce_core.h>
 
 void DelayBuffer::allocate (int minimumSize)
 {
-    data.assign (static_cast<size_t> (nextPowerOfTwoAtLeast (minimumSize)), 0.0f);
+    data.assign (static_cast<size_t> (juce::nextPowerOfTwo (std::max (1, minimumSize))), 0.0f);
     mask = size() - 1;
     restart();
 }

@@ -4,9 +4,6 @@
 #include <cstdint>
 #include <vector>
 
-// Smallest power of two >= minimum (and >= 1).
-int nextPowerOfTwoAtLeast (int minimum) noexcept;
-
 // A power-of-two delay line with linear-interpolated reads. Positions not
 // written since the last restart read as 0, so a restart needs no clearing.
 class DelayBuffer

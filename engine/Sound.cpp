@@ -7,11 +7,6 @@
 static_assert (std::is_nothrow_move_constructible_v<SoundVoice> && std::is_nothrow_move_assignable_v<SoundVoice>,
                "voices are exchanged on the audio thread by moves");
 
-namespace
-{
-constexpr float minimumVelocity = 0.001f;
-}
-
 Sound::Sound()
 {
     // Sized once here: a fade chunk is never longer than the fade itself.
@@ -66,7 +61,7 @@ void Sound::startTailFromPlayingVoice() noexcept
 
 void Sound::noteOn (int noteNumber, float velocity)
 {
-    if (velocity <= minimumVelocity)
+    if (velocity <= SoundVoice::minimumVelocity)
         return;
 
     playTime.store (0.0f, std::memory_order_relaxed);

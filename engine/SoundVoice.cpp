@@ -12,7 +12,6 @@ constexpr juce::int64 leftNoiseSeed = 12345;
 constexpr juce::int64 rightNoiseSeed = 67890;
 
 constexpr float ampAttackSeconds = 0.001f;
-constexpr float minimumVelocity = 0.001f;
 constexpr float clapperOffStrength = 0.01f;
 } // namespace
 

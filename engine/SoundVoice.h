@@ -25,6 +25,9 @@ public:
     // which plays at its own speed at note 60.
     static constexpr float referenceFrequency = 261.626f;
 
+    // A hit at or below this velocity is no hit.
+    static constexpr float minimumVelocity = 0.001f;
+
     SoundVoice();
 
     void prepare (double sampleRate);

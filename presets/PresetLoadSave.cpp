@@ -9,8 +9,7 @@
 
 namespace
 {
-const juce::Identifier idProperty ("id"), valueProperty ("value"), dataProperty ("data");
-const juce::Identifier samplesType ("Samples"), sampleType ("Sample");
+const juce::Identifier idProperty ("id"), valueProperty ("value"), dataProperty ("data"), sampleType ("Sample");
 
 struct ScopedLoading
 {
@@ -19,15 +18,6 @@ struct ScopedLoading
 
     std::atomic<bool>& flag;
 };
-
-// Sample data that is not a readable WAV plays nothing, and a state that held
-// it could not be restored: it is no sample.
-void dropUnreadableSamples (juce::ValueTree& kit)
-{
-    for (auto entry : kit.getChildWithName (samplesType))
-        if (const auto* wav = entry[dataProperty].getBinaryData(); wav != nullptr && ! decodeWavBytes (*wav))
-            entry.removeProperty (dataProperty, nullptr);
-}
 } // namespace
 
 juce::ValueTree PresetManager::readPresetTree (const juce::String& key) const
@@ -94,7 +84,7 @@ void PresetManager::applySoundPreset (const juce::ValueTree& preset, int soundIn
     const auto* wavBytes = preset.getChildWithName (sampleType)[dataProperty].getBinaryData();
 
     if (wavBytes != nullptr
-        && (! sampleFitsInTree (parameters.state, soundIndex, *wavBytes) || ! decodeWavBytes (*wavBytes)))
+        && (! sampleFitsInTree (parameters.state, soundIndex, *wavBytes) || ! isReadableWav (*wavBytes)))
         wavBytes = nullptr;
 
     storeSampleInState (soundIndex, wavBytes);
@@ -141,12 +131,10 @@ void PresetManager::setParameterInState (const juce::String& parameterId, float 
 
 void PresetManager::storeSampleInState (int soundIndex, const juce::MemoryBlock* wavBytes)
 {
-    auto sample = sampleEntryOf (parameters.state, soundIndex);
-
     if (wavBytes != nullptr)
-        sample.setProperty (dataProperty, *wavBytes, nullptr);
+        storeSampleInTree (parameters.state, soundIndex, *wavBytes);
     else
-        sample.removeProperty (dataProperty, nullptr);
+        sampleEntryOf (parameters.state, soundIndex).removeProperty (dataProperty, nullptr);
 }
 
 void PresetManager::saveKit (const juce::String& name)

@@ -53,35 +53,51 @@ bool isUncompressedPcm (const juce::AudioFormatReader& reader)
         || reader.getFormatName() == juce::AiffAudioFormat().getFormatName();
 }
 
-std::optional<DecodedSample> readWhole (juce::AudioFormatReader* reader, juce::int64 sourceBytes)
+// Whether the reader describes audio within the bounds, and, for PCM, whether
+// the source holds all the frames it claims; nothing is read or allocated.
+bool isWithinBounds (const juce::AudioFormatReader& reader, juce::int64 sourceBytes)
 {
-    if (reader == nullptr)
-        return {};
-
-    const auto channels = static_cast<juce::int64> (reader->numChannels);
-    const auto frames = reader->lengthInSamples;
-    const auto rate = reader->sampleRate;
+    const auto channels = static_cast<juce::int64> (reader.numChannels);
+    const auto frames = reader.lengthInSamples;
+    const auto rate = reader.sampleRate;
 
     if (channels < 1 || channels > maxSampleChannels || frames < 0 || frames > maxSampleFrames
         || ! (rate >= minSampleRate && rate <= maxSampleRate))
+        return false;
+
+    if (! isUncompressedPcm (reader))
+        return true;
+
+    const auto bytesPerFrame = std::max<juce::int64> (1, (channels * reader.bitsPerSample + 7) / 8);
+    return frames * bytesPerFrame <= sourceBytes;
+}
+
+std::optional<DecodedSample> readWhole (juce::AudioFormatReader* reader, juce::int64 sourceBytes)
+{
+    if (reader == nullptr || ! isWithinBounds (*reader, sourceBytes))
         return {};
 
-    if (isUncompressedPcm (*reader))
-    {
-        const auto bytesPerFrame = std::max<juce::int64> (1, (channels * reader->bitsPerSample + 7) / 8);
-
-        if (frames * bytesPerFrame > sourceBytes)
-            return {};
-    }
-
     DecodedSample sample;
-    sample.audio.setSize (static_cast<int> (channels), static_cast<int> (frames));
-    sample.sampleRate = rate;
+    sample.audio.setSize (static_cast<int> (reader->numChannels), static_cast<int> (reader->lengthInSamples));
+    sample.sampleRate = reader->sampleRate;
 
-    if (! reader->read (&sample.audio, 0, static_cast<int> (frames), 0, true, true))
+    if (! reader->read (&sample.audio, 0, static_cast<int> (reader->lengthInSamples), 0, true, true))
         return {};
 
     return sample;
+}
+
+// A reader of the WAV bytes, or nullptr when they are no WAV or a chunk
+// reaches past their end.
+std::unique_ptr<juce::AudioFormatReader> wavReaderFor (const juce::MemoryBlock& wav)
+{
+    auto stream = std::make_unique<juce::MemoryInputStream> (wav, false);
+
+    if (! chunksLieInside (*stream))
+        return {};
+
+    stream->setPosition (0);
+    return std::unique_ptr<juce::AudioFormatReader> (juce::WavAudioFormat().createReaderFor (stream.release(), true));
 }
 } // namespace
 
@@ -89,15 +105,33 @@ std::optional<DecodedSample> decodeAudioFile (const juce::File& file)
 {
     try
     {
-        const auto stream = file.createInputStream();
+        // One handle for the chunk check and the read, so that what is read
+        // is what was checked.
+        auto stream = file.createInputStream();
 
         if (stream == nullptr || ! chunksLieInside (*stream))
             return {};
 
+        const auto sourceBytes = stream->getTotalLength();
         juce::AudioFormatManager formats;
         formats.registerBasicFormats();
-        const std::unique_ptr<juce::AudioFormatReader> reader (formats.createReaderFor (file));
-        return readWhole (reader.get(), stream->getTotalLength());
+
+        for (auto* format : formats)
+        {
+            if (! format->canHandleFile (file))
+                continue;
+
+            stream->setPosition (0);
+
+            // On success the reader owns the stream; on failure it stays ours.
+            if (std::unique_ptr<juce::AudioFormatReader> reader (format->createReaderFor (stream.get(), false)); reader != nullptr)
+            {
+                stream.release();
+                return readWhole (reader.get(), sourceBytes);
+            }
+        }
+
+        return {};
     }
     catch (const std::bad_alloc&)
     {
@@ -109,18 +143,24 @@ std::optional<DecodedSample> decodeWavBytes (const juce::MemoryBlock& wav)
 {
     try
     {
-        auto stream = std::make_unique<juce::MemoryInputStream> (wav, false);
-
-        if (! chunksLieInside (*stream))
-            return {};
-
-        stream->setPosition (0);
-        const std::unique_ptr<juce::AudioFormatReader> reader (juce::WavAudioFormat().createReaderFor (stream.release(), true));
-        return readWhole (reader.get(), static_cast<juce::int64> (wav.getSize()));
+        return readWhole (wavReaderFor (wav).get(), static_cast<juce::int64> (wav.getSize()));
     }
     catch (const std::bad_alloc&)
     {
         return {};
+    }
+}
+
+bool isReadableWav (const juce::MemoryBlock& wav)
+{
+    try
+    {
+        const auto reader = wavReaderFor (wav);
+        return reader != nullptr && isWithinBounds (*reader, static_cast<juce::int64> (wav.getSize()));
+    }
+    catch (const std::bad_alloc&)
+    {
+        return false;
     }
 }
 

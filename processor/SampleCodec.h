@@ -20,5 +20,9 @@ std::optional<DecodedSample> decodeAudioFile (const juce::File& file);
 // A complete WAV file held in memory, as a "Sample" element stores it.
 std::optional<DecodedSample> decodeWavBytes (const juce::MemoryBlock& wav);
 
+// Whether decodeWavBytes would give a sample, found from the header alone:
+// nothing is decoded.
+bool isReadableWav (const juce::MemoryBlock& wav);
+
 // 16-bit PCM WAV at the sample's rate and channel count, with no metadata.
 std::optional<juce::MemoryBlock> encodeWav16 (const DecodedSample& sample);

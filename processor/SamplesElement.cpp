@@ -34,6 +34,13 @@ bool decodeSamplesElement (const juce::ValueTree& tree, SamplesBySound& samples)
     return allReadable;
 }
 
+void dropUnreadableSamples (juce::ValueTree& tree)
+{
+    for (auto entry : tree.getChildWithName (samplesType))
+        if (const auto* wav = entry[dataProperty].getBinaryData(); wav != nullptr && ! isReadableWav (*wav))
+            entry.removeProperty (dataProperty, nullptr);
+}
+
 void giveSoundsTheirSamples (std::array<Sound, numSounds>& sounds, const SamplesBySound& samples, double currentSampleRate)
 {
     for (size_t i = 0; i < sounds.size(); ++i)

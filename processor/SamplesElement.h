@@ -20,6 +20,10 @@ using SamplesBySound = std::array<std::optional<DecodedSample>, numSounds>;
 // read; it is left out.
 bool decodeSamplesElement (const juce::ValueTree& tree, SamplesBySound& samples);
 
+// Removes the data of every entry that is not a readable WAV: it would play
+// nothing, and a state that held it could not be restored. Nothing is decoded.
+void dropUnreadableSamples (juce::ValueTree& tree);
+
 // Gives each sound its decoded sample; a sound without one loses any sample it holds.
 void giveSoundsTheirSamples (std::array<Sound, numSounds>& sounds, const SamplesBySound& samples, double currentSampleRate);
 

@@ -98,7 +98,7 @@ void ThwomperV2AudioProcessor::readSequencerState (const juce::ValueTree& tree)
         return;
 
     const auto tempo = sequencer.hasProperty (bpmProperty) ? (float) numericValue (sequencer[bpmProperty]) : defaultBpm;
-    bpm = juce::jlimit (40.0f, 240.0f, std::isfinite (tempo) ? tempo : defaultBpm);
+    bpm = juce::jlimit (sequencertiming::minimumBpm, sequencertiming::maximumBpm, std::isfinite (tempo) ? tempo : defaultBpm);
     songMode = truthValue (sequencer[songModeProperty]);
 
     const auto chain = commaPieces (sequencer[songChainProperty]);
@@ -110,12 +110,6 @@ void ThwomperV2AudioProcessor::readSequencerState (const juce::ValueTree& tree)
         for (auto& row : pattern)
             for (auto& step : row)
                 step = false;
-
-    for (int r = 0; r < numSequencerRows; ++r)
-    {
-        rowMuted[(size_t) r] = false;
-        rowSoloed[(size_t) r] = false;
-    }
 
     for (int p = 0; p < numPatterns; ++p)
     {

@@ -70,7 +70,7 @@ Options parseOptions (const juce::StringArray& args)
 juce::String factoryFileName (const juce::String& key)
 {
     const int entry = FactoryPresets::entryOfKey (key);
-    return entry >= 0 && FactoryPresets::isFactoryKey (key) ? juce::String (EmbeddedResources::fileNames[entry]) : juce::String();
+    return entry >= 0 ? juce::String (EmbeddedResources::fileNames[entry]) : juce::String();
 }
 
 const KitRecipe* kitRecipeOf (const juce::String& key)

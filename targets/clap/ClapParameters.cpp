@@ -33,12 +33,7 @@ float toNormalised (const juce::RangedAudioParameter& parameter, double plain)
 
 clapabi::Id clapParameterId (const juce::String& parameterId)
 {
-    std::uint32_t hash = 0;
-
-    for (auto* c = parameterId.toRawUTF8(); *c != 0; ++c)
-        hash = hash * 31u + (std::uint8_t) *c;
-
-    return hash & 0x7fffffffu;
+    return static_cast<std::uint32_t> (parameterId.hashCode()) & 0x7fffffffu;
 }
 
 ClapParameters::ClapParameters (juce::AudioProcessor& processor)

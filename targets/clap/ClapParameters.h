@@ -8,10 +8,9 @@
 #include <thread>
 #include <vector>
 
-// A parameter's CLAP id is a hash of its identifier text, so it survives any
-// reordering or addition of parameters: h = h × 31 + c over the identifier's
-// UTF-8 bytes in 32-bit arithmetic, then the top bit cleared. These are the
-// same numbers the VST3 build gives its parameters.
+// A parameter's CLAP id is the framework's hash of its identifier text with the
+// top bit cleared, so it survives any reordering or addition of parameters:
+// the same numbers the VST3 build gives its parameters.
 clapabi::Id clapParameterId (const juce::String& parameterId);
 
 // The processor's parameters as the host sees them: values and ranges in each
