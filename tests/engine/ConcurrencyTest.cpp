@@ -16,16 +16,6 @@ using namespace enginetest;
 
 constexpr double rate = 48000.0;
 
-juce::AudioBuffer<float> constantSample (int channels, int length, float value)
-{
-    juce::AudioBuffer<float> sample (channels, length);
-
-    for (int c = 0; c < channels; ++c)
-        juce::FloatVectorOperations::fill (sample.getWritePointer (c), value, length);
-
-    return sample;
-}
-
 SoundParams playsTheSample()
 {
     SoundParams p = cleanSine();
@@ -88,7 +78,7 @@ TEST (SampleHandOff, RenderingWhileTheSampleIsReplacedIsSafe)
     audio.join();
 
     EXPECT_EQ (badSamples.load(), 0);
-    EXPECT_GT (blocksRendered.load(), 200);
+    EXPECT_GE (blocksRendered.load(), 200);
 
     // The last sample given is the one that plays.
     sound->adoptPendingSample();

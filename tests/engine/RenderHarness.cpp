@@ -106,6 +106,16 @@ std::unique_ptr<Sound> makeSound (const SoundParams& params, double sampleRate)
     return sound;
 }
 
+juce::AudioBuffer<float> constantSample (int channels, int length, float value)
+{
+    juce::AudioBuffer<float> sample (channels, length);
+
+    for (int c = 0; c < channels; ++c)
+        juce::FloatVectorOperations::fill (sample.getWritePointer (c), value, length);
+
+    return sample;
+}
+
 double zeroCrossingFrequency (const std::vector<float>& signal, double sampleRate, int from, int to)
 {
     double first = -1.0, last = -1.0;
@@ -132,16 +142,6 @@ double zeroCrossingFrequency (const std::vector<float>& signal, double sampleRat
         return 0.0;
 
     return (crossings - 1) * sampleRate / (last - first);
-}
-
-float peakIn (const std::vector<float>& signal, int from, int to)
-{
-    float peak = 0.0f;
-
-    for (int i = from; i < to; ++i)
-        peak = std::max (peak, std::abs (signal[static_cast<size_t> (i)]));
-
-    return peak;
 }
 
 double toneMagnitude (const std::vector<float>& signal, double sampleRate, double frequencyHz, int from, int to)

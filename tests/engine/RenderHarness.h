@@ -5,6 +5,9 @@
 
 #include "engine/Sound.h"
 #include "engine/SoundParams.h"
+#include "tests/support/SignalPeak.h"
+
+#include <juce_audio_basics/juce_audio_basics.h>
 
 #include <memory>
 #include <vector>
@@ -44,10 +47,13 @@ Stereo render (Sound& sound, const std::vector<Event>& events, int totalSamples,
 // A fresh Sound prepared at sampleRate with the snapshot applied.
 std::unique_ptr<Sound> makeSound (const SoundParams& params, double sampleRate = 48000.0);
 
+// A sample of the given shape holding one value throughout.
+juce::AudioBuffer<float> constantSample (int channels, int length, float value);
+
 // Frequency from upward zero crossings (linearly interpolated) in [from, to).
 double zeroCrossingFrequency (const std::vector<float>& signal, double sampleRate, int from, int to);
 
-float peakIn (const std::vector<float>& signal, int from, int to);
+using testsupport::peakIn;
 
 // Magnitude of the signal's component at frequencyHz over [from, to) (Goertzel).
 double toneMagnitude (const std::vector<float>& signal, double sampleRate, double frequencyHz, int from, int to);

@@ -31,16 +31,6 @@ juce::AudioBuffer<float> impulseTrain (int length, int spacing)
     return sample;
 }
 
-juce::AudioBuffer<float> constant (int length, float value, int channels = 1)
-{
-    juce::AudioBuffer<float> sample (channels, length);
-
-    for (int c = 0; c < channels; ++c)
-        juce::FloatVectorOperations::fill (sample.getWritePointer (c), value, length);
-
-    return sample;
-}
-
 struct SpeedCase
 {
     float oscPitch;
@@ -86,7 +76,7 @@ TEST (SamplePlayback, StopsAtTheEndOfTheSampleUntilTheNextHit)
     for (int length : { 100, 4800 })
     {
         auto sound = makeSound (samplePlayback (60.0f), rate);
-        sound->setSample (constant (length, 0.5f), rate);
+        sound->setSample (constantSample (1, length, 0.5f), rate);
         const auto out = render (*sound, { hitAt (0), hitAt (20000) }, 30000);
 
         EXPECT_GT (peakIn (out.left, length / 2, length / 2 + 1), 0.05f) << length;
@@ -104,7 +94,7 @@ TEST (SamplePlayback, OnlyTheFirstChannelPlays)
     auto sound = makeSound (samplePlayback (60.0f), rate);
     sound->setSample (stereo, rate);
     auto reference = makeSound (samplePlayback (60.0f), rate);
-    reference->setSample (constant (4800, 0.25f), rate);
+    reference->setSample (constantSample (1, 4800, 0.25f), rate);
 
     EXPECT_EQ (render (*sound, { hitAt (0) }, 6000).left, render (*reference, { hitAt (0) }, 6000).left);
 }
@@ -127,21 +117,21 @@ TEST (SamplePlayback, WithoutASampleOnlyTheNoiseSounds)
 TEST (SamplePlayback, ReplacingTheSampleMidPlayContinuesFromThePosition)
 {
     auto sound = makeSound (samplePlayback (60.0f), rate);
-    sound->setSample (constant (48000, 0.2f), rate);
+    sound->setSample (constantSample (1, 48000, 0.2f), rate);
     const auto before = render (*sound, { hitAt (0) }, 9600);
     ASSERT_GT (peakIn (before.left, 9000, 9600), 0.03f);
 
     // Longer replacement: playback carries on at the same position in the new
     // data, as if that had been playing all along.
-    sound->setSample (constant (48000, 0.4f), rate);
+    sound->setSample (constantSample (1, 48000, 0.4f), rate);
     const auto louder = render (*sound, {}, 9600);
     auto reference = makeSound (samplePlayback (60.0f), rate);
-    reference->setSample (constant (48000, 0.4f), rate);
+    reference->setSample (constantSample (1, 48000, 0.4f), rate);
     const auto throughout = render (*reference, { hitAt (0) }, 19200);
     EXPECT_NEAR (peakIn (louder.left, 4800, 9600), peakIn (throughout.left, 14400, 19200), 1e-5f);
 
     // Shorter than the position reached: playback stops safely.
-    sound->setSample (constant (1000, 0.4f), rate);
+    sound->setSample (constantSample (1, 1000, 0.4f), rate);
     const auto stopped = render (*sound, {}, 9600);
     EXPECT_LT (peakIn (stopped.left, 100, 9600), 1e-4f);
     EXPECT_TRUE (sound->isPlaying()) << "the envelopes still run; only the sample ended";
@@ -150,7 +140,7 @@ TEST (SamplePlayback, ReplacingTheSampleMidPlayContinuesFromThePosition)
 TEST (SamplePlayback, AnEmptySourceClearsTheSample)
 {
     auto sound = makeSound (samplePlayback (60.0f), rate);
-    sound->setSample (constant (48000, 0.5f), rate);
+    sound->setSample (constantSample (1, 48000, 0.5f), rate);
     sound->setSample (juce::AudioBuffer<float>(), rate);
     EXPECT_EQ (peakIn (render (*sound, { hitAt (0) }, 4800).left, 0, 4800), 0.0f);
     ASSERT_NE (sound->getLatestSample(), nullptr);
@@ -162,7 +152,7 @@ TEST (SamplePlayback, TheLatestSampleIsACopyOfTheSource)
     auto sound = makeSound (samplePlayback (60.0f), rate);
     EXPECT_EQ (sound->getLatestSample(), nullptr);
 
-    auto source = constant (300, 0.7f, 2);
+    auto source = constantSample (2, 300, 0.7f);
     sound->setSample (source, 44100.0);
     source.clear();
 

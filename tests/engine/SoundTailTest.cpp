@@ -136,13 +136,13 @@ TEST (Scope, HoldsTheLast1024MonoSamplesOldestFirst)
     for (int blockSize : { 1, 100, 512 })
     {
         auto sound = makeSound (ringingHit(), rate);
-        const auto out = render (*sound, { hitAt (0) }, 1500, blockSize);
+        const auto out = render (*sound, { hitAt (0) }, 1500, blockSize).mono();
         const auto picture = sound->getScopePicture();
 
         for (int i = 0; i < Sound::scopeLength; ++i)
         {
             const auto n = static_cast<size_t> (1500 - Sound::scopeLength + i);
-            ASSERT_EQ (picture[static_cast<size_t> (i)], 0.5f * (out.left[n] + out.right[n])) << "element " << i;
+            ASSERT_EQ (picture[static_cast<size_t> (i)], out[n]) << "element " << i;
         }
     }
 }

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace
 {
 using namespace presettest;
@@ -44,11 +46,11 @@ void changeEverything (ThwomperV2AudioProcessor& p)
     importTone (p, 4, 1, 500, 48000.0);
 }
 
-// Frames of the sample a sound was last given; 0 when it has none.
+// Frames of the sample a sound was last given; 0 both when it was given an
+// empty one and when it was given none, which a restored state cannot tell apart.
 int sampleFrames (const Sound& sound)
 {
-    const auto* sample = sound.getLatestSample();
-    return sample != nullptr ? sample->getNumSamples() : 0;
+    return std::max (heldSample (sound).frames, 0);
 }
 
 std::unique_ptr<juce::XmlElement> stateWithoutKitType (ThwomperV2AudioProcessor& p)

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <algorithm>
-#include <cmath>
 
 namespace processortest
 {
@@ -158,15 +157,5 @@ std::vector<long> positionsBefore (std::vector<long> positions, long end)
 {
     positions.erase (std::remove_if (positions.begin(), positions.end(), [end] (long p) { return p >= end; }), positions.end());
     return positions;
-}
-
-float peakIn (const std::vector<float>& signal, long from, long to)
-{
-    float peak = 0.0f;
-
-    for (long i = std::max (0L, from); i < std::min ((long) signal.size(), to); ++i)
-        peak = std::max (peak, std::abs (signal[(size_t) i]));
-
-    return peak;
 }
 } // namespace processortest

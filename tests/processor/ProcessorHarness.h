@@ -4,6 +4,7 @@
 // buffers and a play head, collecting the MIDI and audio that come out.
 
 #include "processor/ThwomperV2AudioProcessor.h"
+#include "tests/support/SignalPeak.h"
 
 #include <functional>
 #include <optional>
@@ -84,5 +85,5 @@ std::vector<long> noteOffPositions (const std::vector<TimedMidi>& events, int no
 // The positions that come before end.
 std::vector<long> positionsBefore (std::vector<long> positions, long end);
 
-float peakIn (const std::vector<float>& signal, long from, long to);
+using testsupport::peakIn;
 } // namespace processortest

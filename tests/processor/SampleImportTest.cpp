@@ -3,6 +3,7 @@
 
 #include "StateTestSupport.h"
 #include "tests/engine/RenderHarness.h"
+#include "tests/support/SignalPeak.h"
 
 #include <gtest/gtest.h>
 
@@ -154,13 +155,11 @@ TEST (SampleImport, ARestoredStatePlaysWhatTheImportPlayed)
     const auto played = renderHit (restored.sounds[3]);
 
     ASSERT_EQ (played.size(), imported.size());
-    float largest = 0.0f, peak = 0.0f;
+    const float peak = testsupport::peakIn (played, 0, (long) played.size());
+    float largest = 0.0f;
 
     for (size_t i = 0; i < played.size(); ++i)
-    {
         largest = std::max (largest, std::abs (played[i] - imported[i]));
-        peak = std::max (peak, std::abs (played[i]));
-    }
 
     // The restored sample is the 16-bit version of the imported one: half a
     // quantisation step at most per sample, a little more through the filter.

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <thread>
 
 // The editor embedded in a window of our own on the X display (Xvfb in the
@@ -12,6 +13,10 @@
 // file-descriptor polling.
 namespace
 {
+// How long the host's loop may run before what the editor was asked to do
+// shows on the display: a loaded machine can be slow to paint.
+constexpr std::chrono::seconds displayLimit { 10 };
+
 // A host readies Xlib for threads before anything opens a display, and before
 // any plug-in is loaded: the plug-in's framework opens its own connection on
 // a thread of its own.
@@ -94,7 +99,15 @@ public:
         return result;
     }
 
-    // Whether anything but black was drawn in the child window.
+    // Whether the window holds exactly one child window and that child is as asked.
+    bool hasOneChild (const std::function<bool (const ChildWindow&)>& isAsAsked) const
+    {
+        const auto found = children();
+        return found.size() == 1 && isAsAsked (found[0]);
+    }
+
+    // Whether anything but black was drawn in the child window (which must be
+    // viewable: reading an unmapped window is an X error).
     bool hasPaintedPixels (const ChildWindow& child) const
     {
         auto* image = ::XGetImage (display, child.id, 0, 0, (unsigned int) child.width, (unsigned int) child.height, AllPlanes, ZPixmap);
@@ -135,7 +148,7 @@ TEST_F (ClapGuiTest, EmbedsTheEditorInTheHostsWindowAndRunsOnTheHostsLoop)
     auto instance = createInstance (host);
     const auto& gui = instance->extension<clapabi::PluginGui> (clapabi::extGui);
     const auto* plugin = &instance->plugin();
-    const auto runLoop = [&] { host.runMainLoop (*plugin, std::chrono::milliseconds (600)); };
+    const auto runLoopUntil = [&] (const std::function<bool()>& done) { host.runMainLoopUntil (*plugin, done, displayLimit); };
 
     const char* api = nullptr;
     bool floating = true;
@@ -159,7 +172,14 @@ TEST_F (ClapGuiTest, EmbedsTheEditorInTheHostsWindowAndRunsOnTheHostsLoop)
     window.x11 = parent.window;
     ASSERT_TRUE (gui.setParent (plugin, &window));
     ASSERT_TRUE (gui.show (plugin));
-    runLoop();
+    runLoopUntil ([&]
+    {
+        return parent.hasOneChild ([&] (const ChildWindow& c)
+        {
+            return (std::uint32_t) c.width == width && (std::uint32_t) c.height == height && c.viewable
+                && parent.hasPaintedPixels (c);
+        });
+    });
 
     auto children = parent.children();
     ASSERT_EQ (children.size(), 1u);
@@ -185,7 +205,15 @@ TEST_F (ClapGuiTest, EmbedsTheEditorInTheHostsWindowAndRunsOnTheHostsLoop)
     }
 
     ASSERT_TRUE (gui.setSize (plugin, minWidth, minHeight));
-    runLoop();
+    runLoopUntil ([&]
+    {
+        return parent.hasOneChild ([&] (const ChildWindow& c)
+        {
+            return (std::uint32_t) c.width == minWidth && (std::uint32_t) c.height == minHeight;
+        });
+    });
+    // Time for a resize request the editor should not make to reach the host.
+    host.runMainLoop (*plugin, std::chrono::milliseconds (300));
     children = parent.children();
     ASSERT_EQ (children.size(), 1u);
     EXPECT_EQ ((std::uint32_t) children[0].width, minWidth);
@@ -193,13 +221,13 @@ TEST_F (ClapGuiTest, EmbedsTheEditorInTheHostsWindowAndRunsOnTheHostsLoop)
     EXPECT_TRUE (host.resizeRequests.empty());
 
     ASSERT_TRUE (gui.hide (plugin));
-    runLoop();
+    runLoopUntil ([&] { return parent.hasOneChild ([] (const ChildWindow& c) { return ! c.viewable; }); });
     children = parent.children();
     ASSERT_EQ (children.size(), 1u);
     EXPECT_FALSE (children[0].viewable);
 
     gui.destroy (plugin);
-    runLoop();
+    runLoopUntil ([&] { return parent.children().empty(); });
     EXPECT_TRUE (parent.children().empty());
     EXPECT_TRUE (host.timers.empty());
     EXPECT_TRUE (host.fds.empty());
@@ -233,7 +261,12 @@ TEST_F (ClapGuiTest, TwoOpenEditorsShareTheLoopUntilEachCloses)
 
     ASSERT_TRUE (open (*first, firstWindow));
     ASSERT_TRUE (open (*second, secondWindow));
-    firstHost.runMainLoop (first->plugin(), std::chrono::milliseconds (300));
+    // The first host's loop holds the framework's descriptors, so it is the
+    // one that brings the second editor onto the display.
+    firstHost.runMainLoopUntil (first->plugin(), [&]
+    {
+        return secondWindow.hasOneChild ([&] (const ChildWindow& c) { return c.viewable && secondWindow.hasPaintedPixels (c); });
+    }, displayLimit);
     secondHost.runMainLoop (second->plugin(), std::chrono::milliseconds (300));
 
     EXPECT_FALSE (firstHost.fds.empty());
@@ -249,7 +282,10 @@ TEST_F (ClapGuiTest, TwoOpenEditorsShareTheLoopUntilEachCloses)
     // The second editor still follows its host's calls.
     const auto& secondGui = second->extension<clapabi::PluginGui> (clapabi::extGui);
     ASSERT_TRUE (secondGui.hide (&second->plugin()));
-    secondHost.runMainLoop (second->plugin(), std::chrono::milliseconds (300));
+    secondHost.runMainLoopUntil (second->plugin(), [&]
+    {
+        return secondWindow.hasOneChild ([] (const ChildWindow& c) { return ! c.viewable; });
+    }, displayLimit);
     ASSERT_EQ (secondWindow.children().size(), 1u);
     EXPECT_FALSE (secondWindow.children()[0].viewable);
 

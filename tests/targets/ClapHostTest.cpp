@@ -1,3 +1,4 @@
+#include "tests/support/SignalPeak.h"
 #include "tests/targets/ClapPluginTest.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -21,16 +22,6 @@ constexpr clapabi::Id s05OscPitch = 1944065576;
 
 constexpr double sampleRate = 48000.0;
 constexpr std::uint32_t blockSize = 512;
-
-float peak (const std::vector<float>& samples, std::size_t from, std::size_t to)
-{
-    float result = 0.0f;
-
-    for (auto i = from; i < std::min (to, samples.size()); ++i)
-        result = std::max (result, std::abs (samples[i]));
-
-    return result;
-}
 
 std::vector<clapabi::ParamInfo> allParameterInfos (const PluginInstance& instance)
 {
@@ -265,9 +256,10 @@ protected:
     }
 
     // Peak of one output port (both channels) over a sample range.
-    float portPeak (std::uint32_t port, std::size_t from, std::size_t to) const
+    float portPeak (std::uint32_t port, long from, long to) const
     {
-        return std::max (peak (runner->rendered[port * 2], from, to), peak (runner->rendered[port * 2 + 1], from, to));
+        return std::max (testsupport::peakIn (runner->rendered[port * 2], from, to),
+                         testsupport::peakIn (runner->rendered[port * 2 + 1], from, to));
     }
 
     TestHost host;
@@ -327,7 +319,7 @@ TEST_F (ClapProcessTest, EveryOutputSampleIsWrittenAndParameterChangesAreNotEcho
     runner->process (blockSize);
 
     for (const auto& channel : runner->rendered)
-        ASSERT_LT (peak (channel, 0, blockSize), 100.0f);
+        ASSERT_LT (testsupport::peakIn (channel, 0, blockSize), 100.0f);
 
     EXPECT_TRUE (runner->out.all().empty());
 }

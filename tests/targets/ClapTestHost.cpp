@@ -119,12 +119,20 @@ const void* TestHost::getExtension (const clapabi::Host* h, const char* id)
 
 void TestHost::runMainLoop (const clapabi::Plugin& plugin, std::chrono::milliseconds duration)
 {
+    runMainLoopUntil (plugin, [] { return false; }, duration);
+}
+
+bool TestHost::runMainLoopUntil (const clapabi::Plugin& plugin, const std::function<bool()>& done, std::chrono::milliseconds limit)
+{
     const auto* timerSupport = static_cast<const clapabi::PluginTimerSupport*> (plugin.getExtension (&plugin, clapabi::extTimerSupport));
     const auto* fdSupport = static_cast<const clapabi::PluginPosixFdSupport*> (plugin.getExtension (&plugin, clapabi::extPosixFdSupport));
-    const auto end = std::chrono::steady_clock::now() + duration;
+    const auto end = std::chrono::steady_clock::now() + limit;
 
-    while (std::chrono::steady_clock::now() < end)
+    while (! done())
     {
+        if (std::chrono::steady_clock::now() >= end)
+            return false;
+
         std::vector<pollfd> polled;
 
         for (const auto& [fd, flags] : fds)
@@ -153,6 +161,8 @@ void TestHost::runMainLoop (const clapabi::Plugin& plugin, std::chrono::millisec
         if (callbackRequested.exchange (false))
             plugin.onMainThread (&plugin);
     }
+
+    return true;
 }
 
 //==============================================================================

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -31,6 +32,10 @@ public:
     // the registered file descriptors, fires due timers and the requested
     // main-thread callback, each into the plug-in.
     void runMainLoop (const clapabi::Plugin&, std::chrono::milliseconds);
+
+    // The same loop, until `done` holds or the limit passes; returns whether
+    // `done` held.
+    bool runMainLoopUntil (const clapabi::Plugin&, const std::function<bool()>& done, std::chrono::milliseconds limit);
 
     std::atomic<int> flushRequests { 0 };
     std::atomic<bool> callbackRequested { false };
