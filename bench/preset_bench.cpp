@@ -55,6 +55,9 @@ static void loadUserKitWithSamples (benchmark::State& state)
 
     for (auto _ : state)
         processor.presetManager.loadPreset ("Kits/Bench Samples", -1);
+
+    // The load made this kit the start-up kit; later scenarios start from the factory one.
+    PresetManager::getPresetsRoot().deleteRecursively();
 }
 
 BENCHMARK (loadUserKitWithSamples)->Unit (benchmark::kMillisecond);
