@@ -182,9 +182,12 @@ TEST (Migration, OnlyFilesThatCouldBeFactoryCopiesAreRead)
             PresetManager manager (host.parameters, stateLock);
         }
 
+        // The read end stays open until the writer has opened its end: a
+        // writer scheduled late would otherwise wait for a reader for ever.
         testIsReading = true;
-        close (open (pipe.getFullPathName().toRawUTF8(), O_RDONLY | O_NONBLOCK));
+        const int readEnd = open (pipe.getFullPathName().toRawUTF8(), O_RDONLY | O_NONBLOCK);
         writer.join();
+        close (readEnd);
 
         EXPECT_FALSE (openedByStart.load());
         pipe.deleteFile();
