@@ -1,5 +1,5 @@
 #include "editor/ThwomperV2AudioProcessorEditor.h"
-#include "processor/DebugLog.h"
+#include "processor/state/DebugLog.h"
 
 ThwomperV2AudioProcessorEditor::ThwomperV2AudioProcessorEditor (ThwomperV2AudioProcessor& processor)
     : juce::AudioProcessorEditor (processor)

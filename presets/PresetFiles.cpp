@@ -1,8 +1,8 @@
 #include "presets/PresetFiles.h"
-#include "processor/SamplesElement.h"
-#include "processor/SoundParameterTable.h"
-#include "processor/StateLimits.h"
-#include "processor/UntrustedXml.h"
+#include "processor/state/SamplesElement.h"
+#include "processor/state/SoundParameterTable.h"
+#include "processor/state/StateLimits.h"
+#include "processor/state/UntrustedXml.h"
 
 namespace PresetFiles
 {

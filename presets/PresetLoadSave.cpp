@@ -1,9 +1,9 @@
 #include "presets/FactoryPresets.h"
 #include "presets/PresetFiles.h"
 #include "presets/PresetManager.h"
-#include "processor/DebugLog.h"
-#include "processor/FiniteParameterValues.h"
-#include "processor/SamplesElement.h"
+#include "processor/state/DebugLog.h"
+#include "processor/state/FiniteParameterValues.h"
+#include "processor/state/SamplesElement.h"
 
 #include <cmath>
 

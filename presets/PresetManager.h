@@ -1,7 +1,7 @@
 #pragma once
 
 #include "presets/PresetTreeNode.h"
-#include "processor/SoundParameterTable.h"
+#include "processor/state/SoundParameterTable.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 

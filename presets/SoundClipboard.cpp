@@ -1,6 +1,6 @@
 #include "presets/PresetFiles.h"
 #include "presets/PresetManager.h"
-#include "processor/SamplesElement.h"
+#include "processor/state/SamplesElement.h"
 
 namespace
 {

@@ -1,4 +1,4 @@
-#include "processor/SamplesElement.h"
+#include "processor/state/SamplesElement.h"
 #include "processor/ThwomperV2AudioProcessor.h"
 
 void ThwomperV2AudioProcessor::loadSampleFile (int soundIndex, const juce::File& file)

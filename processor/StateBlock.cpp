@@ -1,7 +1,7 @@
-#include "processor/FiniteParameterValues.h"
-#include "processor/SamplesElement.h"
+#include "processor/state/FiniteParameterValues.h"
+#include "processor/state/SamplesElement.h"
 #include "processor/ThwomperV2AudioProcessor.h"
-#include "processor/UntrustedXml.h"
+#include "processor/state/UntrustedXml.h"
 
 #include <new>
 

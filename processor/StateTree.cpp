@@ -1,4 +1,5 @@
 #include "processor/StateTreeText.h"
+#include "processor/state/SamplesElement.h"
 #include "processor/ThwomperV2AudioProcessor.h"
 
 namespace
@@ -88,4 +89,12 @@ void ThwomperV2AudioProcessor::renameSound (int soundIndex, const juce::String& 
 
     const std::scoped_lock lock (stateMutex);
     sounds[(size_t) soundIndex].name = newName;
+}
+
+void ThwomperV2AudioProcessor::readSamples (const juce::ValueTree& tree)
+{
+    const std::scoped_lock lock (stateMutex);
+    SamplesBySound samples;
+    decodeSamplesElement (tree, samples);
+    giveSoundsTheirSamples (sounds, samples, getPreparedSampleRate());
 }

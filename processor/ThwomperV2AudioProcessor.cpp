@@ -1,5 +1,5 @@
 #include "processor/ThwomperV2AudioProcessor.h"
-#include "processor/DebugLog.h"
+#include "processor/state/DebugLog.h"
 
 namespace
 {
@@ -108,7 +108,12 @@ double ThwomperV2AudioProcessor::getTailLengthSeconds() const { return 0.0; }
 bool ThwomperV2AudioProcessor::acceptsMidi() const { return true; }
 bool ThwomperV2AudioProcessor::producesMidi() const { return true; }
 bool ThwomperV2AudioProcessor::isMidiEffect() const { return false; }
-bool ThwomperV2AudioProcessor::hasEditor() const { return true; }
+bool ThwomperV2AudioProcessor::hasEditor() const { return editorFactory != nullptr; }
+
+juce::AudioProcessorEditor* ThwomperV2AudioProcessor::createEditor()
+{
+    return editorFactory != nullptr ? editorFactory (*this) : nullptr;
+}
 
 // Kits are the preset library's business, not host programs.
 int ThwomperV2AudioProcessor::getNumPrograms() { return 1; }
@@ -145,9 +150,4 @@ bool ThwomperV2AudioProcessor::isBusesLayoutSupported (const BusesLayout& layout
 
     DebugLog ("ACCEPT: Layout with " + juce::String (numBuses) + " buses");
     return true;
-}
-
-juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
-{
-    return new ThwomperV2AudioProcessor();
 }

@@ -4,7 +4,7 @@
 #include "engine/SoundParams.h"
 #include "presets/PresetManager.h"
 #include "processor/SequencerClock.h"
-#include "processor/SoundParameterTable.h"
+#include "processor/state/SoundParameterTable.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 #include <juce_audio_utils/juce_audio_utils.h>
@@ -43,6 +43,12 @@ public:
 
     juce::AudioProcessorEditor* createEditor() override;
     bool hasEditor() const override;
+
+    // Builds the editor window. The processor layer has no GUI code: the
+    // plug-in's entry point, which knows the editor layer, sets it; a processor
+    // made without it (as in tests) has no editor.
+    using EditorFactory = juce::AudioProcessorEditor* (*) (ThwomperV2AudioProcessor&);
+    EditorFactory editorFactory = nullptr;
 
     int getNumPrograms() override;
     int getCurrentProgram() override;

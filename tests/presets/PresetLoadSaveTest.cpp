@@ -6,7 +6,7 @@
 #include "PresetTestSupport.h"
 #include "presets/FactoryPresets.h"
 #include "presets/PresetFiles.h"
-#include "processor/SamplesElement.h"
+#include "processor/state/SamplesElement.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "processor/AppDataFolder.h"
-#include "processor/DebugLog.h"
+#include "processor/state/AppDataFolder.h"
+#include "processor/state/DebugLog.h"
 
 #include <gtest/gtest.h>
 #include <thread>

@@ -11,7 +11,6 @@ TEST (ProcessorObject, FixedAnswersToTheHost)
     EXPECT_TRUE (processor.acceptsMidi());
     EXPECT_TRUE (processor.producesMidi());
     EXPECT_FALSE (processor.isMidiEffect());
-    EXPECT_TRUE (processor.hasEditor());
 }
 
 TEST (ProcessorObject, HostProgramsAreIgnored)
@@ -86,4 +85,8 @@ TEST (ProcessorObject, CreatePluginFilterMakesAProcessorWithAnEditor)
 {
     std::unique_ptr<juce::AudioProcessor> processor (createPluginFilter());
     ASSERT_NE (dynamic_cast<ThwomperV2AudioProcessor*> (processor.get()), nullptr);
+    EXPECT_TRUE (processor->hasEditor());
+
+    // Only the plug-in's entry point knows the editor layer.
+    EXPECT_FALSE (ThwomperV2AudioProcessor().hasEditor());
 }

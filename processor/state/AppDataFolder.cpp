@@ -1,4 +1,4 @@
-#include "processor/AppDataFolder.h"
+#include "processor/state/AppDataFolder.h"
 
 juce::File appDataFolder()
 {

@@ -1,5 +1,5 @@
-#include "processor/UntrustedXml.h"
-#include "processor/StateLimits.h"
+#include "processor/state/UntrustedXml.h"
+#include "processor/state/StateLimits.h"
 
 #include <cstring>
 #include <new>

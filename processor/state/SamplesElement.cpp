@@ -1,6 +1,5 @@
-#include "processor/SamplesElement.h"
-#include "processor/StateLimits.h"
-#include "processor/ThwomperV2AudioProcessor.h"
+#include "processor/state/SamplesElement.h"
+#include "processor/state/StateLimits.h"
 
 namespace
 {
@@ -123,12 +122,4 @@ juce::int64 storedSampleBytesExcept (const juce::ValueTree& tree, int soundIndex
 bool sampleFitsInTree (const juce::ValueTree& tree, int soundIndex, const juce::MemoryBlock& wav)
 {
     return storedSampleBytesExcept (tree, soundIndex) + (juce::int64) wav.getSize() <= maxSampleBytesInState;
-}
-
-void ThwomperV2AudioProcessor::readSamples (const juce::ValueTree& tree)
-{
-    const std::scoped_lock lock (stateMutex);
-    SamplesBySound samples;
-    decodeSamplesElement (tree, samples);
-    giveSoundsTheirSamples (sounds, samples, getPreparedSampleRate());
 }

@@ -1,4 +1,4 @@
-#include "processor/SoundParameterTable.h"
+#include "processor/state/SoundParameterTable.h"
 
 #include <cstring>
 #include <vector>

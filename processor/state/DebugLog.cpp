@@ -1,5 +1,5 @@
-#include "processor/DebugLog.h"
-#include "processor/AppDataFolder.h"
+#include "processor/state/DebugLog.h"
+#include "processor/state/AppDataFolder.h"
 
 #include <cstdio>
 

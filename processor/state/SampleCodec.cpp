@@ -1,5 +1,5 @@
-#include "processor/SampleCodec.h"
-#include "processor/StateLimits.h"
+#include "processor/state/SampleCodec.h"
+#include "processor/state/StateLimits.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "processor/FiniteParameterValues.h"
+#include "processor/state/FiniteParameterValues.h"
 
 #include <cmath>
 
