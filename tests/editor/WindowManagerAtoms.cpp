@@ -7,19 +7,31 @@
 
 namespace gui
 {
-void defineWindowManagerAtoms()
+namespace
 {
-    static auto* const display = []
+// Open until the process ends.
+struct AtomConnection
+{
+    AtomConnection() : display (::XOpenDisplay (nullptr))
     {
-        auto* d = ::XOpenDisplay (nullptr);
-
-        if (d != nullptr)
+        if (display != nullptr)
             for (const auto* name : { "WM_PROTOCOLS", "WM_TAKE_FOCUS", "WM_DELETE_WINDOW", "_NET_WM_PING", "WM_CHANGE_STATE",
                                       "WM_STATE", "_NET_WM_WINDOW_TYPE", "_NET_WM_STATE", "_NET_WM_STATE_HIDDEN" })
-                ::XInternAtom (d, name, False);
+                ::XInternAtom (display, name, False);
+    }
 
-        return d;
-    }();
-    (void) display;
+    ~AtomConnection()
+    {
+        if (display != nullptr)
+            ::XCloseDisplay (display);
+    }
+
+    ::Display* const display;
+};
+} // namespace
+
+void defineWindowManagerAtoms()
+{
+    static const AtomConnection connection;
 }
 } // namespace gui
