@@ -141,7 +141,7 @@ void paintRuler (juce::Graphics& g, const SequencerLayout& layout)
         g.setColour (colours::rulerTick.withAlpha (beat ? 0.8f : 0.45f));
         g.fillRect (x, 138.0f - tickHeight, 1.0f, tickHeight);
 
-        if (beat)
+        if (beat && j < 32)
             drawLabel (g, juce::String (j / 8 + 1), { (float) (int) x + 3.0f, 112.0f, 24.0f, 16.0f }, bold (13.0f),
                        colours::beatNumber, juce::Justification::left);
     }
