@@ -5,9 +5,9 @@ ScaledSequencerView::ScaledSequencerView (int width, int height, float scale)
     view = std::make_unique<PaintCountingSequencer> (processor);
     view->setBounds (0, 0, width, height);
     view->setTransform (juce::AffineTransform::scale (scale));
-    holder.setLookAndFeel (&lookAndFeel);
     holder.setSize (juce::roundToInt ((float) width * scale), juce::roundToInt ((float) height * scale));
     holder.addAndMakeVisible (*view);
+    holder.setLookAndFeel (&lookAndFeel);   // after the view is in, as the main panel does
     window = std::make_unique<gui::DesktopWindow> (holder);
 }
 
