@@ -1,18 +1,19 @@
 #include "editor/SequencerComponent.h"
 
-#include "editor/SequencerLayout.h"
 #include "editor/SequencerPainter.h"
 
 namespace
 {
-const juce::StringArray resolutionNames { "1/8", "1/8T", "1/16", "1/16T", "1/32", "1/32T" };
+// By resolution index, as the model numbers them.
+constexpr const char* resolutionNames[] = { "1/8", "1/8T", "1/16", "1/16T", "1/32", "1/32T" };
+constexpr int numResolutions = (int) std::size (resolutionNames);
 
 constexpr int defaultResolution = 2;
 constexpr int repaintIntervalMs = 50;
 
 juce::String resolutionName (int index)
 {
-    return juce::isPositiveAndBelow (index, resolutionNames.size()) ? resolutionNames[index] : juce::String();
+    return juce::isPositiveAndBelow (index, numResolutions) ? resolutionNames[index] : "";
 }
 } // namespace
 
@@ -58,11 +59,32 @@ void SequencerComponent::timerCallback()
 {
     auto picture = SequencerPicture::capture (processor, viewState());
 
-    if (picture != shownPicture)
+    if (picture == shownPicture)
+        return;
+
+    // While playing, most ticks only move the playhead: redraw its old and new columns.
+    auto withNewPlayhead = shownPicture;
+    withNewPlayhead.playhead = picture.playhead;
+
+    if (picture.playing && shownPicture.playing && withNewPlayhead == picture)
     {
-        shownPicture = std::move (picture);
+        repaintColumn (shownPicture.playhead);
+        repaintColumn (picture.playhead);
+    }
+    else
+    {
         repaint();
     }
+
+    shownPicture = std::move (picture);
+}
+
+void SequencerComponent::repaintColumn (int sixteenth)
+{
+    const SequencerLayout layout { getWidth(), getHeight() };
+    repaint (juce::Rectangle<float> (layout.sixteenthX (sixteenth), (float) SequencerLayout::gridTop, layout.sixteenthWidth(),
+                                     (float) layout.gridHeight())
+                 .getSmallestIntegerContainer());
 }
 
 SequencerPicture::ViewState SequencerComponent::viewState() const
@@ -82,11 +104,11 @@ void SequencerComponent::showRowResolutionMenu (int row)
                                                                            : defaultResolution;
     juce::PopupMenu menu;
 
-    for (int i = 0; i < resolutionNames.size(); ++i)
+    for (int i = 0; i < numResolutions; ++i)
         menu.addItem (i + 1, resolutionNames[i], true, i == current);
 
-    // The menu closes with the view, and a choice that arrives after the view
-    // is gone finds no view to act on.
+    // The menu may outlive the view (an editor closed while it is open): a
+    // choice made then reaches no view.
     menu.showMenuAsync (juce::PopupMenu::Options().withDeletionCheck (*this),
                         [view = juce::Component::SafePointer<SequencerComponent> (this), row] (int result)
                         {
@@ -97,7 +119,7 @@ void SequencerComponent::showRowResolutionMenu (int row)
 
 void SequencerComponent::setRowResolution (int row, int resultId)
 {
-    if (resultId <= 0 || resultId > resolutionNames.size() || ! juce::isPositiveAndBelow (row, numSequencerRows))
+    if (resultId <= 0 || resultId > numResolutions || ! juce::isPositiveAndBelow (row, numSequencerRows))
         return;
 
     processor.rowResolution[(size_t) row].store (resultId - 1);
@@ -197,7 +219,7 @@ bool SequencerComponent::pastePattern()
             for (int step = 0; step < maxStepsPerBar; ++step)
             {
                 processor.steps[pattern][row][step].store (copiedSteps[row][step]);
-                processor.stepVelocities[pattern][row][step].store (juce::jlimit (0.01f, 1.0f, copiedVelocities[row][step]));
+                processor.stepVelocities[pattern][row][step].store (juce::jlimit (minimumStepVelocity, 1.0f, copiedVelocities[row][step]));
             }
         }
     }

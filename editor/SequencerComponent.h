@@ -45,6 +45,7 @@ private:
     // that no parameter carries (steps, resolutions, mute, solo, tempo, chain).
     void announceStateEdit();
     SequencerPicture::ViewState viewState() const;
+    void repaintColumn (int sixteenth);
 
     ThwomperV2AudioProcessor& processor;
     juce::Slider bpmSlider;

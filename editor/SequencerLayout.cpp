@@ -114,7 +114,7 @@ int SequencerLayout::dragStepAt (int x, int stepsPerBar) const noexcept
 float SequencerLayout::dragVelocityAt (int row, int y) const noexcept
 {
     const auto depth = (float) (y - labelTop (row)) / (float) velocityDragSpan;
-    return juce::jlimit (0.01f, 1.0f, 1.0f - depth);
+    return juce::jlimit (minimumStepVelocity, 1.0f, 1.0f - depth);
 }
 
 SequencerHit zoneAt (const SequencerLayout& layout, int x, int y) noexcept

@@ -2,6 +2,9 @@
 
 #include <juce_graphics/juce_graphics.h>
 
+// The lowest velocity the model stores for a step.
+constexpr float minimumStepVelocity = 0.01f;
+
 // Where the sequencer view puts things for a view of a given size, and what a
 // mouse press at a point of it means. Pixel positions are the view's own.
 struct SequencerLayout
@@ -42,7 +45,7 @@ struct SequencerLayout
     // or the last. -1 when the grid has no width.
     int dragStepAt (int x, int stepsPerBar) const noexcept;
     // Velocity of a drag at height y in the given row: 1 at the top of the
-    // cell and above it, down to 0.01 about 24 pixels lower.
+    // cell and above it, down to the minimum about 24 pixels lower.
     float dragVelocityAt (int row, int y) const noexcept;
 };
 

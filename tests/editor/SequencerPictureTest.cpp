@@ -249,3 +249,27 @@ TEST_F (SequencerRepaint, OnlyWhenWhatTheViewShowsHasChanged)
         EXPECT_EQ (paintsAfter (c.change, c.paints), c.paints) << c.what;
 }
 } // namespace
+
+namespace
+{
+TEST_F (SequencerRepaint, APlayheadStepRedrawsItsOldAndNewColumnsOnly)
+{
+    auto& p = sv.processor;
+    p.playing = true;
+    p.currentStep = 4;
+    ASSERT_EQ (paintsAfter ([] {}, 1), 1);
+    EXPECT_EQ (sv.view->lastPaintArea, sv.view->getLocalBounds()) << "starting shows the transport";
+
+    // Columns 4 and 9: x from 248 + 4 * 83 to 248 + 10 * 83, the grid's height.
+    ASSERT_EQ (paintsAfter ([&] { p.currentStep = 9; }, 1), 1);
+    const auto area = sv.view->lastPaintArea;
+    EXPECT_GE (area.getX(), 580 - 2);
+    EXPECT_LE (area.getRight(), 1078 + 2);
+    EXPECT_GE (area.getY(), 140 - 2);
+    EXPECT_LE (area.getBottom(), 140 + layout.gridHeight() + 2);
+    EXPECT_TRUE (area.contains (juce::Rectangle<int> (581, 141, 496, layout.gridHeight() - 2))) << area.toString();
+
+    ASSERT_EQ (paintsAfter ([&] { p.currentStep = 10; p.rowMuted[0] = true; }, 1), 1);
+    EXPECT_EQ (sv.view->lastPaintArea, sv.view->getLocalBounds()) << "more than the playhead changed";
+}
+} // namespace

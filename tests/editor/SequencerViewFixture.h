@@ -6,7 +6,7 @@
 
 #include <memory>
 
-// A sequencer view that counts its paints.
+// A sequencer view that counts its paints and keeps the area the last one covered.
 class PaintCountingSequencer : public SequencerComponent
 {
 public:
@@ -15,10 +15,12 @@ public:
     void paint (juce::Graphics& g) override
     {
         ++paints;
+        lastPaintArea = g.getClipBounds();
         SequencerComponent::paint (g);
     }
 
     int paints = 0;
+    juce::Rectangle<int> lastPaintArea;
 };
 
 // Starts the framework's GUI. A base of whatever makes a processor: a
