@@ -1,27 +1,61 @@
 #pragma once
 
+#include "editor/SequencerLayout.h"
+#include "editor/SequencerPicture.h"
 #include "processor/ThwomperV2AudioProcessor.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
+#include <array>
 
-// The step-sequencer page of the editor. It edits the sequencer model that
-// lives in the processor and keeps no copy of it. The main panel shows it in
-// place of the sound controls while its view switch is on "SEQUENCER", writes
-// armedMode from its keys (and repaints the view) and sets stepColour.
-class SequencerComponent : public juce::Component
+// The step-sequencer page: shows and edits the processor's sequencer model
+// (patterns, steps and velocities, row resolutions, mute and solo, tempo,
+// song chain, transport). It keeps no copy of the model; a 50 ms timer
+// repaints it when what it shows has changed.
+class SequencerComponent : public juce::Component, private juce::Timer
 {
 public:
     explicit SequencerComponent (ThwomperV2AudioProcessor& processor);
+    ~SequencerComponent() override;
 
-    void paint (juce::Graphics&) override;
+    void mouseDown (const juce::MouseEvent& event) override;
+    void mouseDrag (const juce::MouseEvent& event) override;
+    void paint (juce::Graphics& g) override;
+    void resized() override;
+    void timerCallback() override;
 
-    // 0 none, 1 mute armed, 2 solo armed: written by the main panel, read by paint.
+    void onBpmChanged();
+    void showRowResolutionMenu (int row);
+    // A result id of 1..6 picks a resolution; anything else, or a row outside 0..11, does nothing.
+    void setRowResolution (int row, int resultId);
+
+    // 0 none, 1 mute armed, 2 solo armed: written by the main panel, which repaints the view.
     int armedMode = 0;
-    // The colour of lit steps; the main panel gives it the "velocity" section colour.
+    // Lit steps; the main panel gives it the sound panel's velocity colour.
     juce::Colour stepColour { 0xff5ec9ff };
 
 private:
+    // Each returns whether the press changed what the plug-in's state saves.
+    bool applyPress (SequencerHit hit, int x);
+    bool pastePattern();
+    bool pressStep (int row, int x);
+    void copyPattern();
+    void cycleChainSlot (int slot);
+    static void toggle (std::atomic<bool>& flag);
+    SequencerPicture::ViewState viewState() const;
+    void repaintColumn (int sixteenth);
+
     ThwomperV2AudioProcessor& processor;
+    juce::Slider bpmSlider;
+    std::array<juce::TextButton, numSequencerRows> rowResolutionButtons;
+
+    bool copiedSteps[numSequencerRows][maxStepsPerBar] {};
+    float copiedVelocities[numSequencerRows][maxStepsPerBar] {};
+    bool hasCopiedPattern = false;
+    int dragRow = -1;
+    int dragStep = -1;
+
+    // What the timer last saw, so that it repaints only on a change.
+    SequencerPicture shownPicture;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SequencerComponent)
 };

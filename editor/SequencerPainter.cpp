@@ -1,0 +1,225 @@
+#include "editor/SequencerPainter.h"
+
+namespace
+{
+namespace colours
+{
+const juce::Colour background (0xff15181e);
+const juce::Colour accent (0xff34d1ff);
+const juce::Colour idle (0xff303640);
+const juce::Colour darkText (0xff101116);
+const juce::Colour white (0xffffffff);
+const juce::Colour label (0xffb8c0cc);
+const juce::Colour dimLabel (0xff727b89);
+const juce::Colour hint (0xff8f98a8);
+const juce::Colour emptyPaste (0xff20242b);
+const juce::Colour barSlot (0xff3b424c);
+const juce::Colour muteArmed (0xffffc857);
+const juce::Colour soloArmed (0xfff47cff);
+const juce::Colour rulerTick (0xff84909e);
+const juce::Colour beatNumber (0xffd4dae2);
+const juce::Colour mutedName (0xff555b66);
+const juce::Colour muteBadge (0xffc43d4f);
+const juce::Colour soloBadge (0xffffc857);
+const juce::Colour unlitCell (0xff252a32);
+const juce::Colour beatLine (0xff596575);
+} // namespace colours
+
+constexpr float tabCorner = 4.0f;
+constexpr float cellCorner = 3.0f;
+constexpr float dimmedRow = 0.55f;
+
+juce::Font plain (float height) { return juce::Font (height); }
+juce::Font bold (float height) { return juce::Font (height, juce::Font::bold); }
+
+void drawLabel (juce::Graphics& g, const juce::String& text, juce::Rectangle<float> area, juce::Font font,
+                juce::Colour colour, juce::Justification justification)
+{
+    g.setColour (colour);
+    g.setFont (font);
+    g.drawText (text, area, justification, true);
+}
+
+// A rounded button face with its text centred.
+void drawTab (juce::Graphics& g, juce::Rectangle<float> area, juce::Colour fill, const juce::String& text,
+              juce::Font font, juce::Colour textColour)
+{
+    g.setColour (fill);
+    g.fillRoundedRectangle (area, tabCorner);
+    drawLabel (g, text, area, font, textColour, juce::Justification::centred);
+}
+
+void paintModeAndPatternTabs (juce::Graphics& g, const SequencerPicture& picture)
+{
+    for (int b = 0; b < 2; ++b)
+    {
+        const bool selected = picture.songMode == (b == 1);
+        drawTab (g, sequencertopbar::modeTab (b), selected ? colours::accent : colours::idle, b == 0 ? "PATTERN" : "SONG",
+                 bold (14.0f), selected ? colours::darkText : colours::white);
+    }
+
+    drawLabel (g, "PATTERN", { 438.0f, 0.0f, 80.0f, 18.0f }, plain (12.0f), colours::label, juce::Justification::left);
+
+    for (int i = 0; i < numPatterns; ++i)
+    {
+        const bool selected = i == picture.pattern;
+        drawTab (g, sequencertopbar::patternTab (i), selected ? colours::accent : colours::idle, juce::String (i + 1),
+                 bold (17.0f), selected ? colours::darkText : colours::white);
+    }
+
+    drawTab (g, sequencertopbar::clipboardButton (0), colours::idle, "Copy", bold (14.0f), colours::white);
+    drawTab (g, sequencertopbar::clipboardButton (1), picture.view.hasCopiedPattern ? colours::idle : colours::emptyPaste,
+             "Paste", bold (14.0f), colours::white);
+}
+
+void paintSongChain (juce::Graphics& g, const SequencerPicture& picture)
+{
+    const bool song = picture.songMode;
+    drawLabel (g, "SONG CHAIN", { 780.0f, 0.0f, 180.0f, 18.0f }, bold (14.0f), song ? colours::label : colours::dimLabel,
+               juce::Justification::left);
+
+    for (int j = 0; j < numSongSlots; ++j)
+    {
+        const auto area = sequencertopbar::chainSlot (j);
+        const bool active = j == picture.songPosition;   // only ever set in song mode
+        const bool barStart = j % 4 == 0;
+        const auto base = barStart ? colours::barSlot : colours::idle;
+
+        g.setColour (active ? colours::accent : song ? base : base.withAlpha ((juce::uint8) 140));
+        g.fillRoundedRectangle (area, tabCorner);
+
+        if (barStart && ! active)
+        {
+            g.setColour (song ? juce::Colour (0xff748292).withMultipliedAlpha (0.9f)
+                              : juce::Colour (0xff657080).withMultipliedAlpha (0.6f));
+            g.drawRoundedRectangle (area.getX() + 0.5f, 20.5f, 19.0f, 23.0f, tabCorner, 1.0f);
+        }
+
+        drawLabel (g, juce::String (picture.songChain[(size_t) j] + 1), area, bold (16.0f),
+                   active ? colours::darkText : song ? colours::white : colours::hint, juce::Justification::centred);
+    }
+}
+
+void paintTransport (juce::Graphics& g, bool playing)
+{
+    g.setColour (playing ? colours::accent : colours::idle);
+    g.fillRoundedRectangle (sequencertopbar::playButton(), tabCorner);
+    g.setColour (playing ? colours::idle : colours::accent);
+    g.fillRoundedRectangle (sequencertopbar::stopButton(), tabCorner);
+
+    juce::Path playSymbol;
+    playSymbol.addTriangle (36.0f, 25.0f, 36.0f, 39.0f, 48.0f, 32.0f);
+    g.setColour (colours::white);
+    g.fillPath (playSymbol);
+    g.fillRect (99.0f, 26.0f, 12.0f, 12.0f);
+}
+
+void paintHelpLines (juce::Graphics& g, int armedMode)
+{
+    if (armedMode == 1)
+        drawLabel (g, "MUTE ARMED - press a pad key", { 190.0f, 72.0f, 480.0f, 18.0f }, plain (12.0f), colours::muteArmed,
+                   juce::Justification::left);
+    else if (armedMode == 2)
+        drawLabel (g, "SOLO ARMED - press a pad key", { 190.0f, 72.0f, 480.0f, 18.0f }, plain (12.0f), colours::soloArmed,
+                   juce::Justification::left);
+    else
+        drawLabel (g, "Keys: M/S + pad = mute/solo | 1-4 pattern | Space play/stop", { 190.0f, 72.0f, 480.0f, 18.0f },
+                   plain (12.0f), colours::label, juce::Justification::left);
+
+    drawLabel (g, "MIDI: C3-D#3 patterns | E3 play/stop | C4-B4 mute | C5-B5 solo", { 190.0f, 90.0f, 620.0f, 16.0f },
+               plain (12.0f), colours::hint, juce::Justification::left);
+}
+
+void paintRuler (juce::Graphics& g, const SequencerLayout& layout)
+{
+    for (int j = 0; j <= 32; ++j)
+    {
+        const auto x = (float) SequencerLayout::gridLeft + (float) j * layout.gridWidth() / 32.0f;
+        const bool beat = j % 8 == 0;
+        const auto tickHeight = beat ? 12.0f : j % 2 == 0 ? 8.0f : 4.0f;
+
+        g.setColour (colours::rulerTick.withAlpha (beat ? 0.8f : 0.45f));
+        g.fillRect (x, 138.0f - tickHeight, 1.0f, tickHeight);
+
+        if (beat && j < 32)
+            drawLabel (g, juce::String (j / 8 + 1), { (float) (int) x + 3.0f, 112.0f, 24.0f, 16.0f }, bold (13.0f),
+                       colours::beatNumber, juce::Justification::left);
+    }
+}
+
+juce::Rectangle<float> sixteenthColumn (const SequencerLayout& layout, int column, float widthLess)
+{
+    return { layout.sixteenthX (column), (float) SequencerLayout::gridTop, layout.sixteenthWidth() - widthLess,
+             (float) layout.gridHeight() };
+}
+
+juce::Colour litStepColour (juce::Colour stepColour, float velocity)
+{
+    return stepColour.darker (0.55f).interpolatedWith (stepColour, 0.25f + 0.75f * velocity);
+}
+
+void paintRow (juce::Graphics& g, const SequencerLayout& layout, const SequencerPicture& picture, int r)
+{
+    const auto& row = picture.rows[(size_t) r];
+    const auto u = row.muted || (picture.anySoloed() && ! row.soloed) ? dimmedRow : 1.0f;
+    const auto yc = layout.labelTop (r);
+
+    g.setColour (colours::label.withAlpha (0.035f * u));
+    g.fillRoundedRectangle ({ 0.0f, (float) layout.rowTop (r), (float) (layout.width - 24), (float) (layout.rowHeight() - 4) },
+                            4.0f);
+
+    g.setColour ((row.muted ? colours::mutedName : colours::white).withMultipliedAlpha (u));
+    g.setFont (bold (15.0f));
+    g.drawFittedText (row.name, { 62, yc, 120, 24 }, juce::Justification::left, 1, 0.8f);
+
+    const juce::Rectangle<float> muteBadge (190.0f, (float) (yc + 2), 22.0f, 20.0f);
+    const juce::Rectangle<float> soloBadge (218.0f, (float) (yc + 2), 22.0f, 20.0f);
+    g.setColour ((row.muted ? colours::muteBadge : colours::idle).withMultipliedAlpha (u));
+    g.fillRoundedRectangle (muteBadge, cellCorner);
+    g.setColour ((row.soloed ? colours::soloBadge : colours::idle).withMultipliedAlpha (u));
+    g.fillRoundedRectangle (soloBadge, cellCorner);
+    drawLabel (g, "M", muteBadge, bold (15.0f), colours::white.withMultipliedAlpha (u), juce::Justification::centred);
+    drawLabel (g, "S", soloBadge, bold (15.0f), colours::white.withMultipliedAlpha (u), juce::Justification::centred);
+
+    for (int k = 0; k < row.stepsPerBar; ++k)
+    {
+        const auto colour = row.lit[(size_t) k] ? litStepColour (picture.view.stepColour, row.velocity[(size_t) k])
+                                                : colours::unlitCell;
+        g.setColour (colour.withMultipliedAlpha (u));
+        g.fillRoundedRectangle (layout.cell (r, k, row.stepsPerBar), cellCorner);
+    }
+}
+} // namespace
+
+void paintSequencer (juce::Graphics& g, const SequencerLayout& layout, const SequencerPicture& picture)
+{
+    g.fillAll (colours::background);
+    paintModeAndPatternTabs (g, picture);
+    paintSongChain (g, picture);
+    paintTransport (g, picture.playing);
+    paintHelpLines (g, picture.view.armedMode);
+    drawLabel (g, "BPM", { (float) (layout.width - 220), 20.0f, 50.0f, 24.0f }, bold (18.0f), colours::hint,
+               juce::Justification::centredLeft);
+    paintRuler (g, layout);
+
+    if (picture.playing)
+    {
+        g.setColour (colours::accent.withAlpha ((juce::uint8) 36));
+        g.fillRect (sixteenthColumn (layout, picture.playhead, 0.0f));
+    }
+
+    for (int r = 0; r < numSequencerRows; ++r)
+        paintRow (g, layout, picture, r);
+
+    for (int k = 0; k < 16; k += 4)
+    {
+        g.setColour (colours::beatLine);
+        g.fillRect (layout.sixteenthX (k), (float) SequencerLayout::gridTop, 1.0f, (float) layout.gridHeight());
+    }
+
+    if (picture.playing)
+    {
+        g.setColour (colours::accent.withAlpha ((juce::uint8) 102));
+        g.fillRect (sixteenthColumn (layout, picture.playhead, 3.0f));
+    }
+}
