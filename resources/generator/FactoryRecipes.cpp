@@ -1,11 +1,25 @@
 #include "FactoryRecipes.h"
 
+#include <algorithm>
 #include <cmath>
 
 ParameterPatch operator+ (ParameterPatch a, const ParameterPatch& b)
 {
     a.insert (a.end(), b.begin(), b.end());
     return a;
+}
+
+ParameterPatch KitRecipe::padPatch (int slot) const
+{
+    auto patch = pads[(size_t) slot];
+    float volume = 0.8f;   // the layout's default
+
+    for (const auto& change : patch)
+        if (change.name == "masterVol")
+            volume = change.value;
+
+    patch.push_back ({ "masterVol", volume * std::pow (10.0f, trimDb / 20.0f) });
+    return patch;
 }
 
 const KitRecipe* FactoryCatalogue::findKit (const juce::String& fileName) const
@@ -34,6 +48,91 @@ float pitchOf (float hz)
     return 69.0f + 12.0f * std::log2 (hz / 440.0f);
 }
 
+//==============================================================================
+// The sound-making vocabulary. Envelope shapes are negative (convex): a decay
+// falls fast at first and then tails off like a struck body, so that no sound
+// stops with an audible step when its envelope ends.
+
+// A convex curve steep enough that the last 5 ms of a decay lie some 66 dB
+// under its start: short decays get steeper curves.
+float tailShape (float decaySeconds)
+{
+    const float span = 20.0f * std::log10 (std::max (decaySeconds, 0.008f) / 0.005f);
+    const float exponent = std::clamp (66.0f / span, 2.0f, 6.0f);
+    return -20.0f * std::log2 (exponent);
+}
+
+// The oscillator: waveform 0 sine, 1 triangle, 2 saw, 3 square, 4 the
+// six-square cluster (hz is then its reference: partials at hz / 261.6 times
+// 205..800 Hz); the amplitude decays over decaySeconds.
+ParameterPatch tone (int waveform, float hz, float decaySeconds, std::optional<float> shape = {})
+{
+    return { { "oscWaveform", (float) waveform }, { "oscPitch", pitchOf (hz) }, { "oscDecay", decaySeconds },
+             { "oscShape", shape.value_or (tailShape (decaySeconds)) } };
+}
+
+// The pitch envelope: starts semitones above the tone and falls back.
+ParameterPatch sweep (float semitones, float seconds, float shape = -40)
+{
+    return { { "pitchEnvAmount", semitones }, { "pitchEnvDecay", seconds }, { "pitchEnvShape", shape },
+             { "pitchEnvAttack", 0 } };
+}
+
+// The noise: its decay, colour (the sample-and-hold rate and low-pass) and attack.
+ParameterPatch noise (float decaySeconds, float colourHz, std::optional<float> shape = {}, float attackSeconds = 0)
+{
+    return { { "noiseDecay", decaySeconds }, { "noiseFilterCutoff", colourHz },
+             { "noiseShape", shape.value_or (tailShape (decaySeconds)) }, { "noiseAttack", attackSeconds } };
+}
+
+// How much noise against the oscillator: 0 oscillator only, 0.5 both at full
+// level, 1 noise only.
+ParameterPatch noiseShare (float share)
+{
+    return { { "sourceMix", share } };
+}
+
+// The filter morph: 0 low-pass, 1 band-pass, 2 high-pass, 3 notch.
+ParameterPatch filter (float type, float hz, float resonance = 0.71f, float envelope = 0)
+{
+    return { { "filterType", type }, { "filterCutoff", hz }, { "filterRes", resonance }, { "filterEnvAmount", envelope } };
+}
+
+ParameterPatch lowpass (float hz, float resonance = 0.71f) { return filter (0, hz, resonance); }
+ParameterPatch bandpass (float hz, float resonance = 1.2f) { return filter (1, hz, resonance); }
+ParameterPatch highpass (float hz, float resonance = 0.71f) { return filter (2, hz, resonance); }
+
+ParameterPatch drive (float amount) { return { { "distDrive", amount } }; }
+ParameterPatch phaseNoise (float amount) { return { { "xModAmount", amount } }; }
+ParameterPatch level (float volume) { return { { "masterVol", volume } }; }
+
+ParameterPatch eq (float hz, float gainDb, float q = 1.0f)
+{
+    return { { "eqFreq", hz }, { "eqGain", gainDb }, { "eqQ", q } };
+}
+
+// Where the sound sits: pan, and the share of decorrelated noise on the right.
+ParameterPatch place (float pan, float width = 0)
+{
+    return { { "pan", pan }, { "noiseStereo", width } };
+}
+
+// What velocity does: volume, filter cutoff, noise, oscillator, pitch sweep, decay.
+ParameterPatch dynamics (float volume, float cutoff, float noiseLevel = 0, float oscillator = 0, float pitch = 0,
+                         float decay = 0)
+{
+    return { { "velVol", volume }, { "velCut", cutoff }, { "velNoise", noiseLevel }, { "velOsc", oscillator },
+             { "velPitch", pitch }, { "velDecay", decay } };
+}
+
+// The clapper: three attacks, the first interval 2 ms + 18 ms x length.
+ParameterPatch clapper (float length, float strength)
+{
+    return { { "stutterLength", length }, { "stutterStrength", strength } };
+}
+
+ParameterPatch choke (int group) { return { { "chokeGroup", (float) group } }; }
+
 // The comb banks switched on, every bank silent until combBank tunes it.
 ParameterPatch combs (float mix)
 {
@@ -44,10 +143,10 @@ ParameterPatch combs (float mix)
 // Bank 1..3: four comb lines at baseHz times the ratios, each ringing with its
 // own feedback, high-passed, shifted by shiftHz and panned.
 ParameterPatch combBank (int bank, float baseHz, std::array<float, 4> ratios, std::array<float, 4> feedback,
-                         float level, float pan, float highpassHz = 120.0f, float shiftHz = 0.0f)
+                         float bankLevel, float pan, float highpassHz = 120.0f, float shiftHz = 0.0f)
 {
     const juce::String b (bank);
-    ParameterPatch patch { { "metalBankLevel" + b, level }, { "metalBankPan" + b, pan },
+    ParameterPatch patch { { "metalBankLevel" + b, bankLevel }, { "metalBankPan" + b, pan },
                            { "metalBankHighpassCutoff" + b, highpassHz }, { "metalBankShift" + b, shiftHz } };
 
     for (int line = 0; line < 4; ++line)
@@ -61,9 +160,9 @@ ParameterPatch combBank (int bank, float baseHz, std::array<float, 4> ratios, st
 }
 
 // The dispersion section switched on: a pre-delay with feedback through two
-// diffusing allpasses.
+// diffusing allpasses; a small room or a smeared, metallic echo.
 ParameterPatch dispersion (float mix, float delaySeconds, float feedbackDb, float diffusion,
-                           float allpass1, float allpass2, float phaseDistortion = 0.0f)
+                           float allpass1 = 0.5f, float allpass2 = 0.6f, float phaseDistortion = 0.0f)
 {
     return { { "metalDispBypass", 0 }, { "metalDispMix", mix }, { "metalDispDelay", delaySeconds },
              { "metalFeedbackDb", feedbackDb }, { "metalAllpassDelay", diffusion },
@@ -71,541 +170,724 @@ ParameterPatch dispersion (float mix, float delaySeconds, float feedbackDb, floa
              { "metalPhaseDistortion", phaseDistortion } };
 }
 
-void addArchetypes (FactoryCatalogue& c)
+//==============================================================================
+// The pads, each a complete sound with its velocity response and place.
+
+// A sine swept down onto its note, with a short click of noise that opens the
+// filter while it sounds. Centred.
+ParameterPatch kick (float hz, float decaySeconds)
 {
-    c.slotNames = { "Kick", "Rim", "Snare", "Clap", "Snare 2", "Tom Low",
-                    "Hat Closed", "Tom Mid", "Hat Pedal", "Tom High", "Hat Open", "Crash" };
-
-    // A sine swept down fast onto its note, with a short noise click.
-    c.slotArchetypes[kickSlot] = {
-        { "oscPitch", pitchOf (52) }, { "oscDecay", 0.6f }, { "oscShape", -15 }, { "sourceMix", 0.05f },
-        { "pitchEnvAmount", 32 }, { "pitchEnvDecay", 0.06f }, { "pitchEnvShape", -50 },
-        { "noiseDecay", 0.006f }, { "noiseFilterCutoff", 5000 }, { "filterCutoff", 6000 },
-        { "distDrive", 1 }, { "eqFreq", 55 }, { "eqGain", 2 }, { "masterVol", 1 }, { "velVol", 0.6f } };
-
-    // A short band-passed triangle blip and a tick of noise.
-    c.slotArchetypes[rimSlot] = {
-        { "oscWaveform", 1 }, { "oscPitch", pitchOf (1600) }, { "oscDecay", 0.03f }, { "oscShape", -20 },
-        { "sourceMix", 0.4f }, { "noiseDecay", 0.015f }, { "noiseFilterCutoff", 9000 },
-        { "pitchEnvAmount", 5 }, { "pitchEnvDecay", 0.005f },
-        { "filterType", 1 }, { "filterCutoff", 1700 }, { "filterRes", 3 }, { "distDrive", 2 },
-        { "masterVol", 0.8f }, { "velVol", 0.6f } };
-
-    // A pitched body under bright noise.
-    c.slotArchetypes[snareSlot] = {
-        { "oscPitch", pitchOf (185) }, { "oscDecay", 0.14f }, { "oscShape", -10 },
-        { "pitchEnvAmount", 12 }, { "pitchEnvDecay", 0.03f }, { "pitchEnvShape", -30 },
-        { "sourceMix", 0.65f }, { "noiseDecay", 0.2f }, { "noiseShape", -25 }, { "noiseFilterCutoff", 16000 },
-        { "filterCutoff", 14000 }, { "distDrive", 2 }, { "eqFreq", 5000 }, { "eqGain", 4 }, { "eqQ", 0.7f },
-        { "masterVol", 0.72f }, { "velVol", 0.6f }, { "velNoise", 0.3f } };
-
-    // Band-passed noise whose attack the clapper repeats.
-    c.slotArchetypes[clapSlot] = {
-        { "sourceMix", 1 }, { "noiseDecay", 0.25f }, { "noiseShape", -45 }, { "noiseFilterCutoff", 10000 },
-        { "stutterLength", 0.45f }, { "stutterStrength", 0.85f },
-        { "filterType", 1 }, { "filterCutoff", 1500 }, { "filterRes", 1.4f }, { "distDrive", 1 },
-        { "eqFreq", 1800 }, { "eqGain", 6 }, { "eqQ", 0.7f }, { "masterVol", 0.9f }, { "velVol", 0.6f } };
-
-    // A higher, tighter snare.
-    c.slotArchetypes[snare2Slot] = {
-        { "oscWaveform", 1 }, { "oscPitch", pitchOf (240) }, { "oscDecay", 0.09f }, { "oscShape", -10 },
-        { "pitchEnvAmount", 14 }, { "pitchEnvDecay", 0.02f }, { "pitchEnvShape", -30 },
-        { "sourceMix", 0.62f }, { "noiseDecay", 0.14f }, { "noiseShape", -15 }, { "noiseFilterCutoff", 17000 },
-        { "filterCutoff", 13000 }, { "distDrive", 1.5f }, { "eqFreq", 6000 }, { "eqGain", 4 },
-        { "masterVol", 0.85f }, { "velVol", 0.6f } };
-
-    const ParameterPatch tom { { "pitchEnvAmount", 10 }, { "pitchEnvDecay", 0.1f }, { "pitchEnvShape", -25 },
-                               { "oscShape", -10 }, { "sourceMix", 0.1f }, { "noiseDecay", 0.015f },
-                               { "noiseFilterCutoff", 3000 }, { "filterCutoff", 5000 }, { "distDrive", 0.5f },
-                               { "masterVol", 0.75f }, { "velVol", 0.6f } };
-    c.slotArchetypes[tomLowSlot] = tom + ParameterPatch { { "oscPitch", pitchOf (100) }, { "oscDecay", 0.5f } };
-    c.slotArchetypes[tomMidSlot] = tom + ParameterPatch { { "oscPitch", pitchOf (140) }, { "oscDecay", 0.42f } };
-    c.slotArchetypes[tomHighSlot] = tom + ParameterPatch { { "oscPitch", pitchOf (190) }, { "oscDecay", 0.35f } };
-
-    // The six-square cluster and noise, high-passed.
-    const ParameterPatch hat { { "oscWaveform", 4 }, { "oscPitch", 60 }, { "sourceMix", 0.6f },
-                               { "noiseFilterCutoff", 16000 }, { "filterType", 2 }, { "filterCutoff", 7000 },
-                               { "filterRes", 1.5f }, { "distDrive", 1 }, { "eqFreq", 10000 }, { "eqGain", 4 },
-                               { "eqQ", 0.7f }, { "chokeGroup", 1 }, { "velVol", 0.6f } };
-    c.slotArchetypes[hatClosedSlot] = hat + ParameterPatch { { "oscDecay", 0.05f }, { "noiseDecay", 0.045f },
-                                                             { "oscShape", -20 }, { "noiseShape", -20 }, { "masterVol", 0.6f } };
-    c.slotArchetypes[hatPedalSlot] = hat + ParameterPatch { { "oscDecay", 0.1f }, { "noiseDecay", 0.09f },
-                                                            { "noiseAttack", 0.004f }, { "filterCutoff", 6000 },
-                                                            { "masterVol", 0.35f } };
-    c.slotArchetypes[hatOpenSlot] = hat + ParameterPatch { { "oscDecay", 0.5f }, { "noiseDecay", 0.45f },
-                                                           { "oscShape", 10 }, { "noiseShape", 10 }, { "masterVol", 0.35f } };
-
-    c.slotArchetypes[crashSlot] = {
-        { "oscWaveform", 4 }, { "oscPitch", 63 }, { "oscDecay", 2.0f }, { "oscShape", 10 }, { "sourceMix", 0.55f },
-        { "noiseDecay", 1.8f }, { "noiseShape", 15 }, { "noiseFilterCutoff", 18000 },
-        { "filterType", 2 }, { "filterCutoff", 4500 }, { "filterRes", 1 }, { "distDrive", 0.5f },
-        { "eqFreq", 8000 }, { "eqGain", 3 }, { "masterVol", 0.8f }, { "velVol", 0.6f } };
+    return tone (0, hz, decaySeconds) + sweep (30, 0.045f, -45) + noise (0.006f, 6000) + noiseShare (0.06f)
+           + filter (0, 3500, 0.71f, 0.4f) + drive (1) + eq (60, 2, 1) + level (0.7f)
+           + dynamics (0.8f, 0.3f, 0.7f, 0.2f, 0.4f) + place (0);
 }
 
-// Each genre's changes to the archetypes: what its kits share.
-void addGenres (FactoryCatalogue& c)
+// A pitched body under bright noise that decays over noiseSeconds. Centred;
+// softer hits lose noise and top.
+ParameterPatch snare (float hz, float noiseSeconds)
 {
-    c.genres = {
-        { "All-round", {} },
-
-        // A round, softly driven sub kick, warm snare and clapper clap, woody
-        // rim, soft short hats.
-        { "Deep House", {
-            { kickSlot, { { "oscPitch", pitchOf (50) }, { "pitchEnvAmount", 28 }, { "pitchEnvDecay", 0.035f },
-                          { "oscDecay", 0.5f }, { "oscShape", 10 }, { "distDrive", 0.6f }, { "filterCutoff", 3000 },
-                          { "sourceMix", 0.04f } } },
-            { rimSlot, { { "oscWaveform", 0 }, { "oscPitch", pitchOf (760) }, { "pitchEnvAmount", 12 },
-                         { "pitchEnvDecay", 0.004f }, { "oscDecay", 0.045f }, { "filterCutoff", 900 },
-                         { "filterRes", 2 }, { "sourceMix", 0.3f }, { "distDrive", 1 } } },
-            { snareSlot, { { "oscPitch", pitchOf (180) }, { "noiseDecay", 0.28f }, { "noiseFilterCutoff", 12000 },
-                           { "filterType", 0.3f }, { "filterCutoff", 7000 }, { "distDrive", 0.8f }, { "eqGain", 5 } } },
-            { clapSlot, { { "filterCutoff", 1250 }, { "filterRes", 1.2f }, { "noiseDecay", 0.3f },
-                          { "stutterLength", 0.55f }, { "stutterStrength", 0.8f } } },
-            { hatClosedSlot, { { "sourceMix", 0.85f }, { "filterCutoff", 8000 }, { "noiseDecay", 0.06f },
-                               { "oscDecay", 0.05f }, { "distDrive", 0 }, { "masterVol", 0.45f } } },
-            { hatPedalSlot, { { "sourceMix", 0.85f }, { "filterCutoff", 7000 }, { "distDrive", 0 }, { "masterVol", 0.4f } } },
-            { hatOpenSlot, { { "sourceMix", 0.85f }, { "filterCutoff", 7500 }, { "noiseDecay", 0.4f },
-                             { "distDrive", 0 }, { "masterVol", 0.35f } } },
-            { tomLowSlot, { { "pitchEnvAmount", 6 }, { "sourceMix", 0.05f }, { "masterVol", 0.6f } } },
-            { tomMidSlot, { { "pitchEnvAmount", 6 }, { "sourceMix", 0.05f }, { "masterVol", 0.6f } } },
-            { tomHighSlot, { { "pitchEnvAmount", 6 }, { "sourceMix", 0.05f }, { "masterVol", 0.6f } } },
-            { crashSlot, { { "filterType", 1.6f }, { "filterCutoff", 6000 }, { "noiseDecay", 1.5f },
-                           { "masterVol", 0.85f } } } } },
-
-        // A tight, driven kick, a cracking bright snare, crisp short hats.
-        { "DnB", {
-            { kickSlot, { { "oscPitch", pitchOf (62) }, { "oscDecay", 0.22f }, { "oscShape", 10 },
-                          { "pitchEnvAmount", 36 }, { "pitchEnvDecay", 0.03f }, { "distDrive", 3 },
-                          { "eqFreq", 3000 }, { "eqGain", 3 }, { "sourceMix", 0.08f }, { "noiseDecay", 0.005f },
-                          { "noiseFilterCutoff", 8000 }, { "filterCutoff", 9000 } } },
-            { snareSlot, { { "oscPitch", pitchOf (205) }, { "oscDecay", 0.1f }, { "pitchEnvAmount", 14 },
-                           { "pitchEnvDecay", 0.02f }, { "noiseDecay", 0.16f }, { "noiseFilterCutoff", 16000 },
-                           { "filterCutoff", 14000 }, { "eqFreq", 4000 }, { "eqGain", 3 }, { "distDrive", 3 },
-                           { "masterVol", 0.8f } } },
-            { snare2Slot, { { "oscPitch", pitchOf (320) }, { "noiseDecay", 0.09f }, { "oscDecay", 0.06f },
-                            { "masterVol", 0.7f } } },
-            { clapSlot, { { "noiseDecay", 0.18f }, { "filterCutoff", 1800 }, { "stutterLength", 0.35f } } },
-            { hatClosedSlot, { { "noiseDecay", 0.03f }, { "oscDecay", 0.03f }, { "filterCutoff", 9000 } } },
-            { hatPedalSlot, { { "noiseDecay", 0.06f }, { "oscDecay", 0.06f }, { "filterCutoff", 8000 } } },
-            { hatOpenSlot, { { "noiseDecay", 0.25f }, { "oscDecay", 0.25f }, { "filterCutoff", 8500 } } },
-            { crashSlot, { { "noiseDecay", 1.5f }, { "oscDecay", 1.6f } } } } },
-
-        // The classic drum machine boom: a long sine kick, snappy tonal snare,
-        // clapper clap, cluster hats, a cowbell on the rim pad, swept toms.
-        { "Electro", {
-            { kickSlot, { { "oscPitch", pitchOf (48) }, { "oscDecay", 0.8f }, { "oscShape", 25 },
-                          { "pitchEnvAmount", 24 }, { "pitchEnvDecay", 0.08f }, { "pitchEnvShape", -20 },
-                          { "distDrive", 0.5f }, { "sourceMix", 0.02f }, { "filterCutoff", 4000 } } },
-            { rimSlot, { { "oscWaveform", 3 }, { "oscPitch", pitchOf (800) }, { "oscDecay", 0.12f }, { "oscShape", -40 },
-                         { "pitchEnvAmount", 0 }, { "sourceMix", 0.1f }, { "filterType", 1 }, { "filterCutoff", 1100 },
-                         { "filterRes", 2.5f }, { "distDrive", 1 }, { "masterVol", 0.55f } } },
-            { snareSlot, { { "oscWaveform", 1 }, { "oscPitch", pitchOf (220) }, { "pitchEnvAmount", 7 },
-                           { "oscDecay", 0.12f }, { "noiseDecay", 0.15f }, { "noiseFilterCutoff", 12000 },
-                           { "filterCutoff", 12000 } } },
-            { clapSlot, { { "filterCutoff", 1100 }, { "noiseDecay", 0.35f }, { "stutterLength", 0.5f },
-                          { "stutterStrength", 0.9f } } },
-            { hatClosedSlot, { { "sourceMix", 0.35f }, { "oscDecay", 0.06f } } },
-            { hatPedalSlot, { { "sourceMix", 0.35f } } },
-            { hatOpenSlot, { { "sourceMix", 0.35f }, { "oscDecay", 0.4f }, { "noiseDecay", 0.35f } } },
-            { tomLowSlot, { { "pitchEnvAmount", 14 }, { "pitchEnvDecay", 0.2f }, { "pitchEnvShape", 0 }, { "masterVol", 0.55f } } },
-            { tomMidSlot, { { "pitchEnvAmount", 14 }, { "pitchEnvDecay", 0.2f }, { "pitchEnvShape", 0 }, { "masterVol", 0.55f } } },
-            { tomHighSlot, { { "pitchEnvAmount", 14 }, { "pitchEnvDecay", 0.2f }, { "pitchEnvShape", 0 }, { "masterVol", 0.55f } } },
-            { crashSlot, { { "sourceMix", 0.4f } } } } },
-
-        // Heavy drive everywhere, noisy band-passed snares with grit, harsh
-        // long hats, clanking cluster tones.
-        { "Industrial", {
-            { kickSlot, { { "oscPitch", pitchOf (50) }, { "oscDecay", 0.45f }, { "pitchEnvAmount", 40 },
-                          { "pitchEnvDecay", 0.05f }, { "distDrive", 10 }, { "filterCutoff", 4000 },
-                          { "filterRes", 1.5f }, { "eqFreq", 100 }, { "eqGain", 4 }, { "masterVol", 0.7f } } },
-            { rimSlot, { { "oscWaveform", 4 }, { "oscPitch", 72 }, { "oscDecay", 0.08f }, { "filterCutoff", 2000 },
-                         { "filterRes", 4 }, { "distDrive", 4 }, { "masterVol", 0.7f } } },
-            { snareSlot, { { "sourceMix", 0.75f }, { "filterType", 0.6f }, { "filterCutoff", 3000 }, { "filterRes", 1.2f },
-                           { "xModAmount", 0.3f }, { "distDrive", 8 }, { "noiseDecay", 0.25f }, { "eqFreq", 200 }, { "eqGain", 7 },
-                           { "masterVol", 0.7f } } },
-            { snare2Slot, { { "oscWaveform", 0 }, { "oscPitch", pitchOf (170) }, { "filterType", 3 }, { "filterCutoff", 1200 },
-                            { "xModAmount", 0.6f }, { "distDrive", 6 }, { "eqFreq", 200 }, { "eqGain", 7 }, { "masterVol", 0.7f } } },
-            { clapSlot, { { "distDrive", 2.5f }, { "stutterStrength", 0.95f }, { "filterCutoff", 1800 }, { "noiseDecay", 0.35f },
-                          { "masterVol", 0.65f } } },
-            { hatClosedSlot, { { "noiseDecay", 0.08f }, { "oscDecay", 0.08f }, { "distDrive", 4 }, { "filterCutoff", 6000 },
-                               { "masterVol", 0.35f } } },
-            { hatPedalSlot, { { "noiseDecay", 0.15f }, { "oscDecay", 0.15f }, { "distDrive", 4 }, { "masterVol", 0.28f } } },
-            { hatOpenSlot, { { "noiseDecay", 0.8f }, { "oscDecay", 0.8f }, { "distDrive", 2 }, { "noiseShape", -20 },
-                             { "oscShape", -20 }, { "masterVol", 0.22f } } },
-            { tomLowSlot, { { "distDrive", 5 }, { "pitchEnvAmount", 18 }, { "masterVol", 0.5f } } },
-            { tomMidSlot, { { "distDrive", 5 }, { "pitchEnvAmount", 18 }, { "masterVol", 0.5f } } },
-            { tomHighSlot, { { "distDrive", 5 }, { "pitchEnvAmount", 18 }, { "masterVol", 0.5f } } },
-            { crashSlot, { { "noiseDecay", 2.5f }, { "oscDecay", 2.5f }, { "distDrive", 1.5f }, { "masterVol", 0.5f } } } } },
-
-        // Short and clicky, dry and small; the rims lead.
-        { "Minimal", {
-            { kickSlot, { { "oscPitch", pitchOf (58) }, { "oscDecay", 0.2f }, { "oscShape", -10 },
-                          { "pitchEnvAmount", 30 }, { "pitchEnvDecay", 0.015f }, { "sourceMix", 0.1f },
-                          { "noiseDecay", 0.004f }, { "distDrive", 0.5f }, { "filterCutoff", 5000 } } },
-            { rimSlot, { { "masterVol", 0.6f }, { "oscDecay", 0.025f } } },
-            { snareSlot, { { "noiseDecay", 0.1f }, { "oscDecay", 0.08f }, { "distDrive", 1 }, { "masterVol", 0.75f } } },
-            { snare2Slot, { { "noiseDecay", 0.1f }, { "oscDecay", 0.06f }, { "masterVol", 0.65f } } },
-            { clapSlot, { { "noiseDecay", 0.12f }, { "stutterLength", 0.35f }, { "masterVol", 0.75f } } },
-            { hatClosedSlot, { { "noiseDecay", 0.03f }, { "oscDecay", 0.03f }, { "masterVol", 0.4f } } },
-            { hatPedalSlot, { { "noiseDecay", 0.06f }, { "oscDecay", 0.06f }, { "masterVol", 0.25f } } },
-            { hatOpenSlot, { { "noiseDecay", 0.2f }, { "oscDecay", 0.2f }, { "masterVol", 0.22f } } },
-            { tomLowSlot, { { "oscDecay", 0.22f }, { "masterVol", 0.55f } } },
-            { tomMidSlot, { { "oscDecay", 0.2f }, { "masterVol", 0.55f } } },
-            { tomHighSlot, { { "oscDecay", 0.18f }, { "masterVol", 0.55f } } },
-            { crashSlot, { { "noiseDecay", 1.0f }, { "oscDecay", 1.1f }, { "masterVol", 0.55f } } } } },
-
-        // A punchy driven kick, clapper clap, short snare, tight hats.
-        { "Tech", {
-            { kickSlot, { { "oscPitch", pitchOf (50) }, { "oscDecay", 0.4f }, { "pitchEnvAmount", 34 },
-                          { "pitchEnvDecay", 0.04f }, { "distDrive", 5 }, { "eqFreq", 60 }, { "eqGain", 3 },
-                          { "masterVol", 0.8f } } },
-            { clapSlot, { { "filterCutoff", 1300 }, { "noiseDecay", 0.25f }, { "stutterStrength", 0.9f }, { "masterVol", 1 } } },
-            { snareSlot, { { "noiseDecay", 0.12f }, { "oscDecay", 0.1f } } },
-            { hatClosedSlot, { { "noiseDecay", 0.035f }, { "oscDecay", 0.035f } } },
-            { hatOpenSlot, { { "noiseDecay", 0.3f }, { "oscDecay", 0.3f } } },
-            { tomLowSlot, { { "distDrive", 2 } } },
-            { tomMidSlot, { { "distDrive", 2 } } },
-            { tomHighSlot, { { "distDrive", 2 } } } } },
-
-        // A long sub boom, sharp snare and clap, very short hats for rolls;
-        // soft hits get softer attacks.
-        { "Trap", {
-            { kickSlot, { { "oscPitch", pitchOf (45) }, { "oscDecay", 1.3f }, { "oscShape", 0 },
-                          { "pitchEnvAmount", 20 }, { "pitchEnvDecay", 0.05f }, { "distDrive", 1.5f },
-                          { "filterCutoff", 2000 }, { "sourceMix", 0.03f }, { "velDecay", 0.2f } } },
-            { snareSlot, { { "oscWaveform", 1 }, { "oscPitch", pitchOf (210) }, { "noiseDecay", 0.16f },
-                           { "noiseFilterCutoff", 17000 }, { "filterCutoff", 15000 }, { "distDrive", 3 },
-                           { "noiseAttack", 0.002f }, { "velAttack", -0.6f } } },
-            { clapSlot, { { "filterCutoff", 1600 }, { "noiseDecay", 0.2f }, { "stutterLength", 0.35f },
-                          { "noiseAttack", 0.002f }, { "velAttack", -0.6f } } },
-            { hatClosedSlot, { { "noiseDecay", 0.025f }, { "oscDecay", 0.025f }, { "noiseAttack", 0.003f },
-                               { "velAttack", -0.8f } } },
-            { hatPedalSlot, { { "noiseDecay", 0.05f }, { "oscDecay", 0.05f }, { "velAttack", -0.8f } } },
-            { hatOpenSlot, { { "noiseDecay", 0.35f }, { "oscDecay", 0.35f }, { "noiseAttack", 0.003f },
-                             { "velAttack", -0.8f } } } } },
-
-        // Gritty and saturated, darker noise.
-        { "VLT", {
-            { kickSlot, { { "oscPitch", pitchOf (54) }, { "oscDecay", 0.35f }, { "pitchEnvAmount", 30 },
-                          { "pitchEnvDecay", 0.05f }, { "distDrive", 6 }, { "sourceMix", 0.1f },
-                          { "noiseDecay", 0.02f }, { "noiseFilterCutoff", 3000 }, { "filterCutoff", 3500 },
-                          { "filterRes", 1.3f }, { "masterVol", 0.8f } } },
-            { snareSlot, { { "distDrive", 5 }, { "noiseFilterCutoff", 8000 }, { "filterCutoff", 9000 },
-                           { "masterVol", 0.62f } } },
-            { clapSlot, { { "distDrive", 2 }, { "stutterStrength", 0.95f }, { "filterCutoff", 1100 }, { "masterVol", 0.6f } } },
-            { hatClosedSlot, { { "noiseFilterCutoff", 9000 }, { "filterCutoff", 6000 }, { "distDrive", 3 },
-                               { "masterVol", 0.6f } } },
-            { hatPedalSlot, { { "noiseFilterCutoff", 9000 }, { "distDrive", 3 }, { "masterVol", 0.45f } } },
-            { hatOpenSlot, { { "noiseFilterCutoff", 9000 }, { "filterCutoff", 6000 }, { "distDrive", 3 },
-                             { "masterVol", 0.4f } } },
-            { tomLowSlot, { { "distDrive", 3 }, { "masterVol", 0.55f } } },
-            { tomMidSlot, { { "distDrive", 3 }, { "masterVol", 0.55f } } },
-            { tomHighSlot, { { "distDrive", 3 }, { "masterVol", 0.55f } } },
-            { crashSlot, { { "distDrive", 2 }, { "noiseFilterCutoff", 12000 } } } } },
-    };
+    return tone (1, hz, 0.12f) + sweep (12, 0.03f) + noise (noiseSeconds, 14000) + noiseShare (0.6f)
+           + lowpass (9000) + drive (2) + eq (4500, 3, 0.8f) + level (0.6f)
+           + dynamics (0.8f, 0.5f, 0.5f, 0, 0.3f) + place (0);
 }
 
-// Each kit's own character on top of its genre.
+// Band-passed noise whose attack the clapper repeats, a little wide.
+ParameterPatch clap (float centreHz, float noiseSeconds)
+{
+    return tone (0, 200, 0.01f) + noise (noiseSeconds, 9000) + noiseShare (1) + clapper (0.45f, 0.88f)
+           + bandpass (centreHz, 1.3f) + drive (1) + eq (1500, 3, 0.8f) + level (0.7f)
+           + dynamics (0.8f, 0.45f, 0.3f) + place (0.05f, 0.55f);
+}
+
+// A short band-passed blip with a tick of noise, placed off centre. The
+// filter stays on the tone at any velocity.
+ParameterPatch rim (float hz, float decaySeconds)
+{
+    return tone (1, hz, decaySeconds) + sweep (5, 0.006f) + noise (0.03f, 9000) + noiseShare (0.3f)
+           + bandpass (hz * 1.05f, 2.5f) + drive (1.5f) + eq (hz, 0, 1) + level (0.55f)
+           + dynamics (0.85f, 0, 0.6f) + place (-0.3f, 0.3f);
+}
+
+// A swept sine with a soft mallet of noise, placed across the stereo field.
+ParameterPatch tom (float hz, float decaySeconds, float pan)
+{
+    return tone (0, hz, decaySeconds) + sweep (8, 0.06f) + noise (0.02f, 3000) + noiseShare (0.12f)
+           + lowpass (2500) + drive (0.5f) + eq (hz, 0, 1) + level (0.75f)
+           + dynamics (0.85f, 0.3f, 0.3f, 0.3f, 0.4f) + place (pan, 0.3f);
+}
+
+// The six-square cluster and noise, high-passed, in choke group 1, right of
+// centre and a little wide; softer hits are darker and shorter.
+ParameterPatch hat (float decaySeconds)
+{
+    return tone (4, 270, decaySeconds) + noise (decaySeconds, 14000) + noiseShare (0.65f)
+           + highpass (7000, 1.2f) + drive (0.5f) + eq (10000, 3, 0.7f) + level (0.8f)
+           + dynamics (0.9f, 0.15f, 0.5f, 0, 0, 0.3f) + place (0.3f, 0.5f) + choke (1);
+}
+
+// The closed hat stepped on: a slower, softer attack.
+ParameterPatch pedalHat (float decaySeconds)
+{
+    return hat (decaySeconds) + noise (decaySeconds, 12000, {}, 0.004f) + level (0.65f);
+}
+
+// Mostly noise, with the cluster shimmering only in the first moments so no
+// partial rings on; high-passed and wide.
+ParameterPatch crash (float decaySeconds)
+{
+    return tone (4, 300, 0.12f) + phaseNoise (0.3f) + noise (decaySeconds, 16000, -15) + noiseShare (0.8f)
+           + highpass (5000, 1.2f) + drive (0.3f) + eq (9000, 2, 0.7f) + level (0.85f)
+           + dynamics (0.95f, 0.15f, 0.4f, 0, 0, 0.3f) + place (-0.15f, 0.7f);
+}
+
+// The two ends of an aspect, for the traits.
+constexpr bool high = true;
+constexpr bool low = false;
+
+// The kits, genre by genre. Each pad is one of the sounds above with the
+// kit's own settings on top.
+void addDeepHouseKits (FactoryCatalogue& c)
+{
+    c.kits.push_back ({ "Default__Deep House Kit 01.xml", "Deep House", 122,
+        "Warm and round: a deep kick with a soft click, a roomy clap, a woody rim and soft, dark hats.",
+        { { "deep kick", KitAspect::kickPitch, low }, { "roomy clap", KitAspect::clapLength, high },
+          { "dark", KitAspect::brightness, low } },
+        { kick (46, 0.55f) + sweep (26, 0.05f) + drive (0.5f) + filter (0, 2200, 0.71f, 0.3f) + noiseShare (0.04f),
+          rim (780, 0.05f) + tone (0, 780, 0.05f) + bandpass (820, 2) + place (-0.25f, 0.2f),
+          snare (175, 0.24f) + lowpass (5500) + eq (3500, 2, 0.8f) + drive (1),
+          clap (1100, 0.32f) + dispersion (0.35f, 0.012f, -8, 0.6f) + place (0.05f, 0.5f),
+          snare (230, 0.12f) + noiseShare (0.5f) + lowpass (6500) + dispersion (0.2f, 0.008f, -10, 0.5f),
+          tom (92, 0.5f, -0.45f) + sweep (5, 0.08f) + lowpass (2000),
+          hat (0.045f) + highpass (5500, 1.2f) + noise (0.045f, 9000) + noiseShare (0.8f) + level (0.7f),
+          tom (128, 0.42f, 0.2f) + sweep (5, 0.08f) + lowpass (2000),
+          pedalHat (0.1f) + highpass (5000, 1.2f) + noise (0.1f, 9000, {}, 0.004f) + noiseShare (0.8f),
+          tom (172, 0.36f, 0.45f) + sweep (5, 0.08f) + lowpass (2000),
+          hat (0.45f) + highpass (5500, 1.2f) + noise (0.45f, 9000) + noiseShare (0.8f) + level (0.6f),
+          crash (1.6f) + highpass (3800, 1.2f) + noise (1.6f, 11000, -15) } });
+
+    c.kits.push_back ({ "Default__Deep House Kit 02.xml", "Deep House", 120,
+        "Dusty and dark: a low, long kick, a muffled snare, dark hats and conga-like toms.",
+        { { "low, long kick", KitAspect::kickPitch, low }, { "low, long kick", KitAspect::kickLength, high },
+          { "dark", KitAspect::brightness, low } },
+        { kick (42.5f, 0.95f) + sweep (24, 0.06f) + drive (0.8f) + filter (0, 1800, 0.71f, 0.3f),
+          rim (620, 0.06f) + bandpass (650, 3) + noiseShare (0.2f) + place (0.35f, 0.2f),
+          snare (165, 0.3f) + lowpass (5000) + noise (0.3f, 9000) + eq (2500, 2) + drive (1.5f),
+          clap (950, 0.22f) + clapper (0.55f, 0.9f) + place (-0.1f, 0.6f),
+          snare (200, 0.18f) + noise (0.18f, 7000) + lowpass (4500) + clapper (0.3f, 0.6f),
+          tom (190, 0.22f, -0.4f) + tone (1, 190, 0.22f) + sweep (3, 0.03f) + filter (0, 1800, 1.5f),
+          hat (0.06f) + highpass (5000, 1.2f) + noise (0.06f, 8000) + noiseShare (0.85f) + drive (0),
+          tom (250, 0.2f, 0.15f) + tone (1, 250, 0.2f) + sweep (3, 0.03f) + filter (0, 2200, 1.5f),
+          pedalHat (0.12f) + highpass (5000, 1.2f) + noise (0.12f, 8000, {}, 0.004f) + noiseShare (0.85f) + drive (0),
+          tom (330, 0.18f, 0.45f) + tone (1, 330, 0.18f) + sweep (3, 0.03f) + filter (0, 2800, 1.5f),
+          hat (0.55f) + highpass (5000, 1.2f) + noise (0.55f, 8000) + noiseShare (0.85f) + drive (0) + level (0.6f),
+          crash (2.0f) + highpass (3500, 1.2f) + noise (2.0f, 9000, -15) + noiseShare (0.9f) } });
+
+    c.kits.push_back ({ "Default__Deep House Kit 03.xml", "Deep House", 124,
+        "Crisp and garage-leaning: a tight kick, a bright, snappy clap, a ringing rim and short, shimmering hats.",
+        { { "tight kick", KitAspect::kickLength, low }, { "bright", KitAspect::brightness, high },
+          { "short, shimmering hats", KitAspect::closedHatLength, low } },
+        { kick (56, 0.3f) + sweep (34, 0.03f) + drive (1.5f) + filter (0, 4500, 0.71f, 0.5f) + noiseShare (0.08f),
+          rim (1500, 0.035f) + place (-0.35f, 0.3f),
+          snare (210, 0.16f) + lowpass (11000) + noise (0.16f, 16000) + eq (6000, 4),
+          clap (1800, 0.18f) + clapper (0.35f, 0.9f) + eq (5000, 4, 0.8f) + place (0.1f, 0.6f),
+          snare (280, 0.1f) + noise (0.1f, 16000) + lowpass (11000),
+          tom (110, 0.3f, -0.4f) + sweep (10, 0.04f),
+          hat (0.036f) + highpass (8500, 1.2f) + noiseShare (0.55f),
+          tom (150, 0.26f, 0.2f) + sweep (10, 0.04f),
+          pedalHat (0.07f) + highpass (8000, 1.2f) + noiseShare (0.55f),
+          tom (200, 0.22f, 0.45f) + sweep (10, 0.04f),
+          hat (0.4f) + highpass (8500, 1.2f) + noiseShare (0.55f) + level (0.6f),
+          crash (1.4f) + highpass (6500, 1.2f) + noise (1.4f, 18000, -15) } });
+
+    c.kits.push_back ({ "Default__Deep House Kit 04.xml", "Deep House", 118,
+        "Late-night dub: a booming kick, an echoing rim, muted hats, deep toms and a wide, washy crash.",
+        { { "booming kick", KitAspect::kickLength, high }, { "deep toms", KitAspect::tomPitch, low },
+          { "wide", KitAspect::width, high } },
+        { kick (49, 1.15f) + sweep (22, 0.07f) + drive (0.4f) + filter (0, 1600, 0.71f, 0.3f),
+          rim (950, 0.04f) + dispersion (0.45f, 0.018f, -6, 0.5f) + place (-0.5f, 0.5f),
+          snare (180, 0.2f) + dispersion (0.3f, 0.014f, -9, 0.7f) + lowpass (7000),
+          clap (1200, 0.28f) + dispersion (0.4f, 0.016f, -7, 0.65f) + place (-0.15f, 0.8f),
+          snare (150, 0.26f) + tone (0, 150, 0.2f) + noise (0.26f, 6000) + lowpass (4000),
+          tom (70, 0.7f, -0.55f) + sweep (6, 0.1f),
+          hat (0.04f) + level (0.6f) + highpass (6000, 1.2f) + noise (0.04f, 10000) + place (0.45f, 0.8f),
+          tom (95, 0.6f, 0.1f) + sweep (6, 0.1f) + place (0.15f, 0.5f),
+          pedalHat (0.09f) + highpass (6000, 1.2f) + place (0.45f, 0.8f),
+          tom (125, 0.5f, 0.55f) + sweep (6, 0.1f),
+          hat (0.6f) + highpass (6000, 1.2f) + noise (0.6f, 10000) + place (0.45f, 0.8f) + level (0.55f),
+          crash (2.4f) + place (-0.3f, 0.8f) } });
+
+    c.kits.push_back ({ "Default__Deep House Kit 05.xml", "Deep House", 121,
+        "Jackin': a driven kick, a long, layered clap, a cowbell on the rim and bright, open-sounding hats.",
+        { { "driven kick", KitAspect::kickDrive, high }, { "long, layered clap", KitAspect::clapLength, high },
+          { "bright", KitAspect::brightness, high } },
+        { kick (52, 0.48f) + drive (5) + sweep (32, 0.04f) + filter (0, 3000, 0.71f, 0.5f) + level (0.8f),
+          rim (560, 0.1f) + tone (3, 560, 0.1f) + bandpass (800, 3) + noiseShare (0.1f) + place (-0.3f, 0.2f),
+          snare (195, 0.2f) + drive (3),
+          clap (1400, 0.45f) + clapper (0.65f, 0.92f) + noise (0.45f, 10000) + dispersion (0.25f, 0.01f, -10, 0.6f)
+              + place (0.1f, 0.65f),
+          snare (240, 0.16f) + clapper (0.35f, 0.7f),
+          tom (105, 0.38f, -0.4f) + drive (2),
+          hat (0.055f) + highpass (8000, 1.3f) + noiseShare (0.5f) + noise (0.055f, 17000),
+          tom (140, 0.33f, 0.15f) + drive (2),
+          pedalHat (0.11f) + highpass (7500, 1.3f) + noiseShare (0.5f),
+          tom (185, 0.28f, 0.45f) + drive (2),
+          hat (0.5f) + highpass (8000, 1.3f) + noiseShare (0.5f) + noise (0.5f, 17000) + level (0.6f),
+          crash (1.8f) + highpass (6500, 1.2f) + noise (1.8f, 18000, -15) } });
+}
+
+void addDnBKits (FactoryCatalogue& c)
+{
+    c.kits.push_back ({ "Default__DnB Kit 01.xml", "DnB", 174,
+        "Classic: a tight, punchy kick, a cracking bright snare and crisp, short hats.",
+        { { "tight, punchy kick", KitAspect::kickLength, low }, { "bright", KitAspect::brightness, high },
+          { "short hats", KitAspect::closedHatLength, low } },
+        { kick (61, 0.24f) + sweep (36, 0.03f) + drive (3) + eq (3000, 3, 1) + noiseShare (0.08f) + filter (0, 8000, 0.71f, 0.3f),
+          rim (1800, 0.035f) + place (0.35f, 0.3f),
+          snare (200, 0.17f) + noise (0.17f, 16000) + lowpass (11000) + eq (4000, 4) + drive (3),
+          clap (1700, 0.16f) + clapper (0.35f, 0.88f),
+          snare (330, 0.09f) + noise (0.09f, 16000) + lowpass (11000),
+          tom (120, 0.3f, -0.35f),
+          hat (0.038f) + highpass (9000, 1.3f),
+          tom (160, 0.26f, 0.2f),
+          pedalHat (0.06f) + highpass (8500, 1.3f),
+          tom (215, 0.22f, 0.45f),
+          hat (0.35f) + highpass (9000, 1.3f) + level (0.6f),
+          crash (1.5f) + highpass (6000, 1.2f) } });
+
+    c.kits.push_back ({ "Default__DnB Kit 02.xml", "DnB", 172,
+        "Liquid: a round, clean kick, a warm snare with a long tail, soft hats and a wide, washy crash.",
+        { { "clean kick", KitAspect::kickDrive, low }, { "snare with a long tail", KitAspect::snareLength, high },
+          { "wide", KitAspect::width, high } },
+        { kick (58, 0.36f) + drive (0) + sweep (28, 0.04f) + eq (60, 3) + filter (0, 2500, 0.71f, 0.2f),
+          rim (1000, 0.05f) + tone (0, 1000, 0.05f) + place (-0.4f, 0.4f),
+          snare (190, 0.4f) + noise (0.4f, 11000, -18) + lowpass (7000) + dispersion (0.25f, 0.01f, -9, 0.7f) + drive (1),
+          clap (1250, 0.3f) + place (-0.2f, 0.7f),
+          snare (260, 0.2f) + noise (0.2f, 12000) + lowpass (8000),
+          tom (100, 0.45f, -0.55f),
+          hat (0.045f) + noiseShare (0.85f) + level (0.6f) + place (0.45f, 0.75f),
+          tom (135, 0.4f, 0.2f),
+          pedalHat (0.1f) + noiseShare (0.85f) + place (0.45f, 0.75f),
+          tom (180, 0.34f, 0.55f),
+          hat (0.55f) + noiseShare (0.85f) + level (0.5f) + place (0.45f, 0.75f),
+          crash (2.6f) + highpass (4500, 1.5f) + phaseNoise (0.6f) + place (-0.3f, 0.8f) } });
+
+    c.kits.push_back ({ "Default__DnB Kit 03.xml", "DnB", 176,
+        "Neuro: a distorted kick, a gritty, short snare with phase noise, metallic hats and a narrow image.",
+        { { "distorted kick", KitAspect::kickDrive, high }, { "short snare", KitAspect::snareLength, low },
+          { "narrow", KitAspect::width, low } },
+        { kick (64, 0.28f) + drive (9) + filter (0, 5000, 1.8f, 0.5f) + sweep (40, 0.025f),
+          rim (1400, 0.04f) + phaseNoise (0.4f) + place (-0.2f, 0.1f),
+          snare (215, 0.1f) + phaseNoise (0.35f) + drive (6) + eq (220, 6) + level (0.55f),
+          clap (2000, 0.14f) + drive (3) + place (0.05f, 0.3f),
+          snare (270, 0.08f) + phaseNoise (0.5f) + drive (4) + eq (260, 6) + level (0.55f),
+          tom (90, 0.3f, -0.2f) + drive (3) + place (-0.2f, 0.1f),
+          hat (0.035f) + noiseShare (0.3f) + phaseNoise (0.3f) + place (0.2f, 0.2f),
+          tom (120, 0.27f, 0.2f) + drive (3) + place (0.2f, 0.1f),
+          pedalHat (0.08f) + noiseShare (0.3f) + phaseNoise (0.3f) + place (0.2f, 0.2f),
+          tom (160, 0.24f, 0.25f) + drive (3) + place (0.25f, 0.1f),
+          hat (0.35f) + noiseShare (0.3f) + phaseNoise (0.3f) + place (0.2f, 0.2f) + level (0.6f),
+          crash (1.3f) + place (-0.15f, 0.3f) + phaseNoise (0.5f) } });
+
+    c.kits.push_back ({ "Default__DnB Kit 04.xml", "DnB", 170,
+        "Jungle: a high kick, a ringing tuned snare, busy rims and high, lively toms.",
+        { { "high kick", KitAspect::kickPitch, high }, { "high, lively toms", KitAspect::tomPitch, high } },
+        { kick (70, 0.21f) + sweep (30, 0.03f) + drive (2),
+          rim (1300, 0.05f) + place (0.4f, 0.3f),
+          snare (245, 0.18f) + tone (1, 245, 0.2f) + noiseShare (0.45f),
+          clap (1500, 0.2f),
+          snare (360, 0.12f) + tone (0, 360, 0.15f),
+          tom (150, 0.3f, -0.45f) + sweep (14, 0.05f),
+          hat (0.04f) + highpass (7500, 1.2f),
+          tom (200, 0.26f, 0.15f) + sweep (14, 0.05f),
+          pedalHat (0.08f) + highpass (7500, 1.2f),
+          tom (270, 0.22f, 0.5f) + sweep (14, 0.05f),
+          hat (0.4f) + highpass (7500, 1.2f) + level (0.6f),
+          crash (1.6f) } });
+
+    c.kits.push_back ({ "Default__DnB Kit 05.xml", "DnB", 174,
+        "Jump-up: a boomy, long kick, a hard clap-snare and very short hats.",
+        { { "boomy, long kick", KitAspect::kickLength, high }, { "very short hats", KitAspect::closedHatLength, low } },
+        { kick (55, 0.7f) + sweep (30, 0.05f) + drive (2.5f) + eq (55, 3),
+          rim (1100, 0.035f) + place (-0.3f, 0.3f),
+          snare (205, 0.22f) + clapper (0.3f, 0.65f) + drive (3),
+          clap (1600, 0.2f) + drive (2) + clapper (0.4f, 0.95f),
+          snare (290, 0.12f),
+          tom (95, 0.35f, -0.4f),
+          hat (0.035f),
+          tom (130, 0.3f, 0.2f),
+          pedalHat (0.05f),
+          tom (170, 0.26f, 0.45f),
+          hat (0.3f) + level (0.6f),
+          crash (1.4f) } });
+}
+
+void addElectroAndIndustrialKits (FactoryCatalogue& c)
+{
+    c.kits.push_back ({ "Default__Electro Kit 01.xml", "Electro", 127,
+        "Drum-machine electro: a long sine boom, a snappy tonal snare, a clapper clap, cluster hats, a cowbell and swept toms.",
+        { { "long sine boom", KitAspect::kickLength, high }, { "snappy tonal snare", KitAspect::snareLength, low } },
+        { kick (47.5f, 1.35f) + sweep (22, 0.08f, -30) + drive (0.3f) + noiseShare (0.02f) + filter (0, 1500, 0.71f, 0.3f),
+          rim (900, 0.15f) + tone (4, 360, 0.15f) + bandpass (900, 2.5f) + noiseShare (0.05f) + place (0.3f, 0.1f),
+          snare (220, 0.1f) + noiseShare (0.5f) + tone (0, 220, 0.1f),
+          clap (1100, 0.25f) + clapper (0.5f, 0.95f),
+          snare (300, 0.14f) + noiseShare (0.7f),
+          tom (85, 0.5f, -0.5f) + sweep (14, 0.08f),
+          hat (0.05f) + noiseShare (0.35f),
+          tom (115, 0.42f, 0.15f) + sweep (14, 0.08f),
+          pedalHat (0.1f) + noiseShare (0.35f),
+          tom (155, 0.36f, 0.5f) + sweep (14, 0.08f),
+          hat (0.45f) + noiseShare (0.35f) + level (0.6f),
+          crash (2.0f) },
+        true });
+
+    c.kits.push_back ({ "Default__Industrial Kit 01.xml", "Industrial", 132,
+        "Hard-driven: a distorted, pounding kick, a metal clang on the rim, a noisy snare and harsh, bright hats.",
+        { { "distorted, pounding kick", KitAspect::kickDrive, high }, { "bright", KitAspect::brightness, high } },
+        { kick (48, 0.5f) + drive (12) + sweep (34, 0.04f) + filter (0, 2500, 1.5f, 0.6f),
+          rim (420, 0.04f) + combs (0.7f)
+              + combBank (1, 420, { 1.0f, 1.58f, 2.31f, 3.19f }, { 0.93f, 0.9f, 0.88f, 0.85f }, 0.25f, -0.3f, 300, 7),
+          snare (190, 0.24f) + noiseShare (0.8f) + drive (6) + level (0.5f),
+          clap (1500, 0.25f) + drive (5) + level (0.55f),
+          snare (170, 0.2f) + phaseNoise (0.5f) + drive (8) + level (0.5f),
+          tom (80, 0.45f, -0.4f) + drive (6),
+          hat (0.06f) + drive (6) + highpass (9000, 2.5f) + noise (0.06f, 18000),
+          tom (110, 0.4f, 0.15f) + drive (6),
+          pedalHat (0.1f) + drive (6) + highpass (8500, 2.5f),
+          tom (145, 0.35f, 0.45f) + drive (6),
+          hat (0.5f) + drive (6) + highpass (9000, 2.5f) + noise (0.5f, 18000) + level (0.5f),
+          crash (1.8f) + drive (3) + highpass (6500, 1.5f) } });
+
+    c.kits.push_back ({ "Default__Industrial Kit 02.xml", "Industrial", 128,
+        "Rusty: a low, distorted kick, a notch-filtered gritty snare, resonant triangle toms and dark hats.",
+        { { "low, distorted kick", KitAspect::kickPitch, low }, { "low, distorted kick", KitAspect::kickDrive, high },
+          { "dark", KitAspect::brightness, low } },
+        { kick (41, 0.6f) + drive (14) + filter (0, 1500, 1.2f, 0.4f),
+          rim (700, 0.05f) + tone (3, 700, 0.05f) + drive (4) + place (0.3f, 0.2f),
+          snare (185, 0.24f) + filter (2.7f, 1800, 1.5f) + phaseNoise (0.6f),
+          clap (1000, 0.3f) + drive (4),
+          snare (160, 0.2f) + lowpass (3500) + drive (5),
+          tom (85, 0.5f, -0.4f) + tone (1, 85, 0.5f) + lowpass (700, 2),
+          hat (0.06f) + highpass (5000, 1.2f) + noise (0.06f, 7000) + drive (2),
+          tom (115, 0.45f, 0.15f) + tone (1, 115, 0.45f) + lowpass (900, 2),
+          pedalHat (0.11f) + highpass (5000, 1.2f) + noise (0.11f, 7000, {}, 0.004f) + drive (2),
+          tom (150, 0.4f, 0.45f) + tone (1, 150, 0.4f) + lowpass (1100, 2),
+          hat (0.5f) + highpass (5000, 1.2f) + noise (0.5f, 7000) + drive (2) + level (0.55f),
+          crash (2.2f) + highpass (3500, 1.2f) + noise (2.2f, 8000, -15) } });
+
+    c.kits.push_back ({ "Default__Industrial Kit 03.xml", "Industrial", 136,
+        "EBM pound: a short, saturated kick, a zapping dispersed snare and pipe-like toms.",
+        { { "short, saturated kick", KitAspect::kickLength, low }, { "short, saturated kick", KitAspect::kickDrive, high } },
+        { kick (51, 0.22f) + drive (7) + sweep (40, 0.02f),
+          rim (1600, 0.04f) + tone (3, 1600, 0.04f) + place (0.3f, 0.2f),
+          snare (200, 0.18f) + dispersion (0.5f, 0.006f, -8, 0.8f, 0.6f, -0.5f, 0.3f) + sweep (24, 0.02f),
+          clap (1300, 0.2f) + dispersion (0.3f, 0.005f, -8, 0.7f),
+          snare (250, 0.12f) + sweep (36, 0.04f),
+          tom (110, 0.3f, -0.4f) + tone (3, 110, 0.3f) + lowpass (1200, 1.2f),
+          hat (0.045f) + noiseShare (0.5f),
+          tom (150, 0.27f, 0.15f) + tone (3, 150, 0.27f) + lowpass (1500, 1.2f),
+          pedalHat (0.09f) + noiseShare (0.5f),
+          tom (200, 0.24f, 0.45f) + tone (3, 200, 0.24f) + lowpass (1800, 1.2f),
+          hat (0.45f) + noiseShare (0.5f) + level (0.6f),
+          crash (1.5f) } });
+
+    c.kits.push_back ({ "Default__Industrial Kit 04.xml", "Industrial", 125,
+        "Factory floor: a heavy kick with a long tail, a sheet-metal crash, a clanking rim and deep toms.",
+        { { "kick with a long tail", KitAspect::kickLength, high }, { "deep toms", KitAspect::tomPitch, low } },
+        { kick (53, 0.9f) + drive (5),
+          rim (2000, 0.04f) + tone (4, 500, 0.04f) + bandpass (2200, 3) + place (-0.3f, 0.3f),
+          snare (175, 0.28f) + drive (4),
+          clap (1200, 0.3f),
+          snare (290, 0.15f) + tone (3, 290, 0.1f),
+          tom (65, 0.6f, -0.5f) + drive (3),
+          hat (0.05f) + drive (2),
+          tom (85, 0.5f, 0.15f) + drive (3),
+          pedalHat (0.1f) + drive (2),
+          tom (110, 0.45f, 0.5f) + drive (3),
+          hat (0.6f) + drive (2) + level (0.55f),
+          crash (2.2f) + combs (0.5f)
+              + combBank (3, 1900, { 1.0f, 1.37f, 1.93f, 2.71f }, { 0.55f, 0.55f, 0.5f, 0.5f }, 0.5f, 0.3f, 1500, 13) } });
+
+    c.kits.push_back ({ "Default__Industrial Kit 05.xml", "Industrial", 140,
+        "Power noise: a massively distorted kick, white-noise snare bursts, screaming bright hats and a wide crash.",
+        { { "distorted kick", KitAspect::kickDrive, high }, { "bright", KitAspect::brightness, high },
+          { "wide", KitAspect::width, high } },
+        { kick (50, 0.4f) + drive (22) + level (0.75f),
+          rim (900, 0.05f) + drive (8) + place (-0.5f, 0.6f),
+          snare (190, 0.2f) + noiseShare (0.95f) + filter (0.5f, 6000) + drive (5),
+          clap (1800, 0.25f) + drive (10) + level (0.45f) + place (0.2f, 0.8f),
+          snare (230, 0.3f) + noiseShare (0.9f) + noise (0.3f, 18000) + drive (8),
+          tom (95, 0.4f, -0.6f) + drive (10),
+          hat (0.07f) + drive (8) + highpass (9500, 3) + place (0.5f, 0.8f),
+          tom (125, 0.35f, 0.2f) + drive (10) + place (0.25f, 0.6f),
+          pedalHat (0.12f) + drive (8) + highpass (9000, 3) + place (0.5f, 0.8f),
+          tom (165, 0.3f, 0.6f) + drive (10),
+          hat (0.7f) + drive (8) + highpass (9500, 3) + place (0.5f, 0.8f) + level (0.5f),
+          crash (2.4f) + place (-0.4f, 0.8f) + highpass (6000, 1.5f) } });
+}
+
+void addMinimalKits (FactoryCatalogue& c)
+{
+    c.kits.push_back ({ "Default__Minimal Kit 01.xml", "Minimal", 124,
+        "Clicky and dry: a short kick, a rim-led groove, tiny, short hats and a dry clap.",
+        { { "short kick", KitAspect::kickLength, low }, { "short hats", KitAspect::closedHatLength, low },
+          { "dry clap", KitAspect::clapLength, low } },
+        { kick (59, 0.19f) + sweep (40, 0.02f) + drive (0.8f) + noiseShare (0.1f) + noise (0.004f, 9000) + filter (0, 6000, 0.71f, 0.5f),
+          rim (1450, 0.035f) + place (-0.25f, 0.25f),
+          snare (215, 0.12f) + noise (0.12f, 13000),
+          clap (1400, 0.1f) + clapper (0.25f, 0.9f),
+          snare (300, 0.07f),
+          tom (120, 0.2f, -0.4f),
+          hat (0.037f),
+          tom (165, 0.17f, 0.2f),
+          pedalHat (0.06f),
+          tom (220, 0.14f, 0.45f),
+          hat (0.3f) + level (0.6f),
+          crash (1.0f) } });
+
+    c.kits.push_back ({ "Default__Minimal Kit 02.xml", "Minimal", 126,
+        "Tonal blips: pitched rims, high toms like click percussion and a micro clap.",
+        { { "high toms", KitAspect::tomPitch, high }, { "micro clap", KitAspect::clapLength, low } },
+        { kick (57, 0.42f) + drive (0.5f),
+          rim (1250, 0.06f) + tone (0, 1250, 0.06f) + sweep (12, 0.005f) + noiseShare (0.1f) + place (0.4f, 0.1f),
+          snare (225, 0.14f),
+          clap (1600, 0.08f) + clapper (0.2f, 0.95f),
+          snare (320, 0.08f) + tone (0, 320, 0.08f),
+          tom (200, 0.13f, -0.5f) + sweep (4, 0.02f),
+          hat (0.05f) + noiseShare (0.45f),
+          tom (270, 0.11f, 0.1f) + sweep (4, 0.02f) + place (0.2f, 0.3f),
+          pedalHat (0.07f) + noiseShare (0.45f),
+          tom (360, 0.1f, 0.5f) + sweep (4, 0.02f),
+          hat (0.4f) + noiseShare (0.45f) + level (0.6f),
+          crash (1.2f) } });
+
+    c.kits.push_back ({ "Default__Minimal Kit 03.xml", "Minimal", 122,
+        "Minimal dub: a round sub kick, woody percussion and soft, dark hats.",
+        { { "sub kick", KitAspect::kickPitch, low }, { "dark", KitAspect::brightness, low } },
+        { kick (40, 0.45f) + sweep (20, 0.04f) + drive (0.3f) + filter (0, 1500, 0.71f, 0.3f),
+          rim (700, 0.05f) + tone (0, 700, 0.05f) + bandpass (720, 2) + place (-0.4f, 0.2f),
+          snare (180, 0.2f) + lowpass (5000),
+          clap (1000, 0.2f),
+          snare (200, 0.16f) + lowpass (5500) + noise (0.16f, 8000),
+          tom (130, 0.18f, -0.4f) + tone (1, 130, 0.18f),
+          hat (0.04f) + highpass (5500, 1.2f) + noise (0.04f, 8500) + noiseShare (0.85f),
+          tom (175, 0.16f, 0.2f) + tone (1, 175, 0.16f),
+          pedalHat (0.09f) + highpass (5500, 1.2f) + noise (0.09f, 8500, {}, 0.004f) + noiseShare (0.85f),
+          tom (235, 0.14f, 0.45f) + tone (1, 235, 0.14f),
+          hat (0.45f) + highpass (5500, 1.2f) + noise (0.45f, 8500) + noiseShare (0.85f) + level (0.6f),
+          crash (1.6f) + highpass (4000, 1.2f) + noise (1.6f, 10000, -15) } });
+
+    c.kits.push_back ({ "Default__Minimal Kit 04.xml", "Minimal", 128,
+        "Glitchy: a very short, high kick, pinging rims and bright, short hats.",
+        { { "very short, high kick", KitAspect::kickLength, low }, { "very short, high kick", KitAspect::kickPitch, high },
+          { "bright, short hats", KitAspect::brightness, high }, { "bright, short hats", KitAspect::closedHatLength, low } },
+        { kick (67, 0.16f) + sweep (30, 0.012f) + drive (1),
+          rim (2200, 0.035f) + place (0.45f, 0.3f),
+          snare (235, 0.1f) + noise (0.1f, 18000) + lowpass (11000),
+          clap (2200, 0.12f),
+          snare (380, 0.06f),
+          tom (140, 0.15f, -0.4f),
+          hat (0.036f) + highpass (10000, 1.4f),
+          tom (190, 0.13f, 0.2f),
+          pedalHat (0.05f) + highpass (9500, 1.4f),
+          tom (250, 0.11f, 0.45f),
+          hat (0.3f) + highpass (10000, 1.4f) + level (0.6f),
+          crash (1.0f) + highpass (7000, 1.2f) } });
+
+    c.kits.push_back ({ "Default__Minimal Kit 05.xml", "Minimal", 125,
+        "Dubby minimal: a kick with a long tail, a dispersed snare echo, a muted rim and a long open hat.",
+        { { "kick with a long tail", KitAspect::kickLength, high }, { "long open hat", KitAspect::openHatLength, high } },
+        { kick (54, 0.8f) + drive (0.8f),
+          rim (900, 0.04f) + bandpass (950, 1.5f) + level (0.45f) + place (0.3f, 0.2f),
+          snare (190, 0.18f) + dispersion (0.4f, 0.015f, -5, 0.55f),
+          clap (1200, 0.22f) + dispersion (0.3f, 0.02f, -6, 0.5f),
+          snare (220, 0.14f) + dispersion (0.3f, 0.011f, -7, 0.6f),
+          tom (100, 0.4f, -0.4f),
+          hat (0.045f),
+          tom (135, 0.35f, 0.2f),
+          pedalHat (0.1f),
+          tom (180, 0.3f, 0.45f),
+          hat (1.1f) + level (0.5f),
+          crash (2.0f) } });
+}
+
+void addTechKits (FactoryCatalogue& c)
+{
+    c.kits.push_back ({ "Default__Rezodo.xml", "All-round", 120,
+        "The polished all-rounder: a clean, punchy kick, a crisp snare, a ringing second snare, a roomy clap, toms and rim "
+        "tuned by the comb resonators and a wide, shimmering crash.",
+        { { "clean, punchy kick", KitAspect::kickDrive, low }, { "roomy clap", KitAspect::clapLength, high },
+          { "wide", KitAspect::width, high } },
+        { kick (52, 0.4f) + drive (0.5f) + sweep (32, 0.04f) + noiseShare (0.06f),
+          rim (850, 0.01f) + noise (0.006f, 9000) + combs (0.6f)
+              + combBank (2, 850, { 1.0f, 2.76f, 5.4f, 8.93f }, { 0.95f, 0.92f, 0.88f, 0.84f }, 0.35f, 0.25f, 400),
+          snare (195, 0.2f) + eq (5000, 4),
+          clap (1300, 0.3f) + dispersion (0.5f, 0.014f, -5, 0.65f) + place (0.05f, 0.7f),
+          snare (240, 0.14f) + combs (0.3f)
+              + combBank (1, 330, { 1.0f, 1.59f, 2.14f, 2.65f }, { 0.9f, 0.86f, 0.82f, 0.8f }, 0.3f, 0, 150),
+          tom (100, 0.5f, 0) + noiseShare (0.35f) + noise (0.03f, 2500) + combs (0.5f)
+              + combBank (1, 100, { 1.0f, 1.59f, 2.14f, 2.65f }, { 0.95f, 0.93f, 0.9f, 0.87f }, 0.8f, -0.45f, 60),
+          hat (0.045f),
+          tom (140, 0.42f, 0) + noiseShare (0.35f) + noise (0.03f, 2500) + combs (0.5f)
+              + combBank (1, 140, { 1.0f, 1.59f, 2.14f, 2.65f }, { 0.95f, 0.93f, 0.9f, 0.87f }, 0.8f, 0.15f, 80),
+          pedalHat (0.1f),
+          tom (190, 0.35f, 0) + noiseShare (0.35f) + noise (0.03f, 2500) + combs (0.5f)
+              + combBank (1, 190, { 1.0f, 1.59f, 2.14f, 2.65f }, { 0.95f, 0.93f, 0.9f, 0.87f }, 0.8f, 0.5f, 100),
+          hat (0.5f) + level (0.6f),
+          crash (2.0f) + dispersion (0.3f, 0.004f, -12, 0.5f) + place (-0.2f, 0.8f) } });
+
+    c.kits.push_back ({ "Default__Tech kit 01.xml", "Tech", 130,
+        "Peak time: a punchy, driven kick, a clapper clap, tight hats and a long open hat.",
+        { { "driven kick", KitAspect::kickDrive, high }, { "tight hats", KitAspect::closedHatLength, low },
+          { "long open hat", KitAspect::openHatLength, high } },
+        { kick (50.5f, 0.34f) + drive (6) + sweep (34, 0.035f),
+          rim (1500, 0.035f) + place (-0.35f, 0.25f),
+          snare (200, 0.16f),
+          clap (1350, 0.24f) + clapper (0.45f, 0.9f),
+          snare (260, 0.12f),
+          tom (105, 0.32f, -0.4f),
+          hat (0.04f),
+          tom (140, 0.28f, 0.2f),
+          pedalHat (0.06f),
+          tom (185, 0.24f, 0.45f),
+          hat (0.9f) + level (0.5f),
+          crash (1.8f) } });
+
+    c.kits.push_back ({ "Default__Tech Kit 02.xml", "Tech", 130,
+        "Rolling: a round, low kick, shaker-like loose hats and a groove of deep toms.",
+        { { "low kick", KitAspect::kickPitch, low }, { "loose hats", KitAspect::closedHatLength, high },
+          { "deep toms", KitAspect::tomPitch, low } },
+        { kick (44, 0.62f) + drive (3),
+          rim (1100, 0.04f) + place (0.4f, 0.3f),
+          snare (185, 0.2f),
+          clap (1150, 0.26f),
+          snare (240, 0.1f) + clapper (0.3f, 0.5f),
+          tom (68, 0.55f, -0.5f),
+          hat (0.11f) + noiseShare (0.9f) + noise (0.11f, 12000, {}, 0.006f),
+          tom (88, 0.5f, 0.2f),
+          pedalHat (0.16f) + noiseShare (0.9f),
+          tom (115, 0.42f, 0.5f),
+          hat (0.6f) + noiseShare (0.9f) + level (0.55f),
+          crash (1.7f) } });
+
+    c.kits.push_back ({ "Default__Tech Kit 03.xml", "Tech", 132,
+        "Hard tech: a heavily distorted kick, a metallic rim, a sharp, short clap and bright hats.",
+        { { "distorted kick", KitAspect::kickDrive, high }, { "short clap", KitAspect::clapLength, low },
+          { "bright", KitAspect::brightness, high } },
+        { kick (49, 0.3f) + drive (11),
+          rim (2500, 0.05f) + tone (4, 520, 0.05f) + bandpass (2500, 2) + place (-0.35f, 0.3f),
+          snare (205, 0.14f) + drive (4),
+          clap (2000, 0.12f) + drive (3) + clapper (0.3f, 0.95f),
+          snare (280, 0.1f) + drive (4),
+          tom (110, 0.3f, -0.4f),
+          hat (0.04f) + highpass (9500, 1.4f),
+          tom (145, 0.26f, 0.2f),
+          pedalHat (0.08f) + highpass (9000, 1.4f),
+          tom (190, 0.22f, 0.45f),
+          hat (0.35f) + highpass (9500, 1.4f) + level (0.6f),
+          crash (1.5f) + highpass (7000, 1.2f) } });
+
+    c.kits.push_back ({ "Default__Tech Kit 04.xml", "Tech", 128,
+        "Tech house: a bouncy, short kick, a snappy snare and bongo-like high toms.",
+        { { "short kick", KitAspect::kickLength, low }, { "snappy snare", KitAspect::snareLength, low },
+          { "high toms", KitAspect::tomPitch, high } },
+        { kick (53.5f, 0.26f) + drive (3.5f),
+          rim (1250, 0.045f) + place (0.3f, 0.3f),
+          snare (215, 0.09f),
+          clap (1450, 0.2f),
+          snare (250, 0.13f),
+          tom (210, 0.15f, -0.45f) + sweep (4, 0.02f),
+          hat (0.04f),
+          tom (280, 0.13f, 0.15f) + sweep (4, 0.02f),
+          pedalHat (0.085f),
+          tom (370, 0.11f, 0.5f) + sweep (4, 0.02f),
+          hat (0.4f) + level (0.6f),
+          crash (1.6f) } });
+
+    c.kits.push_back ({ "Default__Tech Kit 05.xml", "Tech", 134,
+        "Warehouse: a kick with a long tail, a distorted clap, dark hats and a dark, wide crash.",
+        { { "kick with a long tail", KitAspect::kickLength, high }, { "dark", KitAspect::brightness, low },
+          { "wide", KitAspect::width, high } },
+        { kick (46.5f, 0.85f) + drive (4),
+          rim (850, 0.04f) + place (-0.5f, 0.6f),
+          snare (180, 0.22f) + lowpass (5500),
+          clap (1100, 0.28f) + drive (5) + place (0.2f, 0.8f),
+          snare (210, 0.18f) + lowpass (5000),
+          tom (90, 0.45f, -0.6f),
+          hat (0.05f) + highpass (5200, 1.2f) + noise (0.05f, 8000) + place (0.5f, 0.8f),
+          tom (120, 0.4f, 0.2f) + place (0.25f, 0.6f),
+          pedalHat (0.1f) + highpass (5200, 1.2f) + noise (0.1f, 8000, {}, 0.004f) + place (0.5f, 0.8f),
+          tom (160, 0.35f, 0.6f),
+          hat (0.55f) + highpass (5200, 1.2f) + noise (0.55f, 8000) + place (0.5f, 0.8f) + level (0.55f),
+          crash (2.2f) + highpass (3500, 1.2f) + noise (2.2f, 9000, -15) + place (-0.35f, 0.8f) } });
+
+    c.kits.push_back ({ "Default__Tech Kit 06.xml", "Tech", 135,
+        "Acid tech: a clicky, high kick, a resonant swept snare, loose hats and a narrow image.",
+        { { "clicky, high kick", KitAspect::kickPitch, high }, { "loose hats", KitAspect::closedHatLength, high },
+          { "narrow", KitAspect::width, low } },
+        { kick (63, 0.36f) + noiseShare (0.12f) + noise (0.01f, 9000) + drive (2),
+          rim (1700, 0.04f) + place (0.2f, 0.1f),
+          snare (210, 0.18f) + filter (0, 3000, 4, 0.6f) + level (0.6f),
+          clap (1400, 0.2f) + place (0.05f, 0.25f),
+          snare (270, 0.1f) + filter (1, 2500, 3, 0.5f),
+          tom (100, 0.3f, -0.2f) + place (-0.2f, 0.1f),
+          hat (0.09f) + place (0.2f, 0.15f),
+          tom (135, 0.27f, 0.15f) + place (0.15f, 0.1f),
+          pedalHat (0.14f) + place (0.2f, 0.15f),
+          tom (180, 0.24f, 0.25f) + place (0.25f, 0.1f),
+          hat (0.45f) + place (0.2f, 0.15f) + level (0.6f),
+          crash (1.6f) + place (0.1f, 0.3f) } });
+}
+
+void addTrapAndVltKits (FactoryCatalogue& c)
+{
+    const ParameterPatch rollingHat { { "velAttack", -0.6f } };
+
+    c.kits.push_back ({ "Default__Trap 01.xml", "Trap", 140,
+        "Half-time trap: a long sub-boom kick, a sharp snare and clap, very short hats for rolls and a long open hat.",
+        { { "long sub-boom kick", KitAspect::kickLength, high }, { "long sub-boom kick", KitAspect::kickPitch, low },
+          { "very short hats", KitAspect::closedHatLength, low }, { "long open hat", KitAspect::openHatLength, high } },
+        { kick (43, 1.6f) + sweep (24, 0.06f) + drive (1.5f),
+          rim (2000, 0.04f) + place (0.35f, 0.3f),
+          snare (210, 0.16f) + noise (0.16f, 16000) + eq (5000, 5),
+          clap (1600, 0.22f),
+          snare (340, 0.1f),
+          tom (80, 0.6f, -0.45f),
+          hat (0.035f) + highpass (8500, 1.3f) + rollingHat,
+          tom (110, 0.5f, 0.2f),
+          pedalHat (0.05f) + rollingHat,
+          tom (150, 0.42f, 0.5f),
+          hat (0.8f) + level (0.5f) + rollingHat,
+          crash (2.0f) },
+        true });
+
+    c.kits.push_back ({ "VLT__Dirt Punch [vlt].xml", "VLT", 128,
+        "Saturated and punchy: a saturated kick, a crunchy snare and lo-fi, dark hats.",
+        { { "saturated kick", KitAspect::kickDrive, high }, { "dark", KitAspect::brightness, low } },
+        { kick (55.5f, 0.36f) + drive (9) + filter (0, 3000, 1.3f, 0.4f),
+          rim (1000, 0.04f) + drive (5) + place (0.3f, 0.2f),
+          snare (195, 0.2f) + drive (5) + noise (0.2f, 8000) + phaseNoise (0.2f),
+          clap (1100, 0.3f) + drive (3),
+          snare (230, 0.14f) + drive (5) + noise (0.14f, 7000),
+          tom (95, 0.4f, -0.4f) + drive (3),
+          hat (0.05f) + noise (0.05f, 6000) + highpass (5000, 1.2f) + drive (3),
+          tom (125, 0.35f, 0.2f) + drive (3),
+          pedalHat (0.1f) + noise (0.1f, 6000, {}, 0.004f) + highpass (5000, 1.2f) + drive (3),
+          tom (165, 0.3f, 0.45f) + drive (3),
+          hat (0.5f) + noise (0.5f, 6000) + highpass (5000, 1.2f) + drive (3) + level (0.55f),
+          crash (1.8f) + noise (1.8f, 8000, -15) + highpass (3800, 1.2f) },
+        true });
+
+    c.kits.push_back ({ "VLT__Elektro 2 [vlt].xml", "VLT", 126,
+        "Brighter gritty electro: a high, booming kick, zapping toms, a handclap and bright cluster hats.",
+        { { "high, booming kick", KitAspect::kickPitch, high }, { "bright cluster hats", KitAspect::brightness, high } },
+        { kick (62, 0.7f) + drive (3),
+          rim (1900, 0.035f),
+          snare (225, 0.16f) + noise (0.16f, 16000) + lowpass (11000),
+          clap (1700, 0.22f),
+          snare (310, 0.1f),
+          tom (110, 0.35f, -0.45f) + sweep (16, 0.05f),
+          hat (0.045f) + noiseShare (0.35f) + highpass (9000, 1.3f),
+          tom (145, 0.3f, 0.2f) + sweep (16, 0.05f),
+          pedalHat (0.09f) + noiseShare (0.35f) + highpass (8500, 1.3f),
+          tom (195, 0.26f, 0.5f) + sweep (16, 0.05f),
+          hat (0.45f) + noiseShare (0.35f) + highpass (9000, 1.3f) + level (0.6f),
+          crash (1.7f) + highpass (7000, 1.2f) },
+        true });
+
+    c.kits.push_back ({ "VLT__Elektro [vlt].xml", "VLT", 124,
+        "Gritty electro: a boom kick with a long tail, a cowbell on the rim, cluster hats and a narrow image.",
+        { { "boom kick with a long tail", KitAspect::kickLength, high }, { "narrow", KitAspect::width, low } },
+        { kick (51, 1.0f) + sweep (24, 0.06f) + drive (2),
+          rim (760, 0.1f) + tone (3, 760, 0.1f) + bandpass (1050, 2.5f) + noiseShare (0.1f) + place (0.2f, 0.05f),
+          snare (200, 0.18f) + drive (3),
+          clap (1250, 0.25f) + place (-0.05f, 0.25f),
+          snare (260, 0.12f) + drive (3),
+          tom (100, 0.4f, -0.2f) + place (-0.2f, 0.1f),
+          hat (0.05f) + noiseShare (0.35f) + place (0.2f, 0.15f),
+          tom (135, 0.35f, 0.15f) + place (0.15f, 0.1f),
+          pedalHat (0.1f) + noiseShare (0.35f) + place (0.2f, 0.15f),
+          tom (180, 0.3f, 0.25f) + place (0.25f, 0.1f),
+          hat (0.5f) + noiseShare (0.35f) + place (0.2f, 0.15f) + level (0.6f),
+          crash (1.9f) + place (-0.1f, 0.3f) } });
+
+    c.kits.push_back ({ "VLT__Rough [vlt].xml", "VLT", 132,
+        "Raw and distorted: a rough, distorted kick, noisy, long hats and a ragged, long clap.",
+        { { "distorted kick", KitAspect::kickDrive, high }, { "noisy, long hats", KitAspect::closedHatLength, high },
+          { "ragged, long clap", KitAspect::clapLength, high } },
+        { kick (58, 0.5f) + drive (12),
+          rim (1150, 0.045f) + drive (3),
+          snare (200, 0.25f) + drive (4),
+          clap (1200, 0.4f) + clapper (0.7f, 0.9f),
+          snare (240, 0.16f) + drive (5),
+          tom (100, 0.4f, -0.4f),
+          hat (0.1f) + noise (0.1f, 6000) + noiseShare (0.9f),
+          tom (130, 0.35f, 0.2f),
+          pedalHat (0.15f) + noise (0.15f, 6000, {}, 0.004f) + noiseShare (0.9f),
+          tom (170, 0.3f, 0.45f),
+          hat (0.7f) + noise (0.7f, 6000) + noiseShare (0.9f) + level (0.55f),
+          crash (1.9f) } });
+}
+
 void addKits (FactoryCatalogue& c)
 {
-    // A mallet of noise into comb lines tuned to the drum's modes.
-    const auto resonantTom = combs (0.5f) + ParameterPatch { { "sourceMix", 0.35f }, { "noiseDecay", 0.03f }, { "noiseShape", -30 },
-                                                            { "noiseFilterCutoff", 2500 }, { "filterCutoff", 3000 }, { "masterVol", 1 } };
-
-    c.kits = {
-        { "Default__Deep House Kit 01.xml", "Deep House", 122,
-          "Warm and round: a soft sub kick, a roomy clapper clap, a woody rim and soft hats.", {
-            { clapSlot, dispersion (0.3f, 0.011f, -9, 0.6f, 0.5f, 0.6f) },
-            { rimSlot, { { "oscPitch", pitchOf (820) } } },
-            { hatClosedSlot, { { "noiseDecay", 0.05f } } },
-            { tomMidSlot, { { "oscPitch", pitchOf (135) } } } } },
-        { "Default__Deep House Kit 02.xml", "Deep House", 120,
-          "Dusty and dark: a lower kick with a longer tail, a muffled snare, dark hats, conga-like toms.", {
-            { kickSlot, { { "oscPitch", pitchOf (47) }, { "oscDecay", 0.6f }, { "filterCutoff", 2000 } } },
-            { snareSlot, { { "filterCutoff", 5000 }, { "noiseDecay", 0.32f } } },
-            { hatClosedSlot, { { "filterCutoff", 6500 }, { "noiseFilterCutoff", 11000 } } },
-            { hatOpenSlot, { { "filterCutoff", 6500 }, { "noiseFilterCutoff", 11000 } } },
-            { tomLowSlot, { { "oscPitch", pitchOf (120) }, { "oscDecay", 0.3f }, { "pitchEnvAmount", 3 } } },
-            { tomMidSlot, { { "oscPitch", pitchOf (160) }, { "oscDecay", 0.26f }, { "pitchEnvAmount", 3 } } },
-            { tomHighSlot, { { "oscPitch", pitchOf (215) }, { "oscDecay", 0.22f }, { "pitchEnvAmount", 3 } } } } },
-        { "Default__Deep House Kit 03.xml", "Deep House", 124,
-          "Crisp and garage-leaning: a tighter kick, a brighter clap, a snappy rim, a shimmering open hat.", {
-            { kickSlot, { { "oscDecay", 0.38f }, { "pitchEnvDecay", 0.025f }, { "filterCutoff", 5000 } } },
-            { clapSlot, { { "filterCutoff", 1700 }, { "eqFreq", 5000 }, { "eqGain", 5 } } },
-            { rimSlot, { { "oscPitch", pitchOf (1100) }, { "oscDecay", 0.03f } } },
-            { hatOpenSlot, { { "sourceMix", 0.6f }, { "filterCutoff", 9000 } } },
-            { snare2Slot, { { "oscPitch", pitchOf (280) }, { "noiseDecay", 0.1f } } } } },
-        { "Default__Deep House Kit 04.xml", "Deep House", 118,
-          "Late-night dub: a long deep kick, an echoing rim, muted hats and deep toms.", {
-            { kickSlot, { { "oscPitch", pitchOf (46) }, { "oscDecay", 0.7f }, { "oscShape", 20 } } },
-            { rimSlot, dispersion (0.4f, 0.018f, -8, 0.5f, 0.4f, 0.5f) },
-            { hatClosedSlot, { { "filterCutoff", 9000 }, { "masterVol", 0.35f } } },
-            { hatPedalSlot, { { "masterVol", 0.32f } } },
-            { tomLowSlot, { { "oscPitch", pitchOf (80) }, { "oscDecay", 0.6f } } },
-            { tomMidSlot, { { "oscPitch", pitchOf (110) }, { "oscDecay", 0.5f } } },
-            { tomHighSlot, { { "oscPitch", pitchOf (150) }, { "oscDecay", 0.42f } } } } },
-        { "Default__Deep House Kit 05.xml", "Deep House", 121,
-          "Jackin': a punchy, driven kick, a long layered clap, a cowbell-like rim and bright hats.", {
-            { kickSlot, { { "distDrive", 2.5f }, { "pitchEnvAmount", 34 }, { "filterCutoff", 4500 } } },
-            { clapSlot, { { "stutterLength", 0.65f }, { "noiseDecay", 0.35f }, { "noiseShape", -20 } } },
-            { rimSlot, { { "oscWaveform", 4 }, { "oscPitch", 67 }, { "oscDecay", 0.08f }, { "filterCutoff", 1300 } } },
-            { hatClosedSlot, { { "sourceMix", 0.6f }, { "filterCutoff", 9000 } } },
-            { hatOpenSlot, { { "sourceMix", 0.6f }, { "filterCutoff", 9000 } } } } },
-
-        { "Default__DnB Kit 01.xml", "DnB", 174,
-          "Classic: a tight punchy kick, a cracking snare and crisp hats.", {
-            { kickSlot, { { "oscPitch", pitchOf (60) } } },
-            { snareSlot, { { "oscPitch", pitchOf (200) } } },
-            { rimSlot, { { "oscPitch", pitchOf (1800) } } },
-            { tomLowSlot, { { "oscPitch", pitchOf (110) } } } } },
-        { "Default__DnB Kit 02.xml", "DnB", 172,
-          "Liquid: a rounder kick, a warm snare with a longer tail, soft hats and a ride-like crash.", {
-            { kickSlot, { { "distDrive", 1 }, { "oscDecay", 0.3f }, { "eqGain", 0 } } },
-            { snareSlot, { { "noiseDecay", 0.22f }, { "filterCutoff", 8000 }, { "eqGain", 2 }, { "distDrive", 1.5f } } },
-            { hatClosedSlot, { { "sourceMix", 0.85f }, { "masterVol", 0.5f } } },
-            { hatOpenSlot, { { "sourceMix", 0.85f }, { "masterVol", 0.25f } } },
-            { crashSlot, { { "oscPitch", 70 }, { "sourceMix", 0.3f }, { "filterCutoff", 6000 }, { "oscDecay", 2.4f }, { "masterVol", 1 } } } } },
-        { "Default__DnB Kit 03.xml", "DnB", 176,
-          "Neuro: a distorted kick, a gritty snare with phase noise, metallic hats.", {
-            { kickSlot, { { "distDrive", 8 }, { "filterRes", 1.8f } } },
-            { snareSlot, { { "xModAmount", 0.35f }, { "distDrive", 6 }, { "eqFreq", 220 }, { "eqGain", 6 }, { "masterVol", 0.7f } } },
-            { snare2Slot, { { "xModAmount", 0.5f }, { "distDrive", 4 }, { "eqFreq", 260 }, { "eqGain", 6 }, { "masterVol", 0.7f } } },
-            { hatClosedSlot, { { "sourceMix", 0.3f } } },
-            { hatOpenSlot, { { "sourceMix", 0.3f } } } } },
-        { "Default__DnB Kit 04.xml", "DnB", 170,
-          "Jungle: a higher kick, a ringing tuned snare, busy rims and lively toms.", {
-            { kickSlot, { { "oscPitch", pitchOf (68) }, { "oscDecay", 0.18f } } },
-            { snareSlot, { { "oscPitch", pitchOf (240) }, { "oscDecay", 0.16f }, { "oscShape", 15 }, { "sourceMix", 0.75f } } },
-            { rimSlot, { { "oscPitch", pitchOf (1300) }, { "masterVol", 0.9f } } },
-            { tomLowSlot, { { "oscPitch", pitchOf (130) }, { "pitchEnvAmount", 14 } } },
-            { tomMidSlot, { { "oscPitch", pitchOf (175) }, { "pitchEnvAmount", 14 } } },
-            { tomHighSlot, { { "oscPitch", pitchOf (235) }, { "pitchEnvAmount", 14 } } } } },
-        { "Default__DnB Kit 05.xml", "DnB", 174,
-          "Jump-up: a boomy longer kick, a hard clap-snare and short hats.", {
-            { kickSlot, { { "oscPitch", pitchOf (56) }, { "oscDecay", 0.3f }, { "oscShape", 10 } } },
-            { snareSlot, { { "stutterLength", 0.3f }, { "stutterStrength", 0.6f }, { "noiseDecay", 0.2f } } },
-            { clapSlot, { { "distDrive", 2 }, { "stutterStrength", 0.95f }, { "masterVol", 0.75f } } },
-            { hatClosedSlot, { { "noiseDecay", 0.022f }, { "oscDecay", 0.022f } } },
-            { hatPedalSlot, { { "noiseDecay", 0.045f }, { "oscDecay", 0.045f } } } } },
-
-        { "Default__Electro Kit 01.xml", "Electro", 127,
-          "Drum-machine electro: a long sine boom, a snappy tonal snare, clapper clap, cluster hats, cowbell and swept toms.", {
-            { kickSlot, { { "velDecay", 0.3f } } },
-            { hatClosedSlot, { { "noiseAttack", 0.002f }, { "velAttack", -0.5f } } },
-            { hatOpenSlot, { { "noiseAttack", 0.002f }, { "velAttack", -0.5f } } },
-            { tomLowSlot, { { "oscPitch", pitchOf (90) } } } }, true },
-
-        { "Default__Industrial Kit 01.xml", "Industrial", 132,
-          "Hard-driven: a distorted pounding kick, a metal clang on the rim, a noisy snare and harsh hats.", {
-            { rimSlot, combs (0.7f) + combBank (1, 420, { 1.0f, 1.58f, 2.31f, 3.19f }, { 0.93f, 0.9f, 0.88f, 0.85f }, 0.25f, -0.3f, 300, 7) },
-            { kickSlot, { { "oscPitch", pitchOf (48) } } },
-            { hatOpenSlot, { { "noiseDecay", 1.0f }, { "masterVol", 0.18f } } },
-            { tomMidSlot, { { "distDrive", 9 } } } } },
-        { "Default__Industrial Kit 02.xml", "Industrial", 128,
-          "Rusty: a low distorted kick, a notch-filtered gritty snare, resonant triangle toms.", {
-            { kickSlot, { { "oscPitch", pitchOf (45) }, { "distDrive", 14 } } },
-            { snareSlot, { { "filterType", 2.7f }, { "filterCutoff", 1800 }, { "xModAmount", 0.6f } } },
-            { tomLowSlot, { { "oscWaveform", 1 }, { "filterCutoff", 700 }, { "filterRes", 2 } } },
-            { tomMidSlot, { { "oscWaveform", 1 }, { "filterCutoff", 900 }, { "filterRes", 2 } } },
-            { tomHighSlot, { { "oscWaveform", 1 }, { "filterCutoff", 1100 }, { "filterRes", 2 } } } } },
-        { "Default__Industrial Kit 03.xml", "Industrial", 136,
-          "EBM pound: a dry saturated kick, a zapping dispersed snare, pipe-like toms.", {
-            { kickSlot, { { "distDrive", 6 }, { "oscDecay", 0.3f } } },
-            { snareSlot, dispersion (0.5f, 0.006f, -8, 0.8f, 0.6f, -0.5f, 0.3f) },
-            { tomLowSlot, { { "oscWaveform", 3 }, { "filterCutoff", 1200 } } },
-            { tomMidSlot, { { "oscWaveform", 3 }, { "filterCutoff", 1500 } } },
-            { tomHighSlot, { { "oscWaveform", 3 }, { "filterCutoff", 1800 } } } } },
-        { "Default__Industrial Kit 04.xml", "Industrial", 125,
-          "Factory floor: a slow heavy kick, a sheet-metal crash, a clanking rim.", {
-            { kickSlot, { { "oscPitch", pitchOf (55) }, { "oscDecay", 0.6f } } },
-            { crashSlot, combs (0.5f) + combBank (3, 1900, { 1.0f, 1.37f, 1.93f, 2.71f }, { 0.96f, 0.95f, 0.94f, 0.93f }, 0.15f, 0.3f, 1500, 13) },
-            { rimSlot, { { "oscPitch", 79 }, { "filterCutoff", 2800 } } },
-            { snare2Slot, { { "oscPitch", 62 } } } } },
-        { "Default__Industrial Kit 05.xml", "Industrial", 140,
-          "Power noise: a maximally driven kick, white-noise snare bursts, screaming hats.", {
-            { kickSlot, { { "distDrive", 20 } } },
-            { snareSlot, { { "sourceMix", 0.95f }, { "filterType", 0.5f }, { "filterCutoff", 6000 } } },
-            { hatClosedSlot, { { "distDrive", 8 }, { "filterRes", 3 } } },
-            { hatOpenSlot, { { "distDrive", 8 }, { "filterRes", 3 } } },
-            { clapSlot, { { "distDrive", 10 }, { "masterVol", 0.5f } } } } },
-
-        { "Default__Minimal Kit 01.xml", "Minimal", 124,
-          "Clicky and dry: a short kick, a rim-led groove and tiny hats.", {
-            { kickSlot, { { "oscPitch", pitchOf (60) } } },
-            { rimSlot, { { "oscPitch", pitchOf (1500) } } },
-            { hatClosedSlot, { { "noiseDecay", 0.025f } } },
-            { tomLowSlot, { { "oscPitch", pitchOf (95) } } } } },
-        { "Default__Minimal Kit 02.xml", "Minimal", 126,
-          "Tonal blips: pitched rims and toms like click percussion, a micro clap.", {
-            { rimSlot, { { "oscWaveform", 0 }, { "oscPitch", pitchOf (1250) }, { "pitchEnvAmount", 12 } } },
-            { tomLowSlot, { { "oscPitch", pitchOf (180) }, { "oscDecay", 0.12f } } },
-            { tomMidSlot, { { "oscPitch", pitchOf (240) }, { "oscDecay", 0.1f } } },
-            { tomHighSlot, { { "oscPitch", pitchOf (320) }, { "oscDecay", 0.09f } } },
-            { clapSlot, { { "noiseDecay", 0.1f }, { "stutterLength", 0.3f }, { "stutterStrength", 0.95f } } } } },
-        { "Default__Minimal Kit 03.xml", "Minimal", 122,
-          "Deep minimal: a rounder sub kick, woody percussion, soft hats.", {
-            { kickSlot, { { "oscPitch", pitchOf (55) }, { "oscDecay", 0.32f }, { "oscShape", 0 } } },
-            { rimSlot, { { "oscWaveform", 0 }, { "oscPitch", pitchOf (700) }, { "filterCutoff", 800 } } },
-            { hatClosedSlot, { { "sourceMix", 0.85f } } },
-            { hatOpenSlot, { { "sourceMix", 0.85f } } },
-            { snare2Slot, { { "oscPitch", pitchOf (200) }, { "filterCutoff", 6000 } } } } },
-        { "Default__Minimal Kit 04.xml", "Minimal", 128,
-          "Glitchy: a very short kick, high rims, bright short hats.", {
-            { kickSlot, { { "oscDecay", 0.16f }, { "pitchEnvDecay", 0.01f } } },
-            { rimSlot, { { "oscPitch", pitchOf (2200) }, { "filterCutoff", 2400 } } },
-            { hatClosedSlot, { { "filterCutoff", 10000 }, { "noiseDecay", 0.02f }, { "oscDecay", 0.02f } } },
-            { hatPedalSlot, { { "filterCutoff", 9000 } } },
-            { snareSlot, { { "oscPitch", pitchOf (230) } } } } },
-        { "Default__Minimal Kit 05.xml", "Minimal", 125,
-          "Dubby minimal: a kick with a longer tail, a dispersed snare echo, a muted rim.", {
-            { kickSlot, { { "oscDecay", 0.3f }, { "oscShape", 5 } } },
-            { snareSlot, dispersion (0.4f, 0.015f, -5, 0.55f, 0.5f, 0.55f) },
-            { rimSlot, { { "filterCutoff", 1200 }, { "masterVol", 0.8f } } },
-            { tomMidSlot, { { "oscPitch", pitchOf (150) } } } } },
-
-        { "Default__Rezodo.xml", "All-round", 120,
-          "The polished all-rounder: a clean punchy kick, a bright snare, a ringing second snare and roomy clap, toms and rim tuned by the comb resonators, a shimmering crash.", {
-            { rimSlot, combs (0.6f) + combBank (2, 850, { 1.0f, 2.76f, 5.4f, 8.93f }, { 0.95f, 0.92f, 0.88f, 0.84f }, 0.35f, 0.2f, 400)
-                       + ParameterPatch { { "oscDecay", 0.01f }, { "noiseDecay", 0.006f } } },
-            { snare2Slot, combs (0.3f) + combBank (1, 330, { 1.0f, 1.59f, 2.14f, 2.65f }, { 0.9f, 0.86f, 0.82f, 0.8f }, 0.3f, -0.2f, 150)
-                          + dispersion (0.25f, 0.009f, -10, 0.6f, 0.5f, 0.6f) },
-            { clapSlot, dispersion (0.5f, 0.014f, -5, 0.65f, 0.5f, 0.6f) },
-            { tomLowSlot, resonantTom + combBank (1, 100, { 1.0f, 1.59f, 2.14f, 2.65f }, { 0.95f, 0.93f, 0.9f, 0.87f }, 0.8f, -0.35f, 60) },
-            { tomMidSlot, resonantTom + combBank (1, 140, { 1.0f, 1.59f, 2.14f, 2.65f }, { 0.95f, 0.93f, 0.9f, 0.87f }, 0.8f, 0.0f, 80) },
-            { tomHighSlot, resonantTom + combBank (1, 190, { 1.0f, 1.59f, 2.14f, 2.65f }, { 0.95f, 0.93f, 0.9f, 0.87f }, 0.8f, 0.35f, 100) },
-            { crashSlot, combs (0.5f) + combBank (3, 2300, { 1.0f, 1.41f, 1.83f, 2.47f }, { 0.96f, 0.95f, 0.95f, 0.94f }, 0.6f, 0.4f, 2000, 9)
-                         + combBank (2, 3100, { 1.0f, 1.23f, 1.67f, 2.11f }, { 0.96f, 0.95f, 0.95f, 0.94f }, 0.6f, -0.4f, 2000, -7)
-                         + dispersion (0.3f, 0.004f, -12, 0.5f, 0.6f, 0.6f) } } },
-
-        { "Default__Tech Kit 02.xml", "Tech", 130,
-          "Rolling: a rounder kick, shaker-like hats, a tom groove.", {
-            { kickSlot, { { "distDrive", 3 }, { "oscShape", 5 } } },
-            { hatClosedSlot, { { "sourceMix", 0.9f }, { "noiseAttack", 0.006f }, { "noiseDecay", 0.05f } } },
-            { tomLowSlot, { { "oscPitch", pitchOf (105) } } },
-            { tomMidSlot, { { "oscPitch", pitchOf (135) } } },
-            { tomHighSlot, { { "oscPitch", pitchOf (175) } } } } },
-        { "Default__Tech Kit 03.xml", "Tech", 132,
-          "Hard tech: a heavy-driven kick, a metallic rim, a sharp clap.", {
-            { kickSlot, { { "distDrive", 9 } } },
-            { rimSlot, { { "oscWaveform", 4 }, { "oscPitch", 74 }, { "filterCutoff", 2500 } } },
-            { clapSlot, { { "filterCutoff", 2000 }, { "distDrive", 3 }, { "stutterStrength", 0.95f }, { "masterVol", 0.55f } } },
-            { hatOpenSlot, { { "noiseDecay", 0.25f }, { "oscDecay", 0.25f } } } } },
-        { "Default__Tech Kit 04.xml", "Tech", 128,
-          "Tech house: a bouncy kick, a snappy snare, bongo-like toms.", {
-            { kickSlot, { { "oscDecay", 0.32f }, { "distDrive", 3.5f } } },
-            { snareSlot, { { "oscPitch", pitchOf (215) }, { "noiseDecay", 0.1f } } },
-            { tomLowSlot, { { "oscPitch", pitchOf (200) }, { "oscDecay", 0.18f }, { "pitchEnvAmount", 4 } } },
-            { tomMidSlot, { { "oscPitch", pitchOf (265) }, { "oscDecay", 0.15f }, { "pitchEnvAmount", 4 } } },
-            { tomHighSlot, { { "oscPitch", pitchOf (350) }, { "oscDecay", 0.12f }, { "pitchEnvAmount", 4 } } } } },
-        { "Default__Tech Kit 05.xml", "Tech", 134,
-          "Warehouse: a kick with a long tail, a distorted clap, dark hats.", {
-            { kickSlot, { { "oscDecay", 0.55f } } },
-            { clapSlot, { { "distDrive", 5 }, { "stutterStrength", 0.95f }, { "masterVol", 0.55f } } },
-            { hatClosedSlot, { { "filterCutoff", 6000 } } },
-            { hatOpenSlot, { { "filterCutoff", 6000 } } },
-            { crashSlot, { { "filterCutoff", 3500 } } } } },
-        { "Default__Tech Kit 06.xml", "Tech", 135,
-          "Acid tech: a clicky punchy kick, a resonant, envelope-swept snare, looser hats.", {
-            { kickSlot, { { "sourceMix", 0.1f }, { "noiseDecay", 0.01f } } },
-            { snareSlot, { { "filterCutoff", 3000 }, { "filterRes", 4 }, { "filterEnvAmount", 0.6f }, { "masterVol", 0.6f } } },
-            { hatClosedSlot, { { "noiseDecay", 0.05f } } },
-            { hatPedalSlot, { { "noiseDecay", 0.07f } } } } },
-        { "Default__Tech kit 01.xml", "Tech", 130,
-          "Peak time: a punchy driven kick, clapper clap, tight hats and a 0.3 s open hat.", {
-            { kickSlot, { { "oscPitch", pitchOf (52) } } },
-            { clapSlot, { { "noiseDecay", 0.22f } } },
-            { snare2Slot, { { "oscPitch", pitchOf (260) } } },
-            { rimSlot, { { "oscPitch", pitchOf (1500) } } } } },
-
-        { "Default__Trap 01.xml", "Trap", 140,
-          "Half-time trap: a long sub-boom kick, a sharp snare and clap, very short hats for rolls.", {}, true },
-
-        { "VLT__Dirt Punch [vlt].xml", "VLT", 128,
-          "Saturated and punchy: a dirty kick, a crunchy snare, lo-fi hats.", {
-            { kickSlot, { { "distDrive", 9 } } },
-            { snareSlot, { { "xModAmount", 0.2f } } },
-            { clapSlot, { { "noiseDecay", 0.3f } } },
-            { rimSlot, { { "distDrive", 5 } } } }, true },
-        { "VLT__Elektro 2 [vlt].xml", "VLT", 126,
-          "Brighter gritty electro: a booming kick, zapping toms, a handclap and cluster hats.", {
-            { kickSlot, { { "oscDecay", 0.7f }, { "oscShape", 20 }, { "distDrive", 3 } } },
-            { tomLowSlot, { { "pitchEnvAmount", 16 }, { "pitchEnvDecay", 0.08f } } },
-            { tomMidSlot, { { "pitchEnvAmount", 16 }, { "pitchEnvDecay", 0.08f } } },
-            { tomHighSlot, { { "pitchEnvAmount", 16 }, { "pitchEnvDecay", 0.08f } } },
-            { hatClosedSlot, { { "sourceMix", 0.3f } } } }, true },
-        { "VLT__Elektro [vlt].xml", "VLT", 124,
-          "Gritty electro: a boom kick, a cowbell on the rim, cluster hats.", {
-            { kickSlot, { { "oscDecay", 0.6f }, { "oscShape", 15 } } },
-            { rimSlot, { { "oscWaveform", 3 }, { "oscPitch", pitchOf (760) }, { "oscDecay", 0.1f },
-                         { "filterCutoff", 1050 } } },
-            { hatClosedSlot, { { "sourceMix", 0.35f } } },
-            { hatOpenSlot, { { "sourceMix", 0.35f } } } } },
-        { "VLT__Rough [vlt].xml", "VLT", 132,
-          "Raw and distorted: a rough kick, noisy hats, a ragged clap.", {
-            { kickSlot, { { "distDrive", 12 } } },
-            { hatClosedSlot, { { "noiseFilterCutoff", 6000 } } },
-            { hatOpenSlot, { { "noiseFilterCutoff", 6000 } } },
-            { clapSlot, { { "stutterLength", 0.7f } } } } },
-    };
+    addDeepHouseKits (c);
+    addDnBKits (c);
+    addElectroAndIndustrialKits (c);
+    addMinimalKits (c);
+    addTechKits (c);
+    addTrapAndVltKits (c);
 }
 
 void addSoundPresets (FactoryCatalogue& c)
 {
-    const ParameterPatch samplePlayback { { "oscWaveform", 5 }, { "oscPitch", 60 }, { "pitchEnvAmount", 0 },
-                                          { "oscDecay", 1.2f }, { "oscShape", 40 }, { "masterVol", 1 } };
+    // Our own kick samples, each played at its own speed under an envelope
+    // that outlasts it; the sample's own fade ends it.
+    const ParameterPatch samplePlayback = kick (60, 2.0f) + tone (5, 261.626f, 2.0f, 20) + ParameterPatch { { "oscPitch", 60 } } + sweep (0, 0.01f)
+                                          + noiseShare (0) + lowpass (8000) + eq (60, 0, 1);
 
     c.sounds = {
         // A bright cluster-and-noise crash with a dispersed shimmer.
         { "Cymbals__Synth Crash 01.xml", "Cymbals/Synth_Crash_01", crashSlot,
-          ParameterPatch { { "oscPitch", 64 }, { "oscDecay", 2.2f }, { "noiseDecay", 2.0f }, { "filterCutoff", 5000 } }
-              + dispersion (0.35f, 0.003f, -10, 0.45f, 0.6f, 0.55f), true },
+          crash (2.2f) + highpass (5500, 1.2f) + noise (2.2f, 17000, -15) + dispersion (0.35f, 0.003f, -10, 0.45f, 0.6f, 0.55f),
+          true },
         // A metallic closed hat, mostly the square cluster.
         { "Cymbals__Synth Hat 01.xml", "Cymbals/Synth_Hat_01", hatClosedSlot,
-          { { "sourceMix", 0.3f }, { "filterCutoff", 8000 }, { "oscDecay", 0.06f }, { "noiseDecay", 0.05f }, { "masterVol", 0.8f } }, true },
-        // A ride: a bell ping from tuned, shifted combs over a long wash.
+          hat (0.06f) + noiseShare (0.3f) + highpass (8000, 1.3f), true },
+        // A ride: a bell ping from tuned, shifted combs over a long wash; its
+        // bell is meant to ring.
         { "Cymbals__Synth Ride 01.xml", "Cymbals/Synth_Ride_01", crashSlot,
-          ParameterPatch { { "oscPitch", 72 }, { "sourceMix", 0.45f }, { "oscDecay", 3.0f }, { "oscShape", 30 },
-                           { "noiseDecay", 2.6f }, { "noiseShape", 25 }, { "filterCutoff", 3800 }, { "filterRes", 1.5f },
-                           { "masterVol", 0.6f } }
+          crash (2.8f) + tone (4, 520, 0.6f) + noiseShare (0.45f) + highpass (3800, 1.5f) + level (0.7f)
               + combs (0.35f) + combBank (2, 2650, { 1.0f, 1.5f, 2.35f, 3.3f }, { 0.97f, 0.96f, 0.95f, 0.94f }, 0.5f, 0.2f, 1800, 5),
           true },
-        { "Hihats__Hat Closed 01.xml", "Hats/Hat_Closed_01", hatClosedSlot,
-          { { "sourceMix", 0.75f }, { "filterCutoff", 7500 }, { "noiseDecay", 0.05f } } },
-        { "Hihats__Hat Open 01.xml", "Hats/Hat_Open_01", hatOpenSlot,
-          { { "sourceMix", 0.75f }, { "filterCutoff", 7500 }, { "noiseDecay", 0.55f }, { "oscDecay", 0.55f } } },
-        { "Hihats__Hat Pedal 01.xml", "Hats/Hat_Pedal_01", hatPedalSlot,
-          { { "sourceMix", 0.75f }, { "noiseAttack", 0.005f }, { "noiseDecay", 0.1f } } },
-        // Our own kick samples, each played at its own speed under an envelope
-        // that outlasts it.
+        { "Hihats__Hat Closed 01.xml", "Hats/Hat_Closed_01", hatClosedSlot, hat (0.05f) + noiseShare (0.75f) + highpass (7500, 1.2f) },
+        { "Hihats__Hat Open 01.xml", "Hats/Hat_Open_01", hatOpenSlot, hat (0.55f) + noiseShare (0.75f) + level (0.6f) },
+        { "Hihats__Hat Pedal 01.xml", "Hats/Hat_Pedal_01", hatPedalSlot, pedalHat (0.1f) + noiseShare (0.75f) },
         { "Kicks__Kick 01.xml", "Kicks/Kick_01", kickSlot,
-          samplePlayback + ParameterPatch { { "distDrive", 2 }, { "filterCutoff", 4000 }, { "oscDecay", 1.0f } }, false,
+          samplePlayback + drive (2) + lowpass (4000) + level (0.8f), false,
           KickSampleRecipe { 160, 50, 0.03f, 0.2f, 0.8f, 0.4f, 0.0f } },
         { "Kicks__Kick 02.xml", "Kicks/Kick_02", kickSlot,
-          samplePlayback + ParameterPatch { { "distDrive", 3 }, { "eqFreq", 3000 }, { "eqGain", 3 }, { "oscDecay", 0.8f } }, false,
+          samplePlayback + drive (3) + eq (3000, 3) + level (0.75f), false,
           KickSampleRecipe { 300, 56, 0.015f, 0.13f, 0.6f, 0.6f, 1.5f } },
         { "Kicks__Kick 03.xml", "Kicks/Kick_03", kickSlot,
-          samplePlayback + ParameterPatch { { "distDrive", 1.5f }, { "sourceMix", 0.02f }, { "filterCutoff", 3000 },
-                                            { "oscDecay", 1.5f } }, false,
+          samplePlayback + drive (1.5f) + lowpass (3000) + level (0.8f), false,
           KickSampleRecipe { 120, 44, 0.05f, 0.3f, 1.0f, 0.2f, 0.8f } },
         // A classic band-passed rim, a woody one, and a tuned metallic one.
-        { "Rimshots__Rim 01.xml", "Rim/Rim_01", rimSlot, {} },
-        { "Rimshots__Rim 02.xml", "Rim/Rim_02", rimSlot,
-          { { "oscWaveform", 0 }, { "oscPitch", pitchOf (820) }, { "pitchEnvAmount", 12 }, { "pitchEnvDecay", 0.004f },
-            { "oscDecay", 0.045f }, { "filterCutoff", 950 }, { "filterRes", 2 }, { "sourceMix", 0.3f }, { "distDrive", 1 } } },
+        { "Rimshots__Rim 01.xml", "Rim/Rim_01", rimSlot, rim (1600, 0.035f) },
+        { "Rimshots__Rim 02.xml", "Rim/Rim_02", rimSlot, rim (820, 0.05f) + tone (0, 820, 0.05f) + bandpass (860, 2) + place (0.3f, 0.2f) },
         { "Rimshots__Rim 03.xml", "Sounds/Rim/Rim_03", rimSlot,
-          combs (0.6f) + combBank (2, 1150, { 1.0f, 2.32f, 4.25f, 6.63f }, { 0.95f, 0.93f, 0.9f, 0.86f }, 0.35f, 0.0f, 500, 3)
-              + ParameterPatch { { "oscDecay", 0.01f }, { "noiseDecay", 0.006f } } },
+          rim (1150, 0.01f) + noise (0.006f, 9000) + combs (0.6f)
+              + combBank (2, 1150, { 1.0f, 2.32f, 4.25f, 6.63f }, { 0.95f, 0.93f, 0.9f, 0.86f }, 0.35f, -0.3f, 500, 3) },
         // An all-round bright snare, and a tight high one with a short room.
-        { "Snares__Snare 01.xml", "Snares/Snare 01", snareSlot, {} },
-        { "Snares__Snare 02.xml", "Snares/Snare 02", snare2Slot, dispersion (0.3f, 0.008f, -9, 0.6f, 0.5f, 0.6f) },
+        { "Snares__Snare 01.xml", "Snares/Snare 01", snareSlot, snare (190, 0.2f) + noise (0.2f, 16000) + lowpass (10000) },
+        { "Snares__Snare 02.xml", "Snares/Snare 02", snare2Slot, snare (240, 0.14f) + dispersion (0.3f, 0.008f, -9, 0.6f) },
     };
 }
 
 FactoryCatalogue makeCatalogue()
 {
     FactoryCatalogue c;
-    addArchetypes (c);
-    addGenres (c);
+    c.slotNames = { "Kick", "Rim", "Snare", "Clap", "Snare 2", "Tom Low",
+                    "Hat Closed", "Tom Mid", "Hat Pedal", "Tom High", "Hat Open", "Crash" };
     addKits (c);
     addSoundPresets (c);
     return c;
