@@ -82,7 +82,7 @@ double aspectValue (KitAspect aspect, const KitMeasurement& kit)
     {
         case KitAspect::kickPitch: return kickHit.pitchHz;
         case KitAspect::kickLength: return kickHit.lengthSeconds;
-        case KitAspect::kickDrive: return kickHit.energyFraction (2.5 * kickHit.pitchHz, 5000.0);
+        case KitAspect::kickDrive: return kickHit.peak > 0.0f ? kickHit.rmsFirst100ms / kickHit.peak : 0.0;
         case KitAspect::brightness:
             return std::exp (meanOf (kit, { snare, clap, hatClosed, hatPedal, hatOpen, crash },
                                      [] (const HitMetrics& h) { return std::log (std::max (h.centroidHz, 1.0)); }));

@@ -39,7 +39,7 @@ enum class KitAspect
 {
     kickPitch,          // the kick's fundamental
     kickLength,         // the kick's -40 dB length
-    kickDrive,          // the share of the kick's energy from 2.5 times its fundamental to 5 kHz: harmonics from drive
+    kickDrive,          // the kick's RMS over its first 100 ms relative to its peak: drive squares and thickens it
     brightness,         // the mean spectral centroid of snare, clap, hats and crash
     closedHatLength,
     openHatLength,
