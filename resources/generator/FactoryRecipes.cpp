@@ -194,7 +194,7 @@ ParameterPatch kick (float hz, float decaySeconds)
 ParameterPatch snare (float hz, float noiseSeconds)
 {
     return tone (1, hz, 0.12f) + sweep (12, 0.03f) + noise (noiseSeconds, 14000) + noiseShare (0.6f)
-           + lowpass (9000) + drive (2) + eq (4500, 3, 0.8f) + level (0.6f)
+           + lowpass (9000) + drive (2) + eq (4500, 3, 0.8f) + level (0.5f)
            + dynamics (0.8f, 0.5f, 0.5f, 0, 0.3f) + place (0);
 }
 
@@ -211,7 +211,7 @@ ParameterPatch clap (float centreHz, float noiseSeconds)
 ParameterPatch rim (float hz, float decaySeconds)
 {
     return tone (1, hz, decaySeconds) + sweep (5, 0.006f) + noise (0.03f, 9000) + noiseShare (0.3f)
-           + bandpass (hz * 1.05f, 2.5f) + drive (1.5f) + eq (hz, 0, 1) + level (0.55f)
+           + bandpass (hz * 1.05f, 2.5f) + drive (1.5f) + eq (hz, 0, 1) + level (0.45f)
            + dynamics (0.85f, 0, 0.6f) + place (-0.3f, 0.3f);
 }
 
@@ -270,7 +270,7 @@ void addDeepHouseKits (FactoryCatalogue& c)
           pedalHat (0.065f) + highpass (4700, 1.25f) + noiseColour (7200) + noiseShare (0.35f),
           tom (172, 0.36f, 0.45f) + sweep (5, 0.08f) + lowpass (2000),
           hat (0.35f) + highpass (5000, 1.25f) + noiseColour (8000) + noiseShare (0.35f) + level (0.6f),
-          crash (1) + highpass (3500, 1.2f) + noiseColour (9000) }, 2.5f });
+          crash (1) + highpass (3500, 1.2f) + noiseColour (9000) }, 3.3f });
 
 c.kits.push_back ({ "Default__Deep House Kit 02.xml", "Deep House", 120,
         "Dusty and dark: a low, long kick, a muffled snare, dark hats and conga-like toms.",
@@ -375,7 +375,7 @@ c.kits.push_back ({ "Default__DnB Kit 02.xml", "DnB", 172,
           pedalHat (0.18f) + highpass (4700, 1.25f) + noiseColour (7200) + noiseShare (0.9f) + place (0.45f, 0.75f),
           tom (180, 0.34f, 0.55f),
           hat (0.6f) + highpass (5000, 1.25f) + noiseColour (8000) + noiseShare (0.9f) + level (0.5f) + place (0.45f, 0.75f),
-          crash (1.3f) + highpass (3500, 1.2f) + noiseColour (9000) + phaseNoise (0.6f) + place (-0.3f, 0.8f) }, 1.5f });
+          crash (1.3f) + highpass (3500, 1.2f) + noiseColour (9000) + phaseNoise (0.6f) + place (-0.3f, 0.8f) + level (0.6f) }, 1.5f });
 
 c.kits.push_back ({ "Default__DnB Kit 03.xml", "DnB", 176,
         "Neuro: a distorted kick, a gritty, short snare with phase noise, metallic hats and a narrow image.",
@@ -400,7 +400,7 @@ c.kits.push_back ({ "Default__DnB Kit 04.xml", "DnB", 170,
         { kick (70, 0.21f) + sweep (30, 0.03f) + drive (2),
           rim (1300, 0.05f) + place (0.4f, 0.3f),
           snare (245, 0.13f) + lowpass (5000) + noiseColour (9000) + noiseShare (0.55f) + tone (1, 245, 0.2f),
-          clap (950, 0.1f),
+          clap (950, 0.1f) + level (0.4f),
           snare (360, 0.19f) + lowpass (5000) + noiseColour (9000) + noiseShare (0.55f),
           tom (150, 0.3f, -0.45f) + sweep (14, 0.05f),
           hat (0.065f) + highpass (5000, 1.25f) + noiseColour (8000) + noiseShare (0.65f),
@@ -408,7 +408,7 @@ c.kits.push_back ({ "Default__DnB Kit 04.xml", "DnB", 170,
           pedalHat (0.14f) + highpass (4700, 1.25f) + noiseColour (7200) + noiseShare (0.65f),
           tom (270, 0.22f, 0.5f) + sweep (14, 0.05f),
           hat (0.35f) + highpass (5000, 1.25f) + noiseColour (8000) + noiseShare (0.65f) + level (0.6f),
-          crash (2.2f) + highpass (3500, 1.2f) + noiseColour (9000) }, -1.5f });
+          crash (2.2f) + highpass (3500, 1.2f) + noiseColour (9000) }, -1.1f });
 
 c.kits.push_back ({ "Default__DnB Kit 05.xml", "DnB", 174,
         "Jump-up: a boomy, long kick, a hard clap-snare and very short hats.",
@@ -434,8 +434,8 @@ void addElectroAndIndustrialKits (FactoryCatalogue& c)
         { { "long sine boom", KitAspect::kickLength, high }, { "snappy tonal snare", KitAspect::snareLength, low } },
         { kick (47.5f, 1.35f) + sweep (22, 0.08f, -30) + drive (0.3f) + noiseShare (0.02f) + filter (0, 1500, 0.71f, 0.3f),
           rim (900, 0.15f) + tone (4, 360, 0.15f) + bandpass (900, 2.5f) + noiseShare (0.05f) + place (0.3f, 0.1f),
-          snare (220, 0.1f) + lowpass (9000) + noiseColour (15000) + noiseShare (0.55f) + tone (0, 220, 0.1f),
-          clap (1500, 0.22f) + clapper (0.5f, 0.95f),
+          snare (220, 0.1f) + lowpass (9000) + noiseColour (15000) + noiseShare (0.55f) + tone (0, 220, 0.1f) + level (0.35f),
+          clap (1500, 0.22f) + clapper (0.5f, 0.95f) + level (0.4f),
           snare (300, 0.09f) + lowpass (9000) + noiseColour (15000) + noiseShare (0.55f),
           tom (85, 0.5f, -0.5f) + sweep (14, 0.08f),
           hat (0.085f) + highpass (7500, 1.25f) + noiseColour (13500) + noiseShare (0.35f),
@@ -444,7 +444,7 @@ void addElectroAndIndustrialKits (FactoryCatalogue& c)
           tom (155, 0.36f, 0.5f) + sweep (14, 0.08f),
           hat (0.6f) + highpass (7500, 1.25f) + noiseColour (13500) + noiseShare (0.35f) + level (0.6f),
           crash (1) + highpass (5800, 1.2f) + noiseColour (15000) },
-        -2.0f, true });
+        0.4f, true });
 
     c.kits.push_back ({ "Default__Industrial Kit 01.xml", "Industrial", 132,
         "Hard-driven: a distorted, pounding kick, a metal clang on the rim, a noisy snare and harsh, bright hats.",
@@ -469,7 +469,7 @@ c.kits.push_back ({ "Default__Industrial Kit 02.xml", "Industrial", 128,
           { "dark", KitAspect::brightness, low } },
         { kick (41, 0.6f) + drive (14) + filter (0, 1500, 1.2f, 0.4f),
           rim (700, 0.05f) + tone (3, 700, 0.05f) + drive (4) + place (0.3f, 0.2f),
-          snare (185, 0.24f) + filter (2.7f, 1800, 1.5f) + phaseNoise (0.6f) + dynamics (0.8f, 0.6f, 0.8f),
+          snare (185, 0.24f) + filter (2.7f, 1800, 1.5f) + phaseNoise (0.6f) + dynamics (0.8f, 1, 1),
           clap (950, 0.5f) + drive (4),
           snare (160, 0.15f) + lowpass (5000) + noiseColour (9000) + noiseShare (0.55f) + drive (5),
           tom (85, 0.5f, -0.4f) + tone (1, 85, 0.5f) + lowpass (700, 2),
@@ -483,7 +483,7 @@ c.kits.push_back ({ "Default__Industrial Kit 02.xml", "Industrial", 128,
 c.kits.push_back ({ "Default__Industrial Kit 03.xml", "Industrial", 136,
         "EBM pound: a short, saturated kick, a zapping dispersed snare and pipe-like toms.",
         { { "short, saturated kick", KitAspect::kickLength, low }, { "short, saturated kick", KitAspect::kickDrive, high } },
-        { kick (51, 0.22f) + drive (7) + sweep (40, 0.02f),
+        { kick (51, 0.22f) + drive (16) + sweep (40, 0.02f),
           rim (1600, 0.045f) + tone (3, 1600, 0.045f) + place (0.3f, 0.2f),
           snare (200, 0.22f) + lowpass (5000) + noiseColour (9000) + noiseShare (0.55f) + dispersion (0.5f, 0.006f, -8, 0.8f, 0.6f, -0.5f, 0.3f) + sweep (24, 0.02f),
           clap (1200, 0.38f) + dispersion (0.3f, 0.005f, -8, 0.7f),
@@ -517,7 +517,7 @@ c.kits.push_back ({ "Default__Industrial Kit 05.xml", "Industrial", 140,
         { { "distorted kick", KitAspect::kickDrive, high }, { "bright", KitAspect::brightness, high },
           { "wide", KitAspect::width, high } },
         { kick (50, 0.4f) + drive (22) + level (0.75f),
-          rim (900, 0.05f) + drive (8) + place (-0.5f, 0.6f),
+          rim (900, 0.07f) + drive (8) + place (-0.5f, 0.6f),
           snare (190, 0.13f) + lowpass (9000) + noiseColour (15000) + noiseShare (0.55f) + drive (5),
           clap (1850, 0.13f) + drive (10) + level (0.45f) + place (0.2f, 0.8f),
           snare (230, 0.09f) + lowpass (11000) + noiseColour (18000) + noiseShare (0.55f) + drive (8),
@@ -538,7 +538,7 @@ void addMinimalKits (FactoryCatalogue& c)
           { "dry clap", KitAspect::clapLength, low } },
         { kick (59, 0.19f) + sweep (40, 0.02f) + drive (0.8f) + noiseShare (0.1f) + noise (0.004f, 9000) + filter (0, 6000, 0.71f, 0.5f),
           rim (1450, 0.045f) + place (-0.25f, 0.25f),
-          snare (215, 0.17f) + lowpass (11000) + noiseColour (18000) + noiseShare (0.72f),
+          snare (215, 0.17f) + lowpass (11000) + noiseColour (18000) + noiseShare (0.72f) + level (0.3f),
           clap (950, 0.13f) + clapper (0.25f, 0.9f),
           snare (300, 0.115f) + lowpass (5000) + noiseColour (9000) + noiseShare (0.72f),
           tom (120, 0.2f, -0.4f),
@@ -547,7 +547,7 @@ void addMinimalKits (FactoryCatalogue& c)
           pedalHat (0.085f) + highpass (4700, 1.25f) + noiseColour (7200) + noiseShare (0.65f),
           tom (220, 0.14f, 0.45f),
           hat (0.78f) + highpass (5000, 1.25f) + noiseColour (8000) + noiseShare (0.65f) + level (0.6f),
-          crash (2.8f) + highpass (3500, 1.2f) + noiseColour (9000) }, 4.5f });
+          crash (2.8f) + highpass (3500, 1.2f) + noiseColour (9000) }, 6.3f });
 
 c.kits.push_back ({ "Default__Minimal Kit 02.xml", "Minimal", 126,
         "Tonal blips: pitched rims, high toms like click percussion and a micro clap.",
@@ -566,12 +566,12 @@ c.kits.push_back ({ "Default__Minimal Kit 02.xml", "Minimal", 126,
           crash (1) + highpass (4500, 1.2f) + noiseColour (12000) }, 2.5f });
 
 c.kits.push_back ({ "Default__Minimal Kit 03.xml", "Minimal", 122,
-        "Minimal dub: a round sub kick, woody percussion and soft, dark hats.",
-        { { "sub kick", KitAspect::kickPitch, low }, { "dark", KitAspect::brightness, low } },
+        "Minimal dub: a round sub kick, woody percussion and soft, muted hats.",
+        { { "sub kick", KitAspect::kickPitch, low } },
         { kick (40, 0.45f) + sweep (20, 0.04f) + drive (0.3f) + filter (0, 1500, 0.71f, 0.3f),
           rim (800, 0.05f) + tone (0, 800, 0.05f) + bandpass (830, 2) + place (-0.4f, 0.2f),
           snare (180, 0.38f) + lowpass (6800) + noiseColour (12000) + noiseShare (0.72f),
-          clap (1200, 0.22f),
+          clap (1200, 0.22f) + level (0.4f),
           snare (200, 0.19f) + lowpass (5000) + noiseColour (9000) + noiseShare (0.72f),
           tom (130, 0.18f, -0.4f) + tone (1, 130, 0.18f),
           hat (0.05f) + highpass (5000, 1.25f) + noiseColour (8000) + noiseShare (0.35f),
@@ -579,7 +579,7 @@ c.kits.push_back ({ "Default__Minimal Kit 03.xml", "Minimal", 122,
           pedalHat (0.14f) + highpass (4700, 1.25f) + noiseColour (7200) + noiseShare (0.35f),
           tom (235, 0.14f, 0.45f) + tone (1, 235, 0.14f),
           hat (0.46f) + highpass (5000, 1.25f) + noiseColour (8000) + noiseShare (0.35f) + level (0.6f),
-          crash (2.2f) + highpass (5800, 1.2f) + noiseColour (15000) }, 4.0f });
+          crash (2.2f) + highpass (5800, 1.2f) + noiseColour (15000) }, 5.8f });
 
 c.kits.push_back ({ "Default__Minimal Kit 04.xml", "Minimal", 128,
         "Glitchy: a very short, high kick, pinging rims and bright, short hats.",
@@ -619,9 +619,8 @@ void addTechKits (FactoryCatalogue& c)
 {
     c.kits.push_back ({ "Default__Rezodo.xml", "All-round", 120,
         "The polished all-rounder: a clean, punchy kick, a crisp snare, a ringing second snare, a roomy clap, toms and rim "
-        "tuned by the comb resonators and a wide, shimmering crash.",
-        { { "clean, punchy kick", KitAspect::kickDrive, low }, { "roomy clap", KitAspect::clapLength, high },
-          { "wide", KitAspect::width, high } },
+        "tuned by the comb resonators and a shimmering crash.",
+        { { "clean, punchy kick", KitAspect::kickDrive, low }, { "roomy clap", KitAspect::clapLength, high } },
         { kick (52, 0.4f) + drive (0.5f) + sweep (32, 0.04f) + noiseShare (0.06f),
           rim (850, 0.01f) + noise (0.006f, 9000) + combs (0.6f)
               + combBank (2, 850, { 1.0f, 2.76f, 5.4f, 8.93f }, { 0.95f, 0.92f, 0.88f, 0.84f }, 0.35f, 0.25f, 400),
@@ -632,7 +631,7 @@ void addTechKits (FactoryCatalogue& c)
               + combBank (1, 100, { 1.0f, 1.59f, 2.14f, 2.65f }, { 0.95f, 0.93f, 0.9f, 0.87f }, 0.8f, -0.45f, 60),
           hat (0.11f) + highpass (6200, 1.25f) + noiseColour (10500) + noiseShare (0.35f),
           tom (140, 0.42f, 0) + noiseShare (0.35f) + noise (0.03f, 2500) + combs (0.5f)
-              + combBank (1, 140, { 1.0f, 1.59f, 2.14f, 2.65f }, { 0.95f, 0.93f, 0.9f, 0.87f }, 0.8f, 0.15f, 80),
+              + combBank (1, 140, { 1.0f, 1.59f, 2.14f, 2.65f }, { 0.95f, 0.93f, 0.9f, 0.87f }, 0.8f, 0.25f, 80),
           pedalHat (0.085f) + highpass (5828, 1.25f) + noiseColour (9450) + noiseShare (0.35f),
           tom (190, 0.35f, 0) + noiseShare (0.35f) + noise (0.03f, 2500) + combs (0.5f)
               + combBank (1, 190, { 1.0f, 1.59f, 2.14f, 2.65f }, { 0.95f, 0.93f, 0.9f, 0.87f }, 0.8f, 0.5f, 100),
@@ -653,7 +652,7 @@ c.kits.push_back ({ "Default__Tech kit 01.xml", "Tech", 130,
           tom (140, 0.28f, 0.2f),
           pedalHat (0.065f) + highpass (8272, 1.25f) + noiseColour (15750) + noiseShare (0.65f),
           tom (185, 0.24f, 0.45f),
-          hat (0.6f) + highpass (8800, 1.25f) + noiseColour (17500) + noiseShare (0.65f) + level (0.5f),
+          hat (1.3f) + highpass (8800, 1.25f) + noiseColour (17500) + noiseShare (0.65f) + level (0.5f),
           crash (1.7f) + highpass (5800, 1.2f) + noiseColour (15000) }, -3.5f });
 
 c.kits.push_back ({ "Default__Tech Kit 02.xml", "Tech", 130,
@@ -662,8 +661,8 @@ c.kits.push_back ({ "Default__Tech Kit 02.xml", "Tech", 130,
           { "deep toms", KitAspect::tomPitch, low } },
         { kick (44, 0.62f) + drive (3),
           rim (1100, 0.045f) + place (0.4f, 0.3f),
-          snare (185, 0.22f) + lowpass (9000) + noiseColour (15000) + noiseShare (0.55f),
-          clap (950, 0.17f),
+          snare (185, 0.22f) + lowpass (9000) + noiseColour (15000) + noiseShare (0.55f) + level (0.35f),
+          clap (950, 0.17f) + level (0.4f),
           snare (240, 0.19f) + lowpass (11000) + noiseColour (18000) + noiseShare (0.55f) + clapper (0.3f, 0.5f),
           tom (68, 0.55f, -0.5f),
           hat (0.11f) + highpass (7500, 1.25f) + noiseColour (13500) + noiseShare (0.9f),
@@ -671,7 +670,7 @@ c.kits.push_back ({ "Default__Tech Kit 02.xml", "Tech", 130,
           pedalHat (0.14f) + highpass (7050, 1.25f) + noiseColour (12150) + noiseShare (0.9f),
           tom (115, 0.42f, 0.5f),
           hat (0.46f) + highpass (7500, 1.25f) + noiseColour (13500) + noiseShare (0.9f) + level (0.55f),
-          crash (2.2f) + highpass (7500, 1.2f) + noiseColour (18000) }, -3.0f });
+          crash (2.2f) + highpass (7500, 1.2f) + noiseColour (18000) }, -2.0f });
 
 c.kits.push_back ({ "Default__Tech Kit 03.xml", "Tech", 132,
         "Hard tech: a heavily distorted kick, a metallic rim, a sharp, short clap and bright hats.",
@@ -680,7 +679,7 @@ c.kits.push_back ({ "Default__Tech Kit 03.xml", "Tech", 132,
         { kick (49, 0.3f) + drive (11),
           rim (2500, 0.05f) + tone (4, 520, 0.05f) + bandpass (2500, 2) + place (-0.35f, 0.3f),
           snare (205, 0.38f) + lowpass (9000) + noiseColour (15000) + noiseShare (0.72f) + drive (4),
-          clap (950, 0.22f) + drive (3) + clapper (0.3f, 0.95f),
+          clap (950, 0.22f) + clapper (0.3f, 0.95f),
           snare (280, 0.245f) + lowpass (11000) + noiseColour (18000) + noiseShare (0.72f) + drive (4),
           tom (110, 0.3f, -0.4f),
           hat (0.05f) + highpass (7500, 1.25f) + noiseColour (13500) + noiseShare (0.35f),
@@ -696,8 +695,8 @@ c.kits.push_back ({ "Default__Tech Kit 04.xml", "Tech", 128,
           { "high toms", KitAspect::tomPitch, high } },
         { kick (53.5f, 0.26f) + drive (3.5f),
           rim (1250, 0.045f) + place (0.3f, 0.3f),
-          snare (215, 0.1f) + lowpass (11000) + noiseColour (18000) + noiseShare (0.55f),
-          clap (1200, 0.5f),
+          snare (215, 0.1f) + lowpass (11000) + noiseColour (18000) + noiseShare (0.55f) + level (0.35f),
+          clap (1200, 0.5f) + level (0.4f),
           snare (250, 0.245f) + lowpass (5000) + noiseColour (9000) + noiseShare (0.55f),
           tom (210, 0.15f, -0.45f) + sweep (4, 0.02f),
           hat (0.085f) + highpass (5000, 1.25f) + noiseColour (8000) + noiseShare (0.65f),
@@ -705,7 +704,7 @@ c.kits.push_back ({ "Default__Tech Kit 04.xml", "Tech", 128,
           pedalHat (0.18f) + highpass (4700, 1.25f) + noiseColour (7200) + noiseShare (0.65f),
           tom (370, 0.11f, 0.5f) + sweep (4, 0.02f),
           hat (0.46f) + highpass (5000, 1.25f) + noiseColour (8000) + noiseShare (0.65f) + level (0.6f),
-          crash (1) + highpass (3500, 1.2f) + noiseColour (9000) }, -2.5f });
+          crash (1) + highpass (3500, 1.2f) + noiseColour (9000) }, -1.0f });
 
 c.kits.push_back ({ "Default__Tech Kit 05.xml", "Tech", 134,
         "Warehouse: a kick with a long tail, a distorted clap, dark hats and a dark, wide crash.",
@@ -730,8 +729,8 @@ c.kits.push_back ({ "Default__Tech Kit 06.xml", "Tech", 135,
           { "narrow", KitAspect::width, low } },
         { kick (63, 0.36f) + noiseShare (0.12f) + noise (0.01f, 9000) + drive (2),
           rim (1700, 0.045f) + place (0.2f, 0.1f),
-          snare (210, 0.18f) + filter (0, 3000, 4, 0.6f) + level (0.6f),
-          clap (1850, 0.38f) + place (0.05f, 0.25f),
+          snare (210, 0.18f) + filter (0, 3000, 4, 0.6f) + level (0.6f) + level (0.35f),
+          clap (1850, 0.38f) + place (0.05f, 0.25f) + level (0.4f),
           snare (270, 0.115f) + lowpass (9000) + noiseColour (15000) + noiseShare (0.72f),
           tom (100, 0.3f, -0.2f) + place (-0.2f, 0.1f),
           hat (0.085f) + highpass (6200, 1.25f) + noiseColour (10500) + noiseShare (0.35f) + place (0.2f, 0.15f),
@@ -739,7 +738,7 @@ c.kits.push_back ({ "Default__Tech Kit 06.xml", "Tech", 135,
           pedalHat (0.14f) + highpass (5828, 1.25f) + noiseColour (9450) + noiseShare (0.35f) + place (0.2f, 0.15f),
           tom (180, 0.24f, 0.25f) + place (0.25f, 0.1f),
           hat (0.6f) + highpass (6200, 1.25f) + noiseColour (10500) + noiseShare (0.35f) + place (0.2f, 0.15f) + level (0.6f),
-          crash (1.7f) + highpass (7500, 1.2f) + noiseColour (18000) + place (0.1f, 0.3f) }, -3.0f });
+          crash (1.7f) + highpass (7500, 1.2f) + noiseColour (18000) + place (0.1f, 0.3f) }, -2.0f });
 }
 
 void addTrapAndVltKits (FactoryCatalogue& c)
@@ -752,8 +751,8 @@ void addTrapAndVltKits (FactoryCatalogue& c)
           { "very short hats", KitAspect::closedHatLength, low }, { "long open hat", KitAspect::openHatLength, high } },
         { kick (43, 1.6f) + sweep (24, 0.06f) + drive (1.5f),
           rim (2000, 0.045f) + place (0.35f, 0.3f),
-          snare (210, 0.17f) + lowpass (6800) + noiseColour (12000) + noiseShare (0.55f) + eq (5000, 5),
-          clap (950, 0.1f),
+          snare (210, 0.17f) + lowpass (6800) + noiseColour (12000) + noiseShare (0.55f) + eq (5000, 5) + level (0.35f),
+          clap (950, 0.1f) + level (0.4f),
           snare (340, 0.15f) + lowpass (5000) + noiseColour (9000) + noiseShare (0.72f),
           tom (80, 0.6f, -0.45f),
           hat (0.038f) + highpass (6200, 1.25f) + noiseColour (10500) + noiseShare (0.65f) + rollingHat,
@@ -762,7 +761,7 @@ void addTrapAndVltKits (FactoryCatalogue& c)
           tom (150, 0.42f, 0.5f),
           hat (1) + highpass (6200, 1.25f) + noiseColour (10500) + noiseShare (0.65f) + level (0.5f) + rollingHat,
           crash (2.2f) + highpass (3500, 1.2f) + noiseColour (9000) },
-        -3.5f, true });
+        -1.7f, true });
 
     c.kits.push_back ({ "VLT__Dirt Punch [vlt].xml", "VLT", 128,
         "Saturated and punchy: a saturated kick, a crunchy snare and lo-fi, dark hats.",
@@ -779,7 +778,7 @@ void addTrapAndVltKits (FactoryCatalogue& c)
           tom (165, 0.3f, 0.45f) + drive (3),
           hat (0.35f) + highpass (6200, 1.25f) + noiseColour (10500) + noiseShare (0.9f) + drive (3) + level (0.55f),
           crash (2.8f) + highpass (4500, 1.2f) + noiseColour (12000) },
-        -7.5f, true });
+        -6.3f, true });
 
     c.kits.push_back ({ "VLT__Elektro 2 [vlt].xml", "VLT", 126,
         "Brighter gritty electro: a high, booming kick, zapping toms, a handclap and bright cluster hats.",
