@@ -64,11 +64,7 @@ struct KitRecipe
     const char* character;              // one line on how it sounds
     std::vector<Trait> traits;          // the measurable claims of that line
     std::array<ParameterPatch, numKitSlots> pads;
-    float trimDb = 0.0f;                // on every pad's volume: the kit's level as a whole
     bool storesEditorSize = false;      // the root carries an editor size of 1036 x 600
-
-    // A pad's patch with the kit's trim applied.
-    ParameterPatch padPatch (int slot) const;
 };
 
 // A synthesised kick sample: a sine swept down exponentially from startHz to

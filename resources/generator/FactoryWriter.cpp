@@ -79,7 +79,7 @@ juce::ValueTree FactoryWriter::soundParameterChildren (const juce::ValueTree& st
 std::unique_ptr<juce::XmlElement> FactoryWriter::kitXml (const KitRecipe& kit)
 {
     for (int slot = 0; slot < numKitSlots; ++slot)
-        setSound (slot, kit.padPatch (slot));
+        setSound (slot, kit.pads[(size_t) slot]);
 
     const auto state = processor.parameters.copyState();
     juce::ValueTree tree ("Parameters");
