@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <memory>
 
 namespace
 {
@@ -24,6 +26,18 @@ std::vector<float> monoOf (const juce::AudioBuffer<float>& audio)
     return mono;
 }
 
+// One transform per size and thread: making one computes its tables.
+const juce::dsp::FFT& fftOfOrder (int order)
+{
+    thread_local std::map<int, std::unique_ptr<juce::dsp::FFT>> transforms;
+    auto& fft = transforms[order];
+
+    if (fft == nullptr)
+        fft = std::make_unique<juce::dsp::FFT> (order);
+
+    return *fft;
+}
+
 // Power per FFT bin of signal[from..), zero-padded to a power of two.
 std::vector<double> powerSpectrum (const std::vector<float>& signal, size_t from, double& hzPerBin, double sampleRate)
 {
@@ -37,8 +51,7 @@ std::vector<double> powerSpectrum (const std::vector<float>& signal, size_t from
     std::vector<float> buffer (2 * size, 0.0f);
     std::copy_n (signal.begin() + (std::ptrdiff_t) from, std::min (length, size), buffer.begin());
 
-    juce::dsp::FFT fft (order);
-    fft.performFrequencyOnlyForwardTransform (buffer.data(), true);
+    fftOfOrder (order).performFrequencyOnlyForwardTransform (buffer.data(), true);
 
     std::vector<double> power (size / 2 + 1);
 
@@ -149,7 +162,7 @@ void measureStereo (const juce::AudioBuffer<float>& audio, HitMetrics& m)
     }
 
     auto ratioDb = [] (double a, double b) { return a > 0.0 && b > 0.0 ? 10.0 * std::log10 (a / b) : (a > 0.0 ? 200.0 : -200.0); };
-    m.balanceDb = l > 0.0 && r > 0.0 ? ratioDb (r, l) : 0.0;
+    m.balanceDb = l > 0.0 || r > 0.0 ? ratioDb (r, l) : 0.0;
     m.sideToMidDb = ratioDb (side, mid);
     m.monoLossDb = ratioDb (mid, 0.5 * (l + r));
 }
@@ -314,7 +327,7 @@ double HitMetrics::energyFraction (double fromHz, double toHz) const
     return total > 0.0 ? inside / total : 0.0;
 }
 
-HitMetrics measureHit (const juce::AudioBuffer<float>& audio, double sampleRate)
+HitMetrics measureHit (const juce::AudioBuffer<float>& audio, double sampleRate, HitDetail detail)
 {
     HitMetrics m;
     m.sampleRate = sampleRate;
@@ -350,18 +363,24 @@ HitMetrics measureHit (const juce::AudioBuffer<float>& audio, double sampleRate)
     double hzPerBin = 1.0;
     const auto power = powerSpectrum (mono, 0, hzPerBin, sampleRate);
 
-    m.bandPower.assign ((size_t) std::ceil (sampleRate / 2.0 / m.binHz) + 1, 0.0);
     double total = 0.0, weighted = 0.0;
 
     for (size_t k = 0; k < power.size(); ++k)
     {
-        const double hz = k * hzPerBin;
-        m.bandPower[std::min (m.bandPower.size() - 1, (size_t) (hz / m.binHz))] += power[k];
         total += power[k];
-        weighted += power[k] * hz;
+        weighted += power[k] * k * hzPerBin;
     }
 
     m.centroidHz = total > 0.0 ? weighted / total : 0.0;
+
+    if (detail == HitDetail::levelsAndCentroid)
+        return m;
+
+    m.bandPower.assign ((size_t) std::ceil (sampleRate / 2.0 / m.binHz) + 1, 0.0);
+
+    for (size_t k = 0; k < power.size(); ++k)
+        m.bandPower[std::min (m.bandPower.size() - 1, (size_t) (k * hzPerBin / m.binHz))] += power[k];
+
     m.thirdOctaveDb = thirdOctaves (power, hzPerBin);
 
     const auto late = powerSpectrum (mono, (size_t) std::lround (0.03 * sampleRate), hzPerBin, sampleRate);

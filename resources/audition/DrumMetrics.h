@@ -36,7 +36,7 @@ struct HitMetrics
     bool endsWithoutCut() const;
 
     // The stereo image over the whole hit.
-    double balanceDb = 0.0;          // right channel's energy relative to the left's
+    double balanceDb = 0.0;          // right channel's energy relative to the left's (+-200 when one is silent)
     double sideToMidDb = -200.0;     // energy of (L - R) / 2 relative to (L + R) / 2
     double monoLossDb = 0.0;         // level of the mono sum (L + R) / 2 relative to the stereo level
 
@@ -61,8 +61,17 @@ constexpr double audibleCutDb = -40.0;
 constexpr int numThirdOctaveBands = 26;
 double thirdOctaveCentreHz (int band);
 
+// How much of a hit to measure: everything, or only its level, length, tail,
+// stereo image and centroid (what comparing velocities needs); the pitch,
+// attacks, bands and peak frequency then stay at their defaults.
+enum class HitDetail
+{
+    full,
+    levelsAndCentroid
+};
+
 // Channels 0 and 1 of audio at sampleRate.
-HitMetrics measureHit (const juce::AudioBuffer<float>& audio, double sampleRate);
+HitMetrics measureHit (const juce::AudioBuffer<float>& audio, double sampleRate, HitDetail detail = HitDetail::full);
 
 // RMS in dB of full scale, -200 for silence.
 float toDecibels (float gain);

@@ -39,9 +39,9 @@ PadMeasurement measurePad (PresetRenderer& renderer, int pad, PartialCheck parti
     const auto normal = renderer.renderHit (pad, 100);
     const auto hard = renderer.renderHit (pad, 127);
 
-    m.at64 = measureHit (soft.audio, PresetRenderer::sampleRate);
+    m.at64 = measureHit (soft.audio, PresetRenderer::sampleRate, HitDetail::levelsAndCentroid);
     m.at100 = measureHit (normal.audio, PresetRenderer::sampleRate);
-    m.at127 = measureHit (hard.audio, PresetRenderer::sampleRate);
+    m.at127 = measureHit (hard.audio, PresetRenderer::sampleRate, HitDetail::levelsAndCentroid);
     m.voiceSeconds = std::max ({ soft.voiceSeconds, normal.voiceSeconds, hard.voiceSeconds });
     m.voiceEnded = soft.voiceEnded && normal.voiceEnded && hard.voiceEnded;
     m.soundHash = hashOf (normal.audio);

@@ -6,7 +6,8 @@
 #include <cstdint>
 
 // One pad of the loaded preset hit alone at velocities 64, 100 and 127, each
-// rendered until its voice stops (at most 8.5 s), and measured.
+// rendered until its voice stops (at most 8.5 s), and measured: the hit at 100
+// fully, those at 64 and 127 for level, tail, image and centroid.
 struct PadMeasurement
 {
     HitMetrics at64, at100, at127;

@@ -73,14 +73,14 @@ ParameterPatch noise (float decaySeconds, float colourHz, std::optional<float> s
              { "noiseShape", shape.value_or (tailShape (decaySeconds)) }, { "noiseAttack", attackSeconds } };
 }
 
-// How much noise against the oscillator: 0 oscillator only, 0.5 both at full
-// level, 1 noise only.
 // The noise colour alone.
 ParameterPatch noiseColour (float hz)
 {
     return { { "noiseFilterCutoff", hz } };
 }
 
+// How much noise against the oscillator: 0 oscillator only, 0.5 both at full
+// level, 1 noise only.
 ParameterPatch noiseShare (float share)
 {
     return { { "sourceMix", share } };
@@ -264,7 +264,11 @@ constexpr bool high = true;
 constexpr bool low = false;
 
 // The kits, genre by genre. Each pad is one of the sounds above with the
-// kit's own settings on top.
+// kit's own settings on top; within each pad, every kit has a sound of its
+// own (its colour, length or pitch set apart from the other kits'). The last
+// level of a pad is its volume: pads are balanced by their peaks against the
+// kick, so that hits landing together in a groove keep their headroom, and
+// each kit as a whole sits at about the same loudness.
 void addDeepHouseKits (FactoryCatalogue& c)
 {
     {
