@@ -7,8 +7,9 @@
 #include <vector>
 
 // The authoring data of the factory presets. Every sound is the parameter
-// layout's defaults with a patch on top, built from the sound-making helpers
-// in FactoryRecipes.cpp: one patch per pad of each kit, one per sound preset.
+// layout's defaults with a patch on top, written in the vocabulary of
+// SoundMaking.h: one patch per pad of each kit (FactoryKits.cpp), one per sound
+// preset (FactoryRecipes.cpp).
 // The generator writes every parameter of every kit sound, and the
 // sound-making parameters of each sound preset.
 
