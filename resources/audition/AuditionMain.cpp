@@ -210,26 +210,31 @@ void report (PresetRenderer& renderer, const juce::String& key, const Options& o
     printPads (renderer, session.pads, pointers);
 }
 
-// Per kit: its measured character, its traits, and its pads that sound like the
-// same pad of another kit.
+// Per kit: its measured character, its traits, how many of its pads sound
+// different from the same pad of every other kit, the pad that comes nearest to
+// another kit's, and its pads that sound like another kit's.
 void printSurvey (const std::vector<KitMeasurement>& kits)
 {
     const auto distinctness = surveyDistinctness (kits);
     const char* padNames[numSounds] = { "Kick", "Rim", "Snare", "Clap", "Snare 2", "Tom Low",
                                         "Hat Closed", "Tom Mid", "Hat Pedal", "Tom High", "Hat Open", "Crash" };
 
-    std::cout << "\nkit                  groove peak  loudness   kick f0   len  hat cen  width  distinct\n";
+    std::cout << "\nkit                  groove peak  loudness   kick f0   len  hat cen  width  distinct  nearest pad (audibility)\n";
 
     for (size_t k = 0; k < kits.size(); ++k)
     {
         const auto& kit = kits[k];
         int distinct = 0;
+        int nearestPad = 0;
         juce::StringArray alike;
 
         for (int pad = 0; pad < numSounds; ++pad)
         {
             const auto& entry = distinctness[k][(size_t) pad];
             distinct += entry.distinct ? 1 : 0;
+
+            if (entry.closest.audibility() < distinctness[k][(size_t) nearestPad].closest.audibility())
+                nearestPad = pad;
 
             if (! entry.distinct)
                 alike.add (juce::String (padNames[pad]) + " ~ " + kitName (kits[(size_t) entry.closestKit].key)
@@ -243,6 +248,9 @@ void printSurvey (const std::vector<KitMeasurement>& kits)
                   << fixed (kit.pads[0].at100.pitchHz, 1, 7) << " Hz" << fixed (kit.pads[0].at100.lengthSeconds, 2, 5) << " s"
                   << fixed (kit.pads[6].at100.centroidHz, 0, 7) << " Hz" << fixed (aspectValue (KitAspect::width, kit), 1, 6) << " dB"
                   << juce::String (distinct).paddedLeft (' ', 5) << "/12"
+                  << "  nearest: " << padNames[nearestPad] << " of "
+                  << kitName (kits[(size_t) distinctness[k][(size_t) nearestPad].closestKit].key) << " ("
+                  << juce::String (distinctness[k][(size_t) nearestPad].closest.audibility(), 2) << ")"
                   << (alike.isEmpty() ? juce::String() : "  alike: " + alike.joinIntoString ("; ")) << "\n";
 
         for (const auto& trait : kit.recipe->traits)

@@ -214,19 +214,19 @@ std::vector<Pad> kicks()
     return {
         // Deep House Kit 01
         { kick (46, 0.55f) + sweep (26, 0.05f) + drive (1.5f) + filter (0, 2200, 0.71f, 0.3f) + noiseShare (0.04f)
-              , 0.922f },
+              , 0.924f },
         // Deep House Kit 02
         { kick (42.5f, 0.95f) + sweep (24, 0.06f) + drive (0.8f) + filter (0, 1800, 0.71f, 0.3f), 1 },
         // Deep House Kit 03
-        { kick (56, 0.3f) + sweep (34, 0.03f) + drive (1.5f) + filter (0, 4500, 0.71f, 0.5f) + noiseShare (0.08f)
-              , 0.963f },
+        { kick (56, 0.3f) + sweep (34, 0.03f) + drive (3) + filter (0, 4500, 0.71f, 0.5f) + noiseShare (0.08f)
+              , 0.797f },
         // Deep House Kit 04
         { kick (49, 1.15f) + sweep (22, 0.07f) + drive (0.4f) + filter (0, 1600, 0.71f, 0.3f), 1 },
         // Deep House Kit 05
-        { kick (52, 0.48f) + drive (5) + sweep (32, 0.04f) + filter (0, 3000, 0.71f, 0.5f), 0.664f },
+        { kick (52, 0.48f) + drive (5) + sweep (32, 0.04f) + filter (0, 3000, 0.71f, 0.5f), 0.655f },
         // DnB Kit 01
         { kick (61, 0.24f) + sweep (36, 0.03f) + drive (3) + eq (3000, 3, 1) + noiseShare (0.08f)
-              + filter (0, 8000, 0.71f, 0.3f), 0.913f },
+              + filter (0, 8000, 0.71f, 0.3f), 0.915f },
         // DnB Kit 02
         { kick (58, 0.36f) + drive (0) + sweep (28, 0.04f) + eq (60, 3) + filter (0, 2500, 0.71f, 0.2f), 1 },
         // DnB Kit 03
@@ -234,55 +234,55 @@ std::vector<Pad> kicks()
         // DnB Kit 04
         { kick (70, 0.28f) + sweep (30, 0.03f) + drive (3), 0.81f },
         // DnB Kit 05
-        { kick (55, 0.7f) + sweep (30, 0.05f) + drive (2.5f) + eq (55, 3), 0.656f },
+        { kick (55, 0.7f) + sweep (30, 0.05f) + drive (2.5f) + eq (55, 3), 0.653f },
         // Electro Kit 01
-        { kick (45, 1.35f) + sweep (22, 0.08f, -30) + drive (0.3f) + noiseShare (0.02f)
-              + filter (0, 1500, 0.71f, 0.3f), 1 },
+        { kick (45, 1.35f) + sweep (22, 0.08f, -30) + drive (1.5f) + noiseShare (0.02f)
+              + filter (0, 1500, 0.71f, 0.3f), 0.708f },
         // Industrial Kit 01
-        { kick (48, 0.5f) + drive (12) + sweep (34, 0.04f) + filter (0, 2500, 1.5f, 0.6f), 0.472f },
+        { kick (48, 0.5f) + drive (12) + sweep (34, 0.04f) + filter (0, 2500, 1.5f, 0.6f), 0.47f },
         // Industrial Kit 02
-        { kick (41, 0.6f) + drive (14) + filter (0, 1500, 1.2f, 0.4f), 0.489f },
+        { kick (41, 0.6f) + drive (14) + filter (0, 1500, 1.2f, 0.4f), 0.487f },
         // Industrial Kit 03
-        { kick (51, 0.22f) + drive (16) + sweep (40, 0.02f), 0.602f },
+        { kick (51, 0.22f) + drive (16) + sweep (40, 0.02f), 0.6f },
         // Industrial Kit 04
-        { kick (53, 0.9f) + drive (5), 0.447f },
+        { kick (53, 0.9f) + drive (5), 0.445f },
         // Industrial Kit 05
-        { kick (50, 0.4f) + drive (22), 0.445f },
+        { kick (50, 0.4f) + drive (22), 0.446f },
         // Minimal Kit 01
         { kick (59, 0.24f) + sweep (40, 0.02f) + drive (4) + noiseShare (0.1f) + noise (0.004f, 9000)
-              + filter (0, 6000, 0.71f, 0.5f), 0.763f },
+              + filter (0, 6000, 0.71f, 0.5f), 0.757f },
         // Minimal Kit 02
-        { kick (60, 0.42f) + drive (2), 0.87f },
+        { kick (60, 0.42f) + drive (2), 0.863f },
         // Minimal Kit 03
-        { kick (40, 0.45f) + sweep (20, 0.04f) + drive (3) + filter (0, 1500, 0.71f, 0.3f), 0.783f },
+        { kick (40, 0.45f) + sweep (20, 0.04f) + drive (3) + filter (0, 1500, 0.71f, 0.3f), 0.782f },
         // Minimal Kit 04
-        { kick (67, 0.2f) + sweep (30, 0.012f) + drive (3), 0.805f },
+        { kick (67, 0.2f) + sweep (30, 0.012f) + drive (3), 0.81f },
         // Minimal Kit 05
         { kick (50, 0.8f) + drive (0.8f), 1 },
         // Rezodo
         { kick (52, 0.4f) + drive (0.5f) + sweep (32, 0.04f) + noiseShare (0.06f), 1 },
         // Tech kit 01
-        { kick (50.5f, 0.34f) + drive (6) + sweep (34, 0.035f), 0.535f },
+        { kick (50.5f, 0.34f) + drive (6) + sweep (34, 0.035f), 0.53f },
         // Tech Kit 02
-        { kick (44, 0.62f) + drive (3), 0.619f },
+        { kick (44, 0.62f) + drive (3), 0.622f },
         // Tech Kit 03
-        { kick (49, 0.3f) + drive (11), 0.484f },
+        { kick (49, 0.3f) + drive (11), 0.506f },
         // Tech Kit 04
-        { kick (53.5f, 0.26f) + drive (3.5f), 0.598f },
+        { kick (53.5f, 0.26f) + drive (3.5f), 0.596f },
         // Tech Kit 05
-        { kick (46.5f, 0.85f) + drive (4), 0.593f },
+        { kick (46.5f, 0.85f) + drive (4), 0.588f },
         // Tech Kit 06
-        { kick (63, 0.36f) + noiseShare (0.12f) + noise (0.01f, 9000) + drive (2), 0.705f },
+        { kick (63, 0.36f) + noiseShare (0.12f) + noise (0.01f, 9000) + drive (2), 0.712f },
         // Trap 01
         { kick (43, 1.6f) + sweep (24, 0.06f) + drive (1.5f), 0.654f },
         // Dirt Punch [vlt]
-        { kick (55.5f, 0.36f) + drive (9) + filter (0, 3000, 1.3f, 0.4f), 0.44f },
+        { kick (55.5f, 0.36f) + drive (9) + filter (0, 3000, 1.3f, 0.4f), 0.453f },
         // Elektro 2 [vlt]
-        { kick (62, 0.7f) + drive (3), 0.481f },
+        { kick (62, 0.7f) + drive (3), 0.479f },
         // Elektro [vlt]
-        { kick (51, 1.0f) + sweep (24, 0.06f) + drive (2), 0.551f },
+        { kick (51, 1.0f) + sweep (24, 0.06f) + drive (2), 0.548f },
         // Rough [vlt]
-        { kick (58, 0.5f) + drive (12), 0.402f },
+        { kick (58, 0.5f) + drive (12), 0.405f },
     };
 }
 
@@ -291,79 +291,79 @@ std::vector<Pad> rims()
 {
     return {
         // Deep House Kit 01
-        { rim (780, 0.05f) + tone (0, 780, 0.05f) + bandpass (820, 2) + place (-0.25f, 0.2f), 0.291f },
+        { rim (780, 0.05f) + tone (0, 780, 0.05f) + bandpass (820, 2) + place (-0.25f, 0.2f), 0.381f },
         // Deep House Kit 02
-        { rim (850, 0.06f) + bandpass (880, 3) + noiseShare (0.2f) + place (0.35f, 0.2f), 0.277f },
+        { rim (850, 0.06f) + bandpass (880, 3) + noiseShare (0.2f) + place (0.35f, 0.2f), 0.297f },
         // Deep House Kit 03
-        { rim (1500, 0.045f) + place (-0.35f, 0.3f), 0.31f },
+        { rim (1500, 0.045f) + place (-0.35f, 0.3f), 0.355f },
         // Deep House Kit 04
-        { rim (950, 0.045f) + dispersion (0.45f, 0.018f, -6, 0.5f) + place (-0.5f, 0.5f), 0.243f },
+        { rim (950, 0.045f) + dispersion (0.45f, 0.018f, -6, 0.5f) + place (-0.5f, 0.5f), 0.293f },
         // Deep House Kit 05
         { rim (820, 0.1f) + tone (3, 820, 0.1f) + bandpass (1100, 3) + noiseShare (0.1f) + place (-0.3f, 0.2f)
-              , 0.255f },
+              , 0.244f },
         // DnB Kit 01
-        { rim (1800, 0.045f) + place (0.35f, 0.3f), 0.259f },
+        { rim (1800, 0.045f) + place (0.35f, 0.3f), 0.256f },
         // DnB Kit 02
-        { rim (1000, 0.05f) + tone (0, 1000, 0.05f) + place (-0.4f, 0.4f), 0.34f },
+        { rim (1000, 0.05f) + tone (0, 1000, 0.05f) + place (-0.4f, 0.4f), 0.381f },
         // DnB Kit 03
-        { rim (1400, 0.045f) + phaseNoise (0.4f) + place (-0.2f, 0.1f), 0.309f },
+        { rim (1400, 0.045f) + phaseNoise (0.4f) + place (-0.2f, 0.1f), 0.308f },
         // DnB Kit 04
-        { rim (1300, 0.05f) + place (0.4f, 0.3f), 0.27f },
+        { rim (1300, 0.05f) + place (0.4f, 0.3f), 0.289f },
         // DnB Kit 05
         { rim (1100, 0.045f) + place (-0.3f, 0.3f), 0.257f },
         // Electro Kit 01
         { rim (900, 0.15f) + tone (4, 360, 0.15f) + bandpass (900, 2.5f) + noiseShare (0.05f) + place (0.3f, 0.1f)
-              , 0.234f },
+              , 0.244f },
         // Industrial Kit 01
         { rim (760, 0.045f) + combs (0.7f)
               + combBank (1, 760, { 1.0f, 1.58f, 2.31f, 3.19f }, { 0.93f, 0.9f, 0.88f, 0.85f }, 0.25f, -0.3f, 300, 7)
-              , 0.293f },
+              , 0.292f },
         // Industrial Kit 02
-        { rim (700, 0.05f) + tone (3, 700, 0.05f) + drive (4) + place (0.3f, 0.2f), 0.192f },
+        { rim (700, 0.05f) + tone (3, 700, 0.05f) + drive (4) + place (0.3f, 0.2f), 0.191f },
         // Industrial Kit 03
-        { rim (1600, 0.045f) + tone (3, 1600, 0.045f) + place (0.3f, 0.2f), 0.231f },
+        { rim (1600, 0.045f) + tone (3, 1600, 0.045f) + place (0.3f, 0.2f), 0.235f },
         // Industrial Kit 04
-        { rim (2000, 0.045f) + tone (4, 500, 0.04f) + bandpass (2200, 3) + place (-0.3f, 0.3f), 0.203f },
+        { rim (2000, 0.045f) + tone (4, 500, 0.04f) + bandpass (2200, 3) + place (-0.3f, 0.3f), 0.204f },
         // Industrial Kit 05
-        { rim (900, 0.07f) + drive (8) + place (-0.5f, 0.6f), 0.157f },
+        { rim (900, 0.07f) + drive (8) + place (-0.5f, 0.6f), 0.156f },
         // Minimal Kit 01
-        { rim (1450, 0.045f) + place (-0.25f, 0.25f), 0.323f },
+        { rim (1450, 0.045f) + place (-0.25f, 0.25f), 0.453f },
         // Minimal Kit 02
         { rim (1250, 0.06f) + tone (0, 1250, 0.06f) + sweep (12, 0.005f) + noiseShare (0.1f) + place (0.4f, 0.1f)
-              , 0.284f },
+              , 0.322f },
         // Minimal Kit 03
-        { rim (880, 0.07f) + tone (0, 880, 0.07f) + bandpass (910, 2) + place (-0.4f, 0.2f), 0.268f },
+        { rim (880, 0.07f) + tone (0, 880, 0.07f) + bandpass (910, 2) + place (-0.4f, 0.2f), 0.311f },
         // Minimal Kit 04
-        { rim (2200, 0.045f) + place (0.45f, 0.3f), 0.266f },
+        { rim (2200, 0.045f) + place (0.45f, 0.3f), 0.322f },
         // Minimal Kit 05
-        { rim (900, 0.045f) + bandpass (950, 1.5f) + place (0.3f, 0.2f), 0.29f },
+        { rim (900, 0.045f) + bandpass (950, 1.5f) + place (0.3f, 0.2f), 0.328f },
         // Rezodo
         { rim (850, 0.01f) + noise (0.006f, 9000) + combs (0.6f)
               + combBank (2, 850, { 1.0f, 2.76f, 5.4f, 8.93f }, { 0.95f, 0.92f, 0.88f, 0.84f }, 0.35f, 0.25f, 400)
-              , 0.381f },
+              , 0.43f },
         // Tech kit 01
-        { rim (1330, 0.06f) + place (-0.35f, 0.25f), 0.246f },
+        { rim (1330, 0.06f) + place (-0.35f, 0.25f), 0.241f },
         // Tech Kit 02
-        { rim (1180, 0.045f) + place (0.4f, 0.3f), 0.217f },
+        { rim (1180, 0.045f) + place (0.4f, 0.3f), 0.213f },
         // Tech Kit 03
-        { rim (2500, 0.05f) + tone (4, 520, 0.05f) + bandpass (2500, 2) + place (-0.35f, 0.3f), 0.301f },
+        { rim (2500, 0.05f) + tone (4, 520, 0.05f) + bandpass (2500, 2) + place (-0.35f, 0.3f), 0.314f },
         // Tech Kit 04
-        { rim (1250, 0.045f) + place (0.3f, 0.3f), 0.211f },
+        { rim (1250, 0.045f) + place (0.3f, 0.3f), 0.216f },
         // Tech Kit 05
-        { rim (850, 0.045f) + place (-0.5f, 0.6f), 0.209f },
+        { rim (850, 0.045f) + place (-0.5f, 0.6f), 0.202f },
         // Tech Kit 06
-        { rim (1700, 0.045f) + place (0.2f, 0.1f), 0.236f },
+        { rim (1700, 0.045f) + place (0.2f, 0.1f), 0.233f },
         // Trap 01
-        { rim (2000, 0.045f) + place (0.35f, 0.3f), 0.196f },
+        { rim (2000, 0.045f) + place (0.35f, 0.3f), 0.198f },
         // Dirt Punch [vlt]
-        { rim (1000, 0.045f) + drive (5) + place (0.3f, 0.2f), 0.197f },
+        { rim (1000, 0.045f) + drive (5) + place (0.3f, 0.2f), 0.199f },
         // Elektro 2 [vlt]
-        { rim (1900, 0.045f), 0.18f },
+        { rim (1900, 0.045f), 0.175f },
         // Elektro [vlt]
         { rim (760, 0.1f) + tone (3, 760, 0.1f) + bandpass (1050, 2.5f) + noiseShare (0.1f) + place (0.2f, 0.05f)
-              , 0.217f },
+              , 0.211f },
         // Rough [vlt]
-        { rim (1150, 0.045f) + drive (3), 0.152f },
+        { rim (1150, 0.045f) + drive (3), 0.16f },
     };
 }
 
@@ -373,102 +373,102 @@ std::vector<Pad> snares()
     return {
         // Deep House Kit 01
         { snare (217, 0.125f) + lowpass (6610) + noiseColour (8550) + noiseShare (0.7f) + eq (4940, 2.5f, 0.8f)
-              + drive (2), 0.613f },
+              + drive (2), 0.812f },
         // Deep House Kit 02
         { snare (212, 0.16f) + lowpass (4910) + noiseColour (13810) + noiseShare (0.56f) + eq (3370, 3.9f, 0.8f)
-              + drive (0.3f), 0.858f },
+              + drive (0.3f), 0.942f },
         // Deep House Kit 03
         { snare (199, 0.385f) + lowpass (10740) + noiseColour (12620) + noiseShare (0.73f) + eq (3870, 2.5f, 0.8f)
-              + drive (1.1f), 0.633f },
+              + drive (1.1f), 0.724f },
         // Deep House Kit 04
         { snare (179, 0.085f) + lowpass (8220) + noiseColour (10730) + noiseShare (0.79f) + eq (4140, 4.4f, 0.8f)
-              + drive (1.5f), 0.49f },
+              + drive (1.5f), 0.586f },
         // Deep House Kit 05
         { snare (203, 0.185f) + lowpass (10230) + noiseColour (10380) + noiseShare (0.76f) + eq (4630, 3.3f, 0.8f)
-              + drive (1.5f), 0.451f },
+              + drive (1.5f), 0.448f },
         // DnB Kit 01
         { snare (238, 0.25f) + lowpass (11400) + noiseColour (16370) + noiseShare (0.57f) + eq (3690, 0.8f, 0.8f)
-              + drive (2), 0.583f },
+              + drive (2), 0.584f },
         // DnB Kit 02
         { snare (190, 0.38f) + lowpass (5000) + noiseColour (9000) + noiseShare (0.55f)
-              + dispersion (0.25f, 0.01f, -9, 0.7f) + drive (1), 0.831f },
+              + dispersion (0.25f, 0.01f, -9, 0.7f) + drive (1), 0.915f },
         // DnB Kit 03
         { snare (215, 0.1f) + lowpass (6800) + noiseColour (12000) + noiseShare (0.72f) + phaseNoise (0.35f)
-              + drive (6) + eq (220, 6), 0.471f },
+              + drive (6) + eq (220, 6), 0.475f },
         // DnB Kit 04
         { snare (245, 0.13f) + lowpass (9000) + noiseColour (15000) + noiseShare (0.65f) + tone (1, 245, 0.2f)
-              + eq (5000, 4, 0.8f), 0.461f },
+              + eq (5000, 4, 0.8f), 0.504f },
         // DnB Kit 05
         { snare (205, 0.17f) + lowpass (6800) + noiseColour (12000) + noiseShare (0.72f) + clapper (0.3f, 0.65f)
-              + drive (3), 0.501f },
+              + drive (3), 0.499f },
         // Electro Kit 01
         { snare (220, 0.13f) + lowpass (9000) + noiseColour (15000) + noiseShare (0.65f) + tone (0, 220, 0.1f)
-              + eq (5000, 4, 0.8f), 0.362f },
+              + eq (5000, 4, 0.8f), 0.37f },
         // Industrial Kit 01
         { snare (247, 0.295f) + lowpass (6690) + noiseColour (15250) + noiseShare (0.7f) + eq (4550, 3.4f, 0.8f)
-              + drive (2), 0.356f },
+              + drive (2), 0.35f },
         // Industrial Kit 02
         { snare (185, 0.24f) + noiseColour (12000) + noiseShare (0.65f) + phaseNoise (0.6f) + drive (4)
-              + eq (1100, -12, 1.5f), 0.296f },
+              + eq (1100, -12, 1.5f), 0.291f },
         // Industrial Kit 03
         { snare (200, 0.22f) + lowpass (5000) + noiseColour (9000) + noiseShare (0.55f)
-              + dispersion (0.5f, 0.006f, -8, 0.8f, 0.6f, -0.5f, 0.3f) + sweep (24, 0.02f), 0.538f },
+              + dispersion (0.5f, 0.006f, -8, 0.8f, 0.6f, -0.5f, 0.3f) + sweep (24, 0.02f), 0.548f },
         // Industrial Kit 04
         { snare (247, 0.12f) + lowpass (11720) + noiseColour (14640) + noiseShare (0.61f) + eq (3300, 3, 0.8f)
-              + drive (2), 0.352f },
+              + drive (2), 0.353f },
         // Industrial Kit 05
         { snare (250, 0.125f) + lowpass (11020) + noiseColour (17090) + noiseShare (0.75f) + eq (2800, 3, 0.8f)
-              + drive (2), 0.306f },
+              + drive (2), 0.308f },
         // Minimal Kit 01
         { snare (222, 0.14f) + lowpass (4740) + noiseColour (17820) + noiseShare (0.77f) + eq (3230, 3.6f, 0.8f)
-              + drive (2), 0.633f },
+              + drive (2), 0.809f },
         // Minimal Kit 02
         { snare (179, 0.34f) + lowpass (7280) + noiseColour (17570) + noiseShare (0.51f) + eq (3000, 3.3f, 0.8f)
-              + drive (0.1f), 0.917f },
+              + drive (0.1f), 1 },
         // Minimal Kit 03
         { snare (221, 0.2f) + lowpass (6190) + noiseColour (9680) + noiseShare (0.72f) + eq (2540, 0.2f, 0.8f)
-              + drive (2), 0.694f },
+              + drive (2), 0.81f },
         // Minimal Kit 04
         { snare (231, 0.19f) + lowpass (7730) + noiseColour (15920) + noiseShare (0.76f) + eq (6220, 5, 0.8f)
-              + drive (2), 0.456f },
+              + drive (2), 0.555f },
         // Minimal Kit 05
         { snare (190, 0.13f) + lowpass (11000) + noiseColour (18000) + noiseShare (0.55f)
-              + dispersion (0.4f, 0.015f, -5, 0.55f), 0.512f },
+              + dispersion (0.4f, 0.015f, -5, 0.55f), 0.585f },
         // Rezodo
         { snare (229, 0.235f) + lowpass (5760) + noiseColour (13450) + noiseShare (0.68f) + eq (5590, 4.1f, 0.8f)
-              + drive (2), 0.531f },
+              + drive (2), 0.592f },
         // Tech kit 01
         { snare (192, 0.16f) + lowpass (11800) + noiseColour (10210) + noiseShare (0.59f) + eq (2780, 0.9f, 0.8f)
               + drive (4.3f) + phaseNoise (0.22f), 0.525f },
         // Tech Kit 02
         { snare (245, 0.13f) + lowpass (9380) + noiseColour (9560) + noiseShare (0.73f) + eq (5790, 1.2f, 0.8f)
-              + drive (2) + phaseNoise (0.18f), 0.477f },
+              + drive (2) + phaseNoise (0.18f), 0.48f },
         // Tech Kit 03
         { snare (183, 0.245f) + lowpass (9320) + noiseColour (14050) + noiseShare (0.6f) + eq (5610, 2.7f, 0.8f)
-              + drive (3.8f), 0.503f },
+              + drive (3.8f), 0.522f },
         // Tech Kit 04
         { snare (229, 0.12f) + lowpass (5100) + noiseColour (9640) + noiseShare (0.46f) + eq (3810, 1.6f, 0.8f)
-              + drive (3.7f) + phaseNoise (0.25f), 0.431f },
+              + drive (3.7f) + phaseNoise (0.25f), 0.429f },
         // Tech Kit 05
         { snare (166, 0.105f) + lowpass (6620) + noiseColour (13510) + noiseShare (0.61f) + eq (4230, 4.5f, 0.8f)
-              + drive (2), 0.388f },
+              + drive (2), 0.381f },
         // Tech Kit 06
         { snare (210, 0.18f) + filter (0, 3000, 4, 0.6f), 0.409f },
         // Trap 01
         { snare (210, 0.165f) + lowpass (7530) + noiseColour (15810) + noiseShare (0.7f) + eq (4310, 4.5f, 0.8f)
-              + drive (2), 0.282f },
+              + drive (2), 0.285f },
         // Dirt Punch [vlt]
         { snare (183, 0.2f) + lowpass (10640) + noiseColour (9360) + noiseShare (0.51f) + eq (6100, 1.1f, 0.8f)
-              + drive (4.8f), 0.405f },
+              + drive (4.8f), 0.42f },
         // Elektro 2 [vlt]
         { snare (171, 0.29f) + lowpass (10200) + noiseColour (12840) + noiseShare (0.72f) + eq (3260, 4, 0.8f)
-              + drive (2.1f), 0.277f },
+              + drive (2.1f), 0.274f },
         // Elektro [vlt]
         { snare (216, 0.23f) + lowpass (8590) + noiseColour (9590) + noiseShare (0.55f) + eq (6430, 1.8f, 0.8f)
               + drive (4.9f) + phaseNoise (0.21f) + clapper (0.28f, 0.6f), 0.388f },
         // Rough [vlt]
         { snare (171, 0.255f) + lowpass (9230) + noiseColour (10530) + noiseShare (0.6f) + eq (5490, 2.2f, 0.8f)
-              + drive (2) + clapper (0.32f, 0.58f), 0.32f },
+              + drive (2) + clapper (0.32f, 0.58f), 0.325f },
     };
 }
 
@@ -481,7 +481,7 @@ std::vector<Pad> claps()
               + dispersion (0.28f, 0.016f, -9.5f, 0.59f) + place (0.05f, 0.5f), 1 },
         // Deep House Kit 02
         { clap (1000, 0.325f) + clapper (0.33f, 0.86f) + bandpass (1000, 1.55f) + noiseColour (15640) + drive (2.4f)
-              + place (-0.1f, 0.6f), 0.38f },
+              + place (-0.1f, 0.6f), 0.414f },
         // Deep House Kit 03
         { clap (1410, 0.18f) + clapper (0.56f, 0.86f) + bandpass (1410, 0.86f) + noiseColour (14560) + drive (1)
               + place (0.1f, 0.6f), 1 },
@@ -490,10 +490,10 @@ std::vector<Pad> claps()
               + dispersion (0.45f, 0.007f, -8.5f, 0.71f) + place (-0.15f, 0.8f), 1 },
         // Deep House Kit 05
         { clap (2140, 0.475f) + clapper (0.66f, 0.91f) + bandpass (2140, 1.37f) + noiseColour (6600) + drive (1)
-              + dispersion (0.23f, 0.015f, -9.5f, 0.68f) + place (0.1f, 0.65f), 0.493f },
+              + dispersion (0.23f, 0.015f, -9.5f, 0.68f) + place (0.1f, 0.65f), 0.487f },
         // DnB Kit 01
         { clap (1810, 0.135f) + clapper (0.52f, 0.92f) + bandpass (1810, 1.06f) + noiseColour (11930) + drive (1)
-              , 0.692f },
+              , 0.697f },
         // DnB Kit 02
         { clap (1500, 0.08f) + clapper (0.28f, 0.94f) + bandpass (1500, 1.09f) + noiseColour (6690) + drive (0.2f)
               + place (-0.2f, 0.7f), 1 },
@@ -502,42 +502,42 @@ std::vector<Pad> claps()
               + place (0.05f, 0.3f), 1 },
         // DnB Kit 04
         { clap (1520, 0.135f) + clapper (0.4f, 0.89f) + bandpass (1520, 1.06f) + noiseColour (6400) + drive (1)
-              , 0.65f },
+              , 0.705f },
         // DnB Kit 05
         { clap (1060, 0.155f) + clapper (0.57f, 0.94f) + bandpass (1060, 0.9f) + noiseColour (10490) + drive (1), 1 },
         // Electro Kit 01
         { clap (1600, 0.205f) + clapper (0.69f, 0.92f) + bandpass (1600, 1.33f) + noiseColour (7100) + drive (1)
-              , 0.398f },
+              , 0.319f },
         // Industrial Kit 01
         { clap (1770, 0.09f) + clapper (0.34f, 0.95f) + bandpass (1770, 1.25f) + noiseColour (12280) + drive (5)
-              , 0.28f },
+              , 0.277f },
         // Industrial Kit 02
         { clap (1090, 0.205f) + clapper (0.23f, 0.91f) + bandpass (1090, 1.84f) + noiseColour (12030) + drive (5.1f)
               + dispersion (0.2f, 0.008f, -7, 0.74f), 0.235f },
         // Industrial Kit 03
         { clap (1690, 0.22f) + clapper (0.46f, 0.88f) + bandpass (1690, 2.27f) + noiseColour (6260) + drive (1.5f)
-              + dispersion (0.27f, 0.011f, -8.5f, 0.64f), 0.355f },
+              + dispersion (0.27f, 0.011f, -8.5f, 0.64f), 0.359f },
         // Industrial Kit 04
         { clap (1130, 0.365f) + clapper (0.39f, 0.94f) + bandpass (1130, 1.06f) + noiseColour (11840) + drive (1)
-              , 0.469f },
+              , 0.468f },
         // Industrial Kit 05
         { clap (1630, 0.32f) + clapper (0.46f, 0.87f) + bandpass (1630, 0.83f) + noiseColour (13340) + drive (5.2f)
-              + dispersion (0.21f, 0.017f, -8, 0.62f) + place (0.2f, 0.8f), 0.293f },
+              + dispersion (0.21f, 0.017f, -8, 0.62f) + place (0.2f, 0.8f), 0.292f },
         // Minimal Kit 01
         { clap (1360, 0.11f) + clapper (0.64f, 0.95f) + bandpass (1360, 1.08f) + noiseColour (8350) + drive (1)
-              , 0.608f },
+              , 0.874f },
         // Minimal Kit 02
         { clap (1630, 0.09f) + clapper (0.54f, 0.96f) + bandpass (1630, 2.17f) + noiseColour (11370) + drive (6)
-              , 0.415f },
+              , 0.464f },
         // Minimal Kit 03
         { clap (1350, 0.24f) + clapper (0.36f, 0.87f) + bandpass (1350, 1.35f) + noiseColour (6470) + drive (1)
-              , 0.562f },
+              , 0.658f },
         // Minimal Kit 04
         { clap (2080, 0.405f) + clapper (0.58f, 0.96f) + bandpass (2080, 0.86f) + noiseColour (9850) + drive (4.2f)
-              , 0.526f },
+              , 0.656f },
         // Minimal Kit 05
         { clap (1260, 0.145f) + clapper (0.39f, 0.86f) + bandpass (1260, 0.84f) + noiseColour (6950) + drive (2.7f)
-              + dispersion (0.36f, 0.017f, -9.5f, 0.59f), 0.823f },
+              + dispersion (0.36f, 0.017f, -9.5f, 0.59f), 0.944f },
         // Rezodo
         { clap (1260, 0.245f) + clapper (0.61f, 0.93f) + bandpass (1260, 0.98f) + noiseColour (9790) + drive (1)
               + dispersion (0.49f, 0.018f, -6, 0.57f) + place (0.05f, 0.7f), 1 },
@@ -545,33 +545,33 @@ std::vector<Pad> claps()
         { clap (1250, 0.13f) + clapper (0.24f, 0.86f) + bandpass (1250, 0.91f) + noiseColour (10180) + drive (1), 1 },
         // Tech Kit 02
         { clap (880, 0.345f) + clapper (0.65f, 0.87f) + bandpass (880, 0.93f) + noiseColour (11150) + drive (1)
-              , 0.958f },
+              , 0.954f },
         // Tech Kit 03
         { clap (2020, 0.105f) + clapper (0.58f, 0.96f) + bandpass (2020, 0.93f) + noiseColour (9900) + drive (1), 1 },
         // Tech Kit 04
         { clap (1550, 0.305f) + clapper (0.32f, 0.93f) + bandpass (1550, 2.26f) + noiseColour (11100) + drive (5.9f)
-              , 0.28f },
+              , 0.277f },
         // Tech Kit 05
         { clap (1030, 0.095f) + clapper (0.28f, 0.87f) + bandpass (1030, 1.11f) + noiseColour (11800) + drive (5.1f)
-              + place (0.2f, 0.8f), 0.269f },
+              + place (0.2f, 0.8f), 0.259f },
         // Tech Kit 06
         { clap (1840, 0.085f) + clapper (0.39f, 0.95f) + bandpass (1840, 0.96f) + noiseColour (6340) + drive (2.6f)
-              + place (0.05f, 0.25f), 0.557f },
+              + place (0.05f, 0.25f), 0.554f },
         // Trap 01
         { clap (1790, 0.28f) + clapper (0.55f, 0.88f) + bandpass (1790, 1.89f) + noiseColour (9470) + drive (1)
-              , 0.264f },
+              , 0.261f },
         // Dirt Punch [vlt]
         { clap (920, 0.205f) + clapper (0.38f, 0.96f) + bandpass (920, 1.11f) + noiseColour (15000) + drive (1)
-              , 0.56f },
+              , 0.584f },
         // Elektro 2 [vlt]
         { clap (1880, 0.32f) + clapper (0.57f, 0.86f) + bandpass (1880, 1.37f) + noiseColour (15350) + drive (1)
-              , 0.365f },
+              , 0.358f },
         // Elektro [vlt]
         { clap (1550, 0.11f) + clapper (0.68f, 0.89f) + bandpass (1550, 1.72f) + noiseColour (14980) + drive (1.1f)
-              + place (-0.05f, 0.25f), 0.377f },
+              + place (-0.05f, 0.25f), 0.373f },
         // Rough [vlt]
         { clap (1710, 0.385f) + clapper (0.55f, 0.87f) + bandpass (1710, 1.39f) + noiseColour (7690) + drive (3.6f)
-              , 0.213f },
+              , 0.219f },
     };
 }
 
@@ -581,103 +581,103 @@ std::vector<Pad> secondSnares()
     return {
         // Deep House Kit 01
         { snare (252, 0.27f) + lowpass (4640) + noiseColour (10620) + noiseShare (0.7f) + eq (3410, 0.1f, 0.8f)
-              + drive (2), 0.493f },
+              + drive (2), 0.658f },
         // Deep House Kit 02
         { snare (237, 0.15f) + lowpass (7590) + noiseColour (8120) + noiseShare (0.64f) + eq (3860, 1.7f, 0.8f)
-              + drive (2), 0.426f },
+              + drive (2), 0.467f },
         // Deep House Kit 03
         { snare (274, 0.13f) + lowpass (8160) + noiseColour (15930) + noiseShare (0.78f) + eq (6150, 3.5f, 0.8f)
-              + drive (1.4f), 0.464f },
+              + drive (1.4f), 0.539f },
         // Deep House Kit 04
         { snare (222, 0.12f) + lowpass (7960) + noiseColour (15330) + noiseShare (0.67f) + eq (3720, 1.8f, 0.8f)
-              + drive (2), 0.404f },
+              + drive (2), 0.485f },
         // Deep House Kit 05
         { snare (307, 0.105f) + lowpass (7950) + noiseColour (17310) + noiseShare (0.78f) + eq (6830, 0.6f, 0.8f)
-              + drive (2), 0.441f },
+              + drive (2), 0.437f },
         // DnB Kit 01
         { snare (344, 0.175f) + lowpass (10480) + noiseColour (13910) + noiseShare (0.69f) + eq (6020, 4.2f, 0.8f)
-              + drive (2), 0.284f },
+              + drive (2), 0.293f },
         // DnB Kit 02
         { snare (205, 0.105f) + lowpass (5590) + noiseColour (8870) + noiseShare (0.46f) + eq (3590, 2.4f, 0.8f)
-              + drive (2) + phaseNoise (0.3f) + clapper (0.32f, 0.7f), 0.484f },
+              + drive (2) + phaseNoise (0.3f) + clapper (0.32f, 0.7f), 0.482f },
         // DnB Kit 03
         { snare (274, 0.125f) + lowpass (4980) + noiseColour (10580) + noiseShare (0.55f) + eq (5310, 0.8f, 0.8f)
-              + drive (2) + phaseNoise (0.26f), 0.457f },
+              + drive (2) + phaseNoise (0.26f), 0.453f },
         // DnB Kit 04
         { snare (281, 0.16f) + lowpass (5480) + noiseColour (16430) + noiseShare (0.74f) + eq (3440, 1.1f, 0.8f)
-              + drive (2), 0.489f },
+              + drive (2), 0.531f },
         // DnB Kit 05
         { snare (246, 0.255f) + lowpass (5430) + noiseColour (14070) + noiseShare (0.72f) + eq (3260, 2.3f, 0.8f)
               + drive (1.4f) + clapper (0.27f, 0.54f), 0.464f },
         // Electro Kit 01
         { snare (221, 0.295f) + lowpass (10720) + noiseColour (9440) + noiseShare (0.56f) + eq (3090, 1.7f, 0.8f)
-              + drive (2), 0.325f },
+              + drive (2), 0.333f },
         // Industrial Kit 01
         { snare (236, 0.14f) + lowpass (11150) + noiseColour (17660) + noiseShare (0.68f) + eq (3280, 0.7f, 0.8f)
-              + drive (4.4f), 0.288f },
+              + drive (4.4f), 0.283f },
         // Industrial Kit 02
         { snare (306, 0.09f) + lowpass (4990) + noiseColour (9100) + noiseShare (0.77f) + eq (4410, 2.2f, 0.8f)
-              + drive (2.2f), 0.297f },
+              + drive (2.2f), 0.292f },
         // Industrial Kit 03
         { snare (202, 0.215f) + lowpass (7920) + noiseColour (12550) + noiseShare (0.55f) + eq (3840, 3.4f, 0.8f)
-              + drive (4.5f) + clapper (0.35f, 0.6f), 0.27f },
+              + drive (4.5f) + clapper (0.35f, 0.6f), 0.267f },
         // Industrial Kit 04
         { snare (246, 0.115f) + lowpass (9310) + noiseColour (9680) + noiseShare (0.77f) + eq (2560, 2.8f, 0.8f)
-              + drive (2), 0.268f },
+              + drive (2), 0.267f },
         // Industrial Kit 05
         { snare (261, 0.27f) + lowpass (9410) + noiseColour (17850) + noiseShare (0.76f) + eq (2570, 2.2f, 0.8f)
-              + drive (4.4f), 0.229f },
+              + drive (4.4f), 0.222f },
         // Minimal Kit 01
         { snare (341, 0.12f) + lowpass (6410) + noiseColour (15890) + noiseShare (0.69f) + eq (4640, 2.2f, 0.8f)
-              + drive (2), 0.491f },
+              + drive (2), 0.701f },
         // Minimal Kit 02
         { snare (244, 0.16f) + lowpass (8450) + noiseColour (14290) + noiseShare (0.64f) + eq (4320, 4.9f, 0.8f)
-              + drive (0.6f), 0.49f },
+              + drive (0.6f), 0.549f },
         // Minimal Kit 03
         { snare (292, 0.115f) + lowpass (8110) + noiseColour (14680) + noiseShare (0.55f) + eq (6160, 4.9f, 0.8f)
-              + drive (2), 0.35f },
+              + drive (2), 0.412f },
         // Minimal Kit 04
         { snare (225, 0.155f) + lowpass (10070) + noiseColour (14820) + noiseShare (0.75f) + eq (5360, 4.7f, 0.8f)
-              + drive (2), 0.297f },
+              + drive (2), 0.369f },
         // Minimal Kit 05
         { snare (226, 0.185f) + lowpass (11130) + noiseColour (9890) + noiseShare (0.7f) + eq (6410, 0.7f, 0.8f)
-              + drive (2) + clapper (0.31f, 0.63f), 0.461f },
+              + drive (2) + clapper (0.31f, 0.63f), 0.526f },
         // Rezodo
         { snare (240, 0.115f) + lowpass (6800) + noiseColour (12000) + noiseShare (0.55f) + combs (0.3f)
-              + combBank (1, 330, { 1.0f, 1.59f, 2.14f, 2.65f }, { 0.9f, 0.86f, 0.82f, 0.8f }, 0.3f, 0, 150), 0.449f },
+              + combBank (1, 330, { 1.0f, 1.59f, 2.14f, 2.65f }, { 0.9f, 0.86f, 0.82f, 0.8f }, 0.3f, 0, 150), 0.501f },
         // Tech kit 01
         { snare (246, 0.145f) + lowpass (5630) + noiseColour (8790) + noiseShare (0.53f) + eq (4290, 4.5f, 0.8f)
-              + drive (2) + phaseNoise (0.4f) + clapper (0.28f, 0.66f), 0.308f },
+              + drive (2) + phaseNoise (0.4f) + clapper (0.28f, 0.66f), 0.311f },
         // Tech Kit 02
         { snare (319, 0.225f) + lowpass (6590) + noiseColour (8280) + noiseShare (0.67f) + eq (4330, 3, 0.8f)
-              + drive (2) + phaseNoise (0.37f) + clapper (0.28f, 0.65f), 0.281f },
+              + drive (2) + phaseNoise (0.37f) + clapper (0.28f, 0.65f), 0.282f },
         // Tech Kit 03
         { snare (382, 0.2f) + lowpass (7870) + noiseColour (14640) + noiseShare (0.65f) + eq (5530, 1.5f, 0.8f)
-              + drive (1.2f) + phaseNoise (0.3f) + clapper (0.3f, 0.59f), 0.54f },
+              + drive (1.2f) + phaseNoise (0.3f) + clapper (0.3f, 0.59f), 0.563f },
         // Tech Kit 04
         { snare (274, 0.16f) + lowpass (6380) + noiseColour (11680) + noiseShare (0.77f) + eq (4590, 2.4f, 0.8f)
-              + drive (2), 0.337f },
+              + drive (2), 0.336f },
         // Tech Kit 05
         { snare (242, 0.2f) + lowpass (5490) + noiseColour (12430) + noiseShare (0.48f) + eq (4330, 2.9f, 0.8f)
-              + drive (3.1f) + clapper (0.3f, 0.64f), 0.309f },
+              + drive (3.1f) + clapper (0.3f, 0.64f), 0.3f },
         // Tech Kit 06
         { snare (381, 0.285f) + lowpass (5090) + noiseColour (8770) + noiseShare (0.67f) + eq (3500, 3.8f, 0.8f)
-              + drive (2) + phaseNoise (0.45f), 0.273f },
+              + drive (2) + phaseNoise (0.45f), 0.27f },
         // Trap 01
         { snare (317, 0.21f) + lowpass (10060) + noiseColour (8340) + noiseShare (0.77f) + eq (3740, 3.2f, 0.8f)
-              + drive (2), 0.252f },
+              + drive (2), 0.254f },
         // Dirt Punch [vlt]
         { snare (336, 0.19f) + lowpass (4640) + noiseColour (14160) + noiseShare (0.54f) + eq (2910, 3.8f, 0.8f)
-              + drive (2), 0.247f },
+              + drive (2), 0.259f },
         // Elektro 2 [vlt]
         { snare (262, 0.195f) + lowpass (9390) + noiseColour (11750) + noiseShare (0.65f) + eq (6560, 4.3f, 0.8f)
-              + drive (4.4f) + clapper (0.38f, 0.65f), 0.184f },
+              + drive (4.4f) + clapper (0.38f, 0.65f), 0.182f },
         // Elektro [vlt]
         { snare (251, 0.095f) + lowpass (9440) + noiseColour (14140) + noiseShare (0.77f) + eq (5260, 1.3f, 0.8f)
-              + drive (2), 0.311f },
+              + drive (2), 0.309f },
         // Rough [vlt]
         { snare (292, 0.125f) + lowpass (6940) + noiseColour (9810) + noiseShare (0.73f) + eq (4330, 1, 0.8f)
-              + drive (4.9f) + phaseNoise (0.46f) + clapper (0.31f, 0.58f), 0.232f },
+              + drive (4.9f) + phaseNoise (0.46f) + clapper (0.31f, 0.58f), 0.241f },
     };
 }
 
@@ -686,143 +686,142 @@ std::vector<Toms> toms()
 {
     return {
         // Deep House Kit 01
-        { { tom (92, 0.5f, -0.45f) + sweep (5, 0.08f) + lowpass (2000), 0.708f },
-          { tom (128, 0.42f, 0.2f) + sweep (5, 0.08f) + lowpass (2000), 0.784f },
-          { tom (172, 0.36f, 0.45f) + sweep (5, 0.08f) + lowpass (2000), 0.663f } },
+        { { tom (92, 0.5f, -0.45f) + sweep (5, 0.08f) + lowpass (2000), 0.941f },
+          { tom (128, 0.42f, 0.2f) + sweep (5, 0.08f) + lowpass (2000), 1 },
+          { tom (172, 0.36f, 0.45f) + sweep (5, 0.08f) + lowpass (2000), 0.878f } },
         // Deep House Kit 02
-        { { tom (190, 0.22f, -0.4f) + tone (1, 190, 0.22f) + sweep (3, 0.03f) + filter (0, 1800, 1.5f), 0.769f },
-          { tom (250, 0.2f, 0.15f) + tone (1, 250, 0.2f) + sweep (3, 0.03f) + filter (0, 2200, 1.5f), 0.758f },
-          { tom (330, 0.18f, 0.45f) + tone (1, 330, 0.18f) + sweep (3, 0.03f) + filter (0, 2800, 1.5f), 0.641f } },
+        { { tom (190, 0.22f, -0.4f) + tone (1, 190, 0.22f) + sweep (3, 0.03f) + filter (0, 1800, 1.5f), 0.844f },
+          { tom (250, 0.2f, 0.15f) + tone (1, 250, 0.2f) + sweep (3, 0.03f) + filter (0, 2200, 1.5f), 0.835f },
+          { tom (330, 0.18f, 0.45f) + tone (1, 330, 0.18f) + sweep (3, 0.03f) + filter (0, 2800, 1.5f), 0.706f } },
         // Deep House Kit 03
-        { { tom (110, 0.3f, -0.4f) + sweep (10, 0.04f), 0.856f },
-          { tom (150, 0.26f, 0.2f) + sweep (10, 0.04f), 0.874f },
-          { tom (200, 0.22f, 0.45f) + sweep (10, 0.04f), 0.724f } },
+        { { tom (110, 0.3f, -0.4f) + sweep (10, 0.04f), 0.978f },
+          { tom (150, 0.26f, 0.2f) + sweep (10, 0.04f), 1 },
+          { tom (200, 0.22f, 0.45f) + sweep (10, 0.04f), 0.837f } },
         // Deep House Kit 04
-        { { tom (70, 0.7f, -0.55f) + sweep (6, 0.1f), 0.669f },
-          { tom (95, 0.6f, 0.1f) + sweep (6, 0.1f) + place (0.15f, 0.5f), 0.712f },
-          { tom (125, 0.5f, 0.55f) + sweep (6, 0.1f), 0.6f } },
+        { { tom (70, 0.7f, -0.55f) + sweep (6, 0.1f), 0.808f },
+          { tom (95, 0.6f, 0.1f) + sweep (6, 0.1f) + place (0.15f, 0.5f), 0.859f },
+          { tom (125, 0.5f, 0.55f) + sweep (6, 0.1f), 0.722f } },
         // Deep House Kit 05
-        { { tom (105, 0.38f, -0.4f) + drive (2), 0.468f },
-          { tom (140, 0.33f, 0.15f) + drive (2), 0.505f },
-          { tom (185, 0.28f, 0.45f) + drive (2), 0.408f } },
+        { { tom (105, 0.38f, -0.4f) + drive (2), 0.454f },
+          { tom (140, 0.33f, 0.15f) + drive (2), 0.497f },
+          { tom (185, 0.28f, 0.45f) + drive (2), 0.396f } },
         // DnB Kit 01
-        { { tom (120, 0.3f, -0.35f), 0.723f },
+        { { tom (120, 0.3f, -0.35f), 0.727f },
           { tom (160, 0.26f, 0.2f), 0.731f },
-          { tom (215, 0.22f, 0.45f), 0.605f } },
+          { tom (215, 0.22f, 0.45f), 0.609f } },
         // DnB Kit 02
-        { { tom (100, 0.45f, -0.55f), 0.89f },
+        { { tom (100, 0.45f, -0.55f), 0.982f },
           { tom (135, 0.4f, 0.2f), 1 },
-          { tom (180, 0.34f, 0.55f), 0.8f } },
+          { tom (180, 0.34f, 0.55f), 0.877f } },
         // DnB Kit 03
-        { { tom (90, 0.3f, -0.2f) + drive (3) + place (-0.2f, 0.1f), 0.531f },
-          { tom (120, 0.27f, 0.2f) + drive (3) + place (0.2f, 0.1f), 0.5f },
-          { tom (160, 0.24f, 0.25f) + drive (3) + place (0.25f, 0.1f), 0.46f } },
+        { { tom (90, 0.3f, -0.2f) + drive (3) + place (-0.2f, 0.1f), 0.534f },
+          { tom (120, 0.27f, 0.2f) + drive (3) + place (0.2f, 0.1f), 0.507f },
+          { tom (160, 0.24f, 0.25f) + drive (3) + place (0.25f, 0.1f), 0.464f } },
         // DnB Kit 04
-        { { tom (150, 0.3f, -0.45f) + sweep (14, 0.05f), 0.72f },
-          { tom (200, 0.26f, 0.15f) + sweep (14, 0.05f), 0.837f },
-          { tom (270, 0.22f, 0.5f) + sweep (14, 0.05f), 0.64f } },
+        { { tom (150, 0.3f, -0.45f) + sweep (14, 0.05f), 0.779f },
+          { tom (200, 0.26f, 0.15f) + sweep (14, 0.05f), 0.907f },
+          { tom (270, 0.22f, 0.5f) + sweep (14, 0.05f), 0.698f } },
         // DnB Kit 05
-        { { tom (62, 0.35f, -0.4f), 0.707f },
+        { { tom (62, 0.35f, -0.4f), 0.7f },
           { tom (85, 0.3f, 0.2f), 0.69f },
-          { tom (111, 0.26f, 0.45f), 0.609f } },
+          { tom (111, 0.26f, 0.45f), 0.611f } },
         // Electro Kit 01
-        { { tom (85, 0.5f, -0.5f) + sweep (14, 0.08f), 0.578f },
-          { tom (115, 0.42f, 0.15f) + sweep (14, 0.08f), 0.639f },
-          { tom (155, 0.36f, 0.5f) + sweep (14, 0.08f), 0.506f } },
+        { { tom (85, 0.5f, -0.5f) + sweep (14, 0.08f), 0.602f },
+          { tom (115, 0.42f, 0.15f) + sweep (14, 0.08f), 0.653f },
+          { tom (155, 0.36f, 0.5f) + sweep (14, 0.08f), 0.518f } },
         // Industrial Kit 01
         { { tom (80, 0.45f, -0.4f) + drive (6), 0.314f },
-          { tom (110, 0.4f, 0.15f) + drive (6), 0.339f },
-          { tom (145, 0.35f, 0.45f) + drive (6), 0.27f } },
+          { tom (110, 0.4f, 0.15f) + drive (6), 0.332f },
+          { tom (145, 0.35f, 0.45f) + drive (6), 0.271f } },
         // Industrial Kit 02
-        { { tom (85, 0.5f, -0.4f) + tone (1, 85, 0.5f) + lowpass (700, 2), 0.456f },
-          { tom (115, 0.45f, 0.15f) + tone (1, 115, 0.45f) + lowpass (900, 2), 0.531f },
-          { tom (150, 0.4f, 0.45f) + tone (1, 150, 0.4f) + lowpass (1100, 2), 0.425f } },
+        { { tom (85, 0.5f, -0.4f) + tone (1, 85, 0.5f) + lowpass (700, 2), 0.452f },
+          { tom (115, 0.45f, 0.15f) + tone (1, 115, 0.45f) + lowpass (900, 2), 0.527f },
+          { tom (150, 0.4f, 0.45f) + tone (1, 150, 0.4f) + lowpass (1100, 2), 0.415f } },
         // Industrial Kit 03
-        { { tom (110, 0.3f, -0.4f) + tone (3, 110, 0.3f) + lowpass (1200, 1.2f), 0.48f },
+        { { tom (110, 0.3f, -0.4f) + tone (3, 110, 0.3f) + lowpass (1200, 1.2f), 0.472f },
           { tom (150, 0.27f, 0.15f) + tone (3, 150, 0.27f) + lowpass (1500, 1.2f), 0.503f },
-          { tom (200, 0.24f, 0.45f) + tone (3, 200, 0.24f) + lowpass (1800, 1.2f), 0.42f } },
+          { tom (200, 0.24f, 0.45f) + tone (3, 200, 0.24f) + lowpass (1800, 1.2f), 0.421f } },
         // Industrial Kit 04
-        { { tom (65, 0.6f, -0.5f) + drive (3), 0.33f },
-          { tom (85, 0.5f, 0.15f) + drive (3), 0.36f },
-          { tom (110, 0.45f, 0.5f) + drive (3), 0.296f } },
+        { { tom (65, 0.6f, -0.5f) + drive (3), 0.329f },
+          { tom (85, 0.5f, 0.15f) + drive (3), 0.364f },
+          { tom (110, 0.45f, 0.5f) + drive (3), 0.29f } },
         // Industrial Kit 05
-        { { tom (95, 0.4f, -0.6f) + drive (10), 0.275f },
-          { tom (125, 0.35f, 0.2f) + drive (10) + place (0.25f, 0.6f), 0.3f },
-          { tom (165, 0.3f, 0.6f) + drive (10), 0.247f } },
+        { { tom (95, 0.4f, -0.6f) + drive (10), 0.278f },
+          { tom (125, 0.35f, 0.2f) + drive (10) + place (0.25f, 0.6f), 0.295f },
+          { tom (165, 0.3f, 0.6f) + drive (10), 0.242f } },
         // Minimal Kit 01
-        { { tom (120, 0.2f, -0.4f), 0.833f },
-          { tom (165, 0.17f, 0.2f), 0.857f },
-          { tom (220, 0.14f, 0.45f), 0.715f } },
+        { { tom (120, 0.2f, -0.4f), 1 },
+          { tom (165, 0.17f, 0.2f), 1 },
+          { tom (220, 0.14f, 0.45f), 1 } },
         // Minimal Kit 02
-        { { tom (188, 0.13f, -0.5f) + sweep (4, 0.02f), 0.793f },
-          { tom (254, 0.11f, 0.1f) + sweep (4, 0.02f) + place (0.2f, 0.3f), 0.841f },
-          { tom (338, 0.1f, 0.5f) + sweep (4, 0.02f), 0.738f } },
+        { { tom (188, 0.13f, -0.5f) + sweep (4, 0.02f), 0.892f },
+          { tom (254, 0.11f, 0.1f) + sweep (4, 0.02f) + place (0.2f, 0.3f), 0.939f },
+          { tom (338, 0.1f, 0.5f) + sweep (4, 0.02f), 0.828f } },
         // Minimal Kit 03
-        { { tom (130, 0.18f, -0.4f) + tone (1, 130, 0.18f), 0.791f },
-          { tom (175, 0.16f, 0.2f) + tone (1, 175, 0.16f), 0.783f },
-          { tom (235, 0.14f, 0.45f) + tone (1, 235, 0.14f), 0.688f } },
+        { { tom (130, 0.18f, -0.4f) + tone (1, 130, 0.18f), 0.927f },
+          { tom (175, 0.16f, 0.2f) + tone (1, 175, 0.16f), 0.916f },
+          { tom (235, 0.14f, 0.45f) + tone (1, 235, 0.14f), 0.804f } },
         // Minimal Kit 04
-        { { tom (140, 0.15f, -0.4f), 0.755f },
-          { tom (190, 0.13f, 0.2f), 0.776f },
-          { tom (250, 0.11f, 0.45f), 0.68f } },
+        { { tom (140, 0.15f, -0.4f), 0.937f },
+          { tom (190, 0.13f, 0.2f), 0.959f },
+          { tom (250, 0.11f, 0.45f), 0.841f } },
         // Minimal Kit 05
-        { { tom (75, 0.4f, -0.4f), 0.729f },
-          { tom (101, 0.35f, 0.2f), 0.763f },
-          { tom (135, 0.3f, 0.45f), 0.666f } },
+        { { tom (75, 0.4f, -0.4f), 0.83f },
+          { tom (101, 0.35f, 0.2f), 0.868f },
+          { tom (135, 0.3f, 0.45f), 0.761f } },
         // Rezodo
         { { tom (100, 0.5f, 0) + noiseShare (0.35f) + noise (0.03f, 2500) + combs (0.5f)
                 + combBank (1, 100, { 1.0f, 1.59f, 2.14f, 2.65f }, { 0.95f, 0.93f, 0.9f, 0.87f }, 0.8f, -0.45f, 60)
-                , 0.911f },
+                , 1 },
           { tom (140, 0.42f, 0) + noiseShare (0.35f) + noise (0.03f, 2500) + combs (0.5f)
-                + combBank (1, 140, { 1.0f, 1.59f, 2.14f, 2.65f }, { 0.95f, 0.93f, 0.9f, 0.87f }, 0.8f, 0.25f, 80)
-                , 0.888f },
+                + combBank (1, 140, { 1.0f, 1.59f, 2.14f, 2.65f }, { 0.95f, 0.93f, 0.9f, 0.87f }, 0.8f, 0.25f, 80), 1 },
           { tom (190, 0.35f, 0) + noiseShare (0.35f) + noise (0.03f, 2500) + combs (0.5f)
                 + combBank (1, 190, { 1.0f, 1.59f, 2.14f, 2.65f }, { 0.95f, 0.93f, 0.9f, 0.87f }, 0.8f, 0.5f, 100)
-                , 0.799f } },
+                , 0.901f } },
         // Tech kit 01
-        { { tom (98, 0.32f, -0.4f), 0.643f },
-          { tom (131, 0.28f, 0.2f), 0.711f },
-          { tom (173, 0.24f, 0.45f), 0.579f } },
+        { { tom (98, 0.32f, -0.4f), 0.652f },
+          { tom (131, 0.28f, 0.2f), 0.71f },
+          { tom (173, 0.24f, 0.45f), 0.576f } },
         // Tech Kit 02
-        { { tom (68, 0.55f, -0.5f), 0.574f },
-          { tom (88, 0.5f, 0.2f), 0.588f },
-          { tom (115, 0.42f, 0.5f), 0.519f } },
+        { { tom (68, 0.55f, -0.5f), 0.577f },
+          { tom (88, 0.5f, 0.2f), 0.593f },
+          { tom (115, 0.42f, 0.5f), 0.521f } },
         // Tech Kit 03
-        { { tom (138, 0.3f, -0.4f), 0.786f },
-          { tom (182, 0.26f, 0.2f), 0.801f },
-          { tom (238, 0.22f, 0.45f), 0.684f } },
+        { { tom (138, 0.3f, -0.4f), 0.824f },
+          { tom (182, 0.26f, 0.2f), 0.834f },
+          { tom (238, 0.22f, 0.45f), 0.711f } },
         // Tech Kit 04
-        { { tom (210, 0.15f, -0.45f) + sweep (4, 0.02f), 0.55f },
+        { { tom (210, 0.15f, -0.45f) + sweep (4, 0.02f), 0.549f },
           { tom (280, 0.13f, 0.15f) + sweep (4, 0.02f), 0.607f },
-          { tom (370, 0.11f, 0.5f) + sweep (4, 0.02f), 0.493f } },
+          { tom (370, 0.11f, 0.5f) + sweep (4, 0.02f), 0.485f } },
         // Tech Kit 05
-        { { tom (90, 0.45f, -0.6f), 0.54f },
-          { tom (120, 0.4f, 0.2f) + place (0.25f, 0.6f), 0.607f },
-          { tom (160, 0.35f, 0.6f), 0.492f } },
+        { { tom (90, 0.45f, -0.6f), 0.527f },
+          { tom (120, 0.4f, 0.2f) + place (0.25f, 0.6f), 0.597f },
+          { tom (160, 0.35f, 0.6f), 0.49f } },
         // Tech Kit 06
-        { { tom (200, 0.3f, -0.2f) + place (-0.2f, 0.1f), 0.655f },
-          { tom (270, 0.27f, 0.15f) + place (0.15f, 0.1f), 0.667f },
-          { tom (360, 0.24f, 0.25f) + place (0.25f, 0.1f), 0.572f } },
+        { { tom (200, 0.3f, -0.2f) + place (-0.2f, 0.1f), 0.656f },
+          { tom (270, 0.27f, 0.15f) + place (0.15f, 0.1f), 0.664f },
+          { tom (360, 0.24f, 0.25f) + place (0.25f, 0.1f), 0.573f } },
         // Trap 01
-        { { tom (80, 0.6f, -0.45f), 0.512f },
-          { tom (110, 0.5f, 0.2f), 0.562f },
-          { tom (150, 0.42f, 0.5f), 0.465f } },
+        { { tom (80, 0.6f, -0.45f), 0.524f },
+          { tom (110, 0.5f, 0.2f), 0.577f },
+          { tom (150, 0.42f, 0.5f), 0.472f } },
         // Dirt Punch [vlt]
-        { { tom (95, 0.4f, -0.4f) + drive (3), 0.329f },
-          { tom (125, 0.35f, 0.2f) + drive (3), 0.352f },
-          { tom (165, 0.3f, 0.45f) + drive (3), 0.287f } },
+        { { tom (95, 0.4f, -0.4f) + drive (3), 0.351f },
+          { tom (125, 0.35f, 0.2f) + drive (3), 0.361f },
+          { tom (165, 0.3f, 0.45f) + drive (3), 0.306f } },
         // Elektro 2 [vlt]
-        { { tom (110, 0.35f, -0.45f) + sweep (16, 0.05f), 0.447f },
-          { tom (145, 0.3f, 0.2f) + sweep (16, 0.05f), 0.478f },
-          { tom (195, 0.26f, 0.5f) + sweep (16, 0.05f), 0.395f } },
+        { { tom (110, 0.35f, -0.45f) + sweep (16, 0.05f), 0.435f },
+          { tom (145, 0.3f, 0.2f) + sweep (16, 0.05f), 0.473f },
+          { tom (195, 0.26f, 0.5f) + sweep (16, 0.05f), 0.387f } },
         // Elektro [vlt]
-        { { tom (160, 0.4f, -0.2f) + place (-0.2f, 0.1f), 0.581f },
-          { tom (216, 0.35f, 0.15f) + place (0.15f, 0.1f), 0.56f },
-          { tom (288, 0.3f, 0.25f) + place (0.25f, 0.1f), 0.522f } },
+        { { tom (160, 0.4f, -0.2f) + place (-0.2f, 0.1f), 0.58f },
+          { tom (216, 0.35f, 0.15f) + place (0.15f, 0.1f), 0.557f },
+          { tom (288, 0.3f, 0.25f) + place (0.25f, 0.1f), 0.521f } },
         // Rough [vlt]
-        { { tom (126, 0.4f, -0.4f), 0.423f },
-          { tom (164, 0.35f, 0.2f), 0.424f },
-          { tom (214, 0.3f, 0.45f), 0.356f } },
+        { { tom (126, 0.4f, -0.4f), 0.426f },
+          { tom (164, 0.35f, 0.2f), 0.436f },
+          { tom (214, 0.3f, 0.45f), 0.358f } },
     };
 }
 
@@ -835,76 +834,76 @@ std::vector<Hats> hats()
 
     return {
         // Deep House Kit 01
-        { { 4890, 2.34f, 6040, 0.64f, 0, 0.5f, 322 }, 0.055f, 0.09f, 0.42f, 0.591f, 0.397f, 0.336f },
+        { { 4890, 2.34f, 6040, 0.64f, 0, 0.5f, 322 }, 0.055f, 0.09f, 0.42f, 0.778f, 0.531f, 0.441f },
         // Deep House Kit 02
-        { { 4940, 1.96f, 8870, 0.91f, 0.16f, 0.5f, 529 }, 0.06f, 0.085f, 0.62f, 0.333f, 0.246f, 0.234f },
+        { { 4940, 1.96f, 8870, 0.91f, 0.16f, 0.5f, 529 }, 0.06f, 0.085f, 0.62f, 0.368f, 0.265f, 0.256f },
         // Deep House Kit 03
-        { { 9550, 3.17f, 15810, 0.55f, 0.45f, 0.5f, 361 }, 0.036f, 0.07f, 0.6f, 0.23f, 0.147f, 0.161f },
+        { { 9550, 3.17f, 15810, 0.55f, 0.45f, 0.5f, 361 }, 0.036f, 0.07f, 0.6f, 0.261f, 0.179f, 0.182f },
         // Deep House Kit 04
-        { { 6200, 2.32f, 15280, 0.61f, 0, 0.5f, 249 }, 0.075f, 0.15f, 0.95f, 0.147f, 0.123f, 0.13f,
+        { { 6200, 2.32f, 15280, 0.61f, 0, 0.5f, 249 }, 0.075f, 0.15f, 0.95f, 0.182f, 0.139f, 0.16f,
           place (0.45f, 0.8f) },
         // Deep House Kit 05
-        { { 8820, 1.28f, 9030, 0.4f, 0, 0.5f, 236 }, 0.065f, 0.11f, 0.38f, 0.75f, 0.542f, 0.546f },
+        { { 8820, 1.28f, 9030, 0.4f, 0, 0.5f, 236 }, 0.065f, 0.11f, 0.38f, 0.737f, 0.533f, 0.542f },
         // DnB Kit 01
-        { { 9620, 3.47f, 11290, 0.68f, 0, 0.5f, 581 }, 0.036f, 0.065f, 0.34f, 0.461f, 0.304f, 0.274f },
+        { { 9620, 3.47f, 11290, 0.68f, 0, 0.5f, 581 }, 0.036f, 0.065f, 0.34f, 0.461f, 0.313f, 0.282f },
         // DnB Kit 02
-        { { 5490, 1.56f, 16290, 0.5f, 0, 0.8f, 310 }, 0.085f, 0.14f, 0.65f, 0.205f, 0.156f, 0.191f,
+        { { 5490, 1.56f, 16290, 0.5f, 0, 0.8f, 310 }, 0.085f, 0.14f, 0.65f, 0.223f, 0.174f, 0.208f,
           place (0.45f, 0.75f) },
         // DnB Kit 03
-        { { 5770, 1.06f, 7860, 0.32f, 0, 1.8f, 450 }, 0.045f, 0.08f, 0.7f, 0.65f, 0.432f, 0.322f, place (0.2f, 0.2f) },
+        { { 5770, 1.06f, 7860, 0.32f, 0, 1.8f, 450 }, 0.045f, 0.08f, 0.7f, 0.66f, 0.443f, 0.331f, place (0.2f, 0.2f) },
         // DnB Kit 04
-        { { 6930, 1.86f, 12070, 0.91f, 0, 0.5f, 270 }, 0.06f, 0.13f, 0.36f, 0.319f, 0.201f, 0.253f },
+        { { 6930, 1.86f, 12070, 0.91f, 0, 0.5f, 270 }, 0.06f, 0.13f, 0.36f, 0.347f, 0.222f, 0.271f },
         // DnB Kit 05
-        { { 6180, 1.93f, 19180, 0.89f, 0.14f, 0.5f, 457 }, 0.036f, 0.06f, 0.48f, 0.247f, 0.156f, 0.159f },
+        { { 6180, 1.93f, 19180, 0.89f, 0.14f, 0.5f, 457 }, 0.036f, 0.06f, 0.48f, 0.242f, 0.157f, 0.155f },
         // Electro Kit 01
-        { { 8990, 1.81f, 11880, 0.34f, 0, 0.5f, 337 }, 0.07f, 0.188f, 0.44f, 0.47f, 0.311f, 0.306f },
+        { { 8990, 1.81f, 11880, 0.34f, 0, 0.5f, 337 }, 0.07f, 0.188f, 0.44f, 0.488f, 0.33f, 0.319f },
         // Industrial Kit 01
-        { { 9870, 3.98f, 6800, 0.66f, 0, 3.5f, 337 }, 0.09f, 0.1f, 0.75f, 0.1f, 0.084f, 0.097f },
+        { { 9870, 3.98f, 6800, 0.66f, 0, 3.5f, 337 }, 0.09f, 0.1f, 0.75f, 0.102f, 0.089f, 0.094f },
         // Industrial Kit 02
-        { { 4980, 2.21f, 11620, 0.65f, 0.13f, 0.8f, 215 }, 0.05f, 0.13f, 0.35f, 0.144f, 0.083f, 0.104f },
+        { { 4980, 2.21f, 11620, 0.65f, 0.13f, 0.8f, 215 }, 0.05f, 0.13f, 0.35f, 0.151f, 0.086f, 0.109f },
         // Industrial Kit 03
-        { { 9810, 1.56f, 8180, 0.95f, 0.26f, 0.5f, 587 }, 0.065f, 0.13f, 0.46f, 0.793f, 0.478f, 0.29f },
+        { { 9810, 1.56f, 8180, 0.95f, 0.26f, 0.5f, 587 }, 0.065f, 0.13f, 0.46f, 0.791f, 0.483f, 0.287f },
         // Industrial Kit 04
-        { { 5890, 1.2f, 11480, 0.9f, 0, 3, 366 }, 0.07f, 0.12f, 0.62f, 0.126f, 0.094f, 0.112f },
+        { { 5890, 1.2f, 11480, 0.9f, 0, 3, 366 }, 0.07f, 0.12f, 0.62f, 0.123f, 0.102f, 0.119f },
         // Industrial Kit 05
-        { { 8270, 1.38f, 9070, 0.71f, 0.37f, 3.5f, 406 }, 0.1f, 0.094f, 0.48f, 0.102f, 0.097f, 0.085f,
+        { { 8270, 1.38f, 9070, 0.71f, 0.37f, 3.5f, 406 }, 0.1f, 0.094f, 0.48f, 0.104f, 0.095f, 0.085f,
           place (0.5f, 0.8f) },
         // Minimal Kit 01
-        { { 5800, 1.28f, 7880, 0.99f, 0.12f, 0.5f, 312 }, 0.036f, 0.08f, 0.8f, 0.853f, 0.472f, 0.454f },
+        { { 5800, 1.28f, 7880, 0.99f, 0.12f, 0.5f, 312 }, 0.036f, 0.08f, 0.8f, 1, 0.675f, 0.66f },
         // Minimal Kit 02
-        { { 7380, 1.88f, 13750, 0.48f, 0.04f, 0.5f, 262 }, 0.055f, 0.1f, 0.725f, 0.249f, 0.159f, 0.193f },
+        { { 7380, 1.88f, 13750, 0.48f, 0.04f, 0.5f, 262 }, 0.055f, 0.1f, 0.725f, 0.275f, 0.181f, 0.21f },
         // Minimal Kit 03
-        { { 5520, 2.26f, 6870, 0.36f, 0, 0.5f, 242 }, 0.05f, 0.14f, 0.55f, 0.571f, 0.28f, 0.312f },
+        { { 5520, 2.26f, 6870, 0.36f, 0, 0.5f, 242 }, 0.05f, 0.14f, 0.55f, 0.666f, 0.333f, 0.366f },
         // Minimal Kit 04
-        { { 9240, 2.48f, 8720, 0.54f, 0, 0.3f, 245 }, 0.036f, 0.065f, 0.7f, 0.566f, 0.399f, 0.34f },
+        { { 9240, 2.48f, 8720, 0.54f, 0, 0.3f, 245 }, 0.036f, 0.065f, 0.7f, 0.695f, 0.495f, 0.415f },
         // Minimal Kit 05
-        { { 8040, 4.92f, 18130, 0.64f, 0.02f, 0.5f, 301 }, 0.075f, 0.17f, 1.1f, 0.142f, 0.118f, 0.133f },
+        { { 8040, 4.92f, 18130, 0.64f, 0.02f, 0.5f, 301 }, 0.075f, 0.17f, 1.1f, 0.163f, 0.133f, 0.155f },
         // Rezodo
-        { { 7710, 4.37f, 10300, 0.41f, 0, 0.5f, 425 }, 0.09f, 0.085f, 0.38f, 0.208f, 0.172f, 0.195f },
+        { { 7710, 4.37f, 10300, 0.41f, 0, 0.5f, 425 }, 0.09f, 0.085f, 0.38f, 0.23f, 0.197f, 0.223f },
         // Tech kit 01
-        { { 7970, 1.56f, 11570, 0.68f, 0, 0.5f, 521 }, 0.036f, 0.07f, 1.3f, 0.493f, 0.307f, 0.269f },
+        { { 7970, 1.56f, 11570, 0.68f, 0, 0.5f, 521 }, 0.036f, 0.07f, 1.3f, 0.497f, 0.307f, 0.266f },
         // Tech Kit 02
-        { { 4760, 2.82f, 9110, 1, 0.04f, 1.6f, 231 }, 0.12f, 0.175f, 0.48f, 0.128f, 0.097f, 0.121f },
+        { { 4760, 2.82f, 9110, 1, 0.04f, 1.6f, 231 }, 0.12f, 0.175f, 0.48f, 0.125f, 0.095f, 0.123f },
         // Tech Kit 03
-        { { 9790, 1.57f, 6810, 0.95f, 0, 0.5f, 244 }, 0.05f, 0.11f, 0.8f, 0.737f, 0.451f, 0.429f },
+        { { 9790, 1.57f, 6810, 0.95f, 0, 0.5f, 244 }, 0.05f, 0.11f, 0.8f, 0.778f, 0.477f, 0.446f },
         // Tech Kit 04
-        { { 6170, 4.43f, 9630, 0.66f, 0.13f, 0.5f, 322 }, 0.07f, 0.1f, 0.46f, 0.13f, 0.099f, 0.124f },
+        { { 6170, 4.43f, 9630, 0.66f, 0.13f, 0.5f, 322 }, 0.07f, 0.1f, 0.46f, 0.133f, 0.1f, 0.131f },
         // Tech Kit 05
-        { { 5310, 4.99f, 17940, 0.57f, 0.28f, 0.5f, 475 }, 0.06f, 0.072f, 0.65f, 0.102f, 0.079f, 0.101f,
+        { { 5310, 4.99f, 17940, 0.57f, 0.28f, 0.5f, 475 }, 0.06f, 0.072f, 0.65f, 0.106f, 0.081f, 0.102f,
           place (0.5f, 0.8f) },
         // Tech Kit 06
-        { { 5980, 1.11f, 6180, 0.8f, 0, 0.5f, 386 }, 0.11f, 0.14f, 0.6f, 0.507f, 0.408f, 0.465f, place (0.2f, 0.15f) },
+        { { 5980, 1.11f, 6180, 0.8f, 0, 0.5f, 386 }, 0.11f, 0.14f, 0.6f, 0.505f, 0.406f, 0.461f, place (0.2f, 0.15f) },
         // Trap 01
-        { { 7140, 1.14f, 7710, 0.92f, 0.08f, 2.9f, 208 }, 0.036f, 0.065f, 1, 0.438f, 0.272f, 0.17f, rolls },
+        { { 7140, 1.14f, 7710, 0.92f, 0.08f, 2.9f, 208 }, 0.036f, 0.065f, 1, 0.442f, 0.282f, 0.173f, rolls },
         // Dirt Punch [vlt]
-        { { 5610, 1.85f, 8590, 0.88f, 0, 4.7f, 559 }, 0.09f, 0.2f, 0.36f, 0.101f, 0.082f, 0.102f },
+        { { 5610, 1.85f, 8590, 0.88f, 0, 4.7f, 559 }, 0.09f, 0.2f, 0.36f, 0.112f, 0.089f, 0.112f },
         // Elektro 2 [vlt]
-        { { 9040, 1.44f, 8800, 0.37f, 0, 1.3f, 351 }, 0.045f, 0.09f, 0.46f, 0.435f, 0.26f, 0.213f },
+        { { 9040, 1.44f, 8800, 0.37f, 0, 1.3f, 351 }, 0.045f, 0.09f, 0.46f, 0.424f, 0.262f, 0.215f },
         // Elektro [vlt]
-        { { 7330, 1.19f, 17070, 0.35f, 0, 1.4f, 227 }, 0.065f, 0.13f, 0.58f, 0.213f, 0.164f, 0.18f,
+        { { 7330, 1.19f, 17070, 0.35f, 0, 1.4f, 227 }, 0.065f, 0.13f, 0.58f, 0.218f, 0.171f, 0.182f,
           place (0.2f, 0.15f) },
         // Rough [vlt]
-        { { 7210, 3.38f, 6750, 1, 0.33f, 0.5f, 268 }, 0.13f, 0.18f, 0.6f, 0.192f, 0.151f, 0.151f },
+        { { 7210, 3.38f, 6750, 1, 0.33f, 0.5f, 268 }, 0.13f, 0.18f, 0.6f, 0.192f, 0.154f, 0.159f },
     };
 }
 
@@ -914,104 +913,104 @@ std::vector<Pad> crashes()
     return {
         // Deep House Kit 01
         { crash (2.2f) + highpass (3390, 1.31f) + noiseColour (10680) + tone (4, 528, 0.12f) + noiseShare (0.9f)
-              + drive (1.6f) + phaseNoise (0.38f), 0.222f },
+              + drive (1.6f) + phaseNoise (0.38f), 0.3f },
         // Deep House Kit 02
         { crash (1.3f) + highpass (3290, 1.92f) + noiseColour (11360) + tone (4, 361, 0.12f) + noiseShare (0.68f)
-              + drive (0.3f) + phaseNoise (0.25f), 0.241f },
+              + drive (0.3f) + phaseNoise (0.25f), 0.261f },
         // Deep House Kit 03
         { crash (2.45f) + highpass (7840, 1.62f) + noiseColour (10950) + tone (4, 545, 0.12f) + noiseShare (0.89f)
-              + drive (0.5f) + phaseNoise (0.17f), 0.438f },
+              + drive (0.5f) + phaseNoise (0.17f), 0.506f },
         // Deep House Kit 04
         { crash (3.05f) + highpass (4430, 2.16f) + noiseColour (15620) + tone (4, 402, 0.12f) + noiseShare (0.85f)
-              + drive (1.3f) + phaseNoise (0.12f) + place (-0.3f, 0.8f), 0.187f },
+              + drive (1.3f) + phaseNoise (0.12f) + place (-0.3f, 0.8f), 0.222f },
         // Deep House Kit 05
         { crash (3.15f) + highpass (4890, 1.01f) + noiseColour (12930) + tone (4, 285, 0.12f) + noiseShare (0.66f)
-              + drive (0.3f) + phaseNoise (0.26f), 0.389f },
+              + drive (0.3f) + phaseNoise (0.26f), 0.379f },
         // DnB Kit 01
         { crash (1.4f) + highpass (7440, 1.48f) + noiseColour (15450) + tone (4, 438, 0.12f) + noiseShare (0.74f)
-              + drive (1.5f) + phaseNoise (0.09f), 0.206f },
+              + drive (1.5f) + phaseNoise (0.09f), 0.202f },
         // DnB Kit 02
         { crash (2.75f) + highpass (7760, 0.97f) + noiseColour (9150) + tone (4, 386, 0.12f) + noiseShare (0.83f)
-              + drive (1.5f) + phaseNoise (0.41f) + place (-0.3f, 0.8f), 0.46f },
+              + drive (1.5f) + phaseNoise (0.41f) + place (-0.3f, 0.8f), 0.514f },
         // DnB Kit 03
         { crash (1.3f) + highpass (6040, 1.58f) + noiseColour (12080) + tone (4, 277, 0.12f) + noiseShare (0.8f)
-              + drive (1.3f) + phaseNoise (0.42f) + place (-0.15f, 0.3f), 0.222f },
+              + drive (1.3f) + phaseNoise (0.42f) + place (-0.15f, 0.3f), 0.223f },
         // DnB Kit 04
         { crash (2.9f) + highpass (7020, 1) + noiseColour (15190) + tone (4, 544, 0.12f) + noiseShare (0.84f)
-              + drive (0.3f) + phaseNoise (0.58f), 0.845f },
+              + drive (0.3f) + phaseNoise (0.58f), 0.918f },
         // DnB Kit 05
         { crash (1.2f) + highpass (5420, 2.35f) + noiseColour (18760) + tone (4, 411, 0.12f) + noiseShare (0.81f)
-              + drive (0.3f) + phaseNoise (0.58f), 0.202f },
+              + drive (0.3f) + phaseNoise (0.58f), 0.209f },
         // Electro Kit 01
         { crash (1.05f) + highpass (3520, 1.24f) + noiseColour (11560) + tone (4, 396, 0.12f) + noiseShare (0.72f)
-              + drive (0.2f) + phaseNoise (0.3f), 0.227f },
+              + drive (0.2f) + phaseNoise (0.3f), 0.233f },
         // Industrial Kit 01
         { crash (0.9f) + highpass (7340, 2.46f) + noiseColour (16110) + tone (4, 296, 0.12f) + noiseShare (0.72f)
-              + drive (0.3f) + phaseNoise (0.45f), 0.137f },
+              + drive (0.3f) + phaseNoise (0.45f), 0.136f },
         // Industrial Kit 02
         { crash (1.9f) + highpass (3950, 2.36f) + noiseColour (9410) + tone (4, 511, 0.12f) + noiseShare (0.79f)
-              + drive (0.3f) + phaseNoise (0.4f), 0.161f },
+              + drive (0.3f) + phaseNoise (0.4f), 0.164f },
         // Industrial Kit 03
         { crash (1.6f) + highpass (6100, 1.17f) + noiseColour (13270) + tone (4, 271, 0.12f) + noiseShare (0.8f)
-              + drive (0.3f) + phaseNoise (0.1f), 0.31f },
+              + drive (0.3f) + phaseNoise (0.1f), 0.312f },
         // Industrial Kit 04
         { crash (2.8f) + highpass (7500, 1.2f) + noiseColour (18000) + combs (0.5f)
               + combBank (3, 1900, { 1.0f, 1.37f, 1.93f, 2.71f }, { 0.55f, 0.55f, 0.5f, 0.5f }, 0.5f, 0.3f, 1500, 13)
-              , 0.378f },
+              , 0.381f },
         // Industrial Kit 05
         { crash (2.35f) + highpass (6820, 1.1f) + noiseColour (8320) + tone (4, 333, 0.12f) + noiseShare (0.88f)
-              + drive (1.6f) + phaseNoise (0.19f) + place (-0.4f, 0.8f), 0.205f },
+              + drive (1.6f) + phaseNoise (0.19f) + place (-0.4f, 0.8f), 0.211f },
         // Minimal Kit 01
         { crash (1) + highpass (5360, 1.71f) + noiseColour (9940) + tone (4, 467, 0.12f) + noiseShare (0.79f)
-              + drive (1) + phaseNoise (0.38f), 0.269f },
+              + drive (1) + phaseNoise (0.38f), 0.39f },
         // Minimal Kit 02
         { crash (3.2f) + highpass (6180, 1.61f) + noiseColour (11760) + tone (4, 329, 0.12f) + noiseShare (0.69f)
-              + drive (1.1f) + phaseNoise (0.27f), 0.239f },
+              + drive (1.1f) + phaseNoise (0.27f), 0.27f },
         // Minimal Kit 03
         { crash (1.65f) + highpass (4010, 2.2f) + noiseColour (15100) + tone (4, 455, 0.12f) + noiseShare (0.79f)
-              + drive (1.8f) + phaseNoise (0.53f), 0.21f },
+              + drive (1.8f) + phaseNoise (0.53f), 0.243f },
         // Minimal Kit 04
         { crash (1.05f) + highpass (7410, 1.17f) + noiseColour (8910) + tone (4, 596, 0.12f) + noiseShare (0.66f)
-              + drive (1.9f) + phaseNoise (0.01f), 0.319f },
+              + drive (1.9f) + phaseNoise (0.01f), 0.384f },
         // Minimal Kit 05
         { crash (1.15f) + highpass (4020, 2.3f) + noiseColour (19840) + tone (4, 262, 0.12f) + noiseShare (0.89f)
-              + drive (0.3f) + phaseNoise (0.28f), 0.24f },
+              + drive (0.3f) + phaseNoise (0.28f), 0.273f },
         // Rezodo
         { crash (1.3f) + highpass (4500, 1.2f) + noiseColour (12000) + dispersion (0.3f, 0.004f, -12, 0.5f)
-              + place (-0.2f, 0.8f), 0.318f },
+              + place (-0.2f, 0.8f), 0.361f },
         // Tech kit 01
         { crash (2.05f) + highpass (6870, 2.3f) + noiseColour (10540) + tone (4, 223, 0.12f) + noiseShare (0.74f)
-              + drive (1.2f) + phaseNoise (0.24f), 0.189f },
+              + drive (1.2f) + phaseNoise (0.24f), 0.193f },
         // Tech Kit 02
         { crash (1.45f) + highpass (4810, 2.09f) + noiseColour (11580) + tone (4, 538, 0.12f) + noiseShare (0.75f)
-              + drive (0.3f) + phaseNoise (0.04f), 0.182f },
+              + drive (0.3f) + phaseNoise (0.04f), 0.188f },
         // Tech Kit 03
         { crash (1.2f) + highpass (7680, 1.36f) + noiseColour (11700) + tone (4, 444, 0.12f) + noiseShare (0.79f)
-              + drive (0.2f) + phaseNoise (0.24f), 0.474f },
+              + drive (0.2f) + phaseNoise (0.24f), 0.494f },
         // Tech Kit 04
         { crash (2.05f) + highpass (6330, 2.4f) + noiseColour (15490) + tone (4, 228, 0.12f) + noiseShare (0.77f)
-              + drive (0.3f) + phaseNoise (0.07f), 0.165f },
+              + drive (0.3f) + phaseNoise (0.07f), 0.161f },
         // Tech Kit 05
         { crash (2.55f) + highpass (3860, 2.02f) + noiseColour (13740) + tone (4, 238, 0.12f) + noiseShare (0.67f)
-              + drive (1.6f) + phaseNoise (0.39f) + place (-0.35f, 0.8f), 0.155f },
+              + drive (1.6f) + phaseNoise (0.39f) + place (-0.35f, 0.8f), 0.146f },
         // Tech Kit 06
         { crash (2.8f) + highpass (5990, 2.34f) + noiseColour (14710) + tone (4, 446, 0.12f) + noiseShare (0.82f)
-              + drive (0.3f) + phaseNoise (0.49f) + place (0.1f, 0.3f), 0.191f },
+              + drive (0.3f) + phaseNoise (0.49f) + place (0.1f, 0.3f), 0.194f },
         // Trap 01
         { crash (1.45f) + highpass (3540, 0.98f) + noiseColour (10590) + tone (4, 332, 0.12f) + noiseShare (0.83f)
-              + drive (0.2f) + phaseNoise (0.22f), 0.428f },
+              + drive (0.2f) + phaseNoise (0.22f), 0.431f },
         // Dirt Punch [vlt]
         { crash (1.15f) + highpass (6830, 0.96f) + noiseColour (10670) + tone (4, 473, 0.12f) + noiseShare (0.8f)
-              + drive (0.3f) + phaseNoise (0.09f), 0.765f },
+              + drive (0.3f) + phaseNoise (0.09f), 0.796f },
         // Elektro 2 [vlt]
         { crash (1.9f) + highpass (6780, 1.26f) + noiseColour (8620) + tone (4, 252, 0.12f) + noiseShare (0.82f)
-              + drive (0.3f) + phaseNoise (0.19f), 0.336f },
+              + drive (0.3f) + phaseNoise (0.19f), 0.331f },
         // Elektro [vlt]
         { crash (2.05f) + highpass (4670, 1.18f) + noiseColour (14770) + tone (4, 555, 0.12f) + noiseShare (0.67f)
               + drive (1.2f) + phaseNoise (0.31f) + place (-0.1f, 0.3f), 0.17f },
         // Rough [vlt]
         { crash (1) + highpass (6570, 2.4f) + noiseColour (12360) + tone (4, 336, 0.12f) + noiseShare (0.72f)
-              + drive (0.3f) + phaseNoise (0.6f), 0.127f },
+              + drive (0.3f) + phaseNoise (0.6f), 0.13f },
     };
 }
 
