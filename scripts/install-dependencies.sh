@@ -9,7 +9,7 @@ packages="build-essential cmake ninja-build pkg-config ccache
   libxrandr-dev libxcursor-dev libxcomposite-dev libgl1-mesa-dev
   libflac-dev libvorbis-dev libogg-dev libpng-dev libjpeg-dev zlib1g-dev
   libgtest-dev libbenchmark-dev
-  xvfb xauth x11-utils xdotool imagemagick lame
+  xvfb xauth x11-utils xdotool imagemagick lame fonts-dejavu-core
   clang libclang-rt-14-dev"
 
 missing=""

@@ -1,29 +1,19 @@
 #include "DefaultSkin.h"
-
-#include <map>
-#include <set>
-#include <utility>
+#include "editor/SkinLayout.h"
 
 namespace
 {
-using Pair = std::pair<int, int>;
-
-struct SkinContent
-{
-    std::map<juce::String, Pair> positions;
-    std::map<juce::String, Pair> sizes;
-    std::map<juce::String, juce::int64> palette;
-};
-
-void addControlOffsets (SkinContent& skin, Pair offset, std::initializer_list<const char*> keys)
+void addControlOffsets (SkinLayout& skin, juce::Point<int> offset, std::initializer_list<const char*> keys)
 {
     for (const auto* key : keys)
         skin.positions[juce::String ("control/") + key] = offset;
 }
 
-SkinContent defaultContent()
+SkinLayout defaultContent()
 {
-    SkinContent skin;
+    auto skin = SkinLayout::fromText ({});
+    skin.canvasWidth = 1624;
+    skin.canvasHeight = 1040;
 
     const struct { const char* name; int x, y, width, height; } stages[] = {
         { "velocity", 16, 56, 184, 392 },    { "synthesis", 208, 56, 1368, 264 }, { "dispersion", 208, 336, 1368, 112 },
@@ -108,58 +98,15 @@ SkinContent defaultContent()
     addControlOffsets (skin, { -96, 8 }, { "141" });
     addControlOffsets (skin, { -576, -32 }, { "140" });
 
-    skin.palette = { { "velocity", 0xffd68e3d }, { "synthesis", 0xff3bd9ff }, { "dispersion", 0xffb1e6eb },
-                     { "resonators", 0xff95ebb0 }, { "finish", 0xfffef831 } };
+    skin.palette = { { "velocity", juce::Colour (0xffd68e3d) }, { "synthesis", juce::Colour (0xff3bd9ff) },
+                     { "dispersion", juce::Colour (0xffb1e6eb) }, { "resonators", juce::Colour (0xff95ebb0) },
+                     { "finish", juce::Colour (0xfffef831) } };
     return skin;
 }
 } // namespace
 
-// Sections in ascending name order: position ("x", "y") first, then size.
+// The text the skin model saves, ended by CR LF.
 juce::String defaultSkinText()
 {
-    const auto skin = defaultContent();
-
-    std::set<juce::String> sectionNames;
-
-    for (const auto& entry : skin.positions)
-        sectionNames.insert (entry.first);
-
-    for (const auto& entry : skin.sizes)
-        sectionNames.insert (entry.first);
-
-    auto* sectionsObject = new juce::DynamicObject();
-
-    for (const auto& name : sectionNames)
-    {
-        auto* section = new juce::DynamicObject();
-
-        if (const auto position = skin.positions.find (name); position != skin.positions.end())
-        {
-            section->setProperty ("x", position->second.first);
-            section->setProperty ("y", position->second.second);
-        }
-
-        if (const auto size = skin.sizes.find (name); size != skin.sizes.end())
-        {
-            section->setProperty ("width", size->second.first);
-            section->setProperty ("height", size->second.second);
-        }
-
-        sectionsObject->setProperty (name, juce::var (section));
-    }
-
-    auto* paletteObject = new juce::DynamicObject();
-
-    for (const auto& [name, colour] : skin.palette)
-        paletteObject->setProperty (name, colour);
-
-    auto* root = new juce::DynamicObject();
-    root->setProperty ("version", 4);
-    root->setProperty ("grid", 8);
-    root->setProperty ("canvasWidth", 1624);
-    root->setProperty ("canvasHeight", 1040);
-    root->setProperty ("sections", juce::var (sectionsObject));
-    root->setProperty ("palette", juce::var (paletteObject));
-
-    return juce::JSON::toString (juce::var (root), true) + "\r\n";
+    return defaultContent().toText() + "\r\n";
 }

@@ -1,0 +1,280 @@
+#include "editor/SkinLayout.h"
+#include "presets/EmbeddedResources.h"
+#include "processor/state/AppDataFolder.h"
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <set>
+
+namespace
+{
+constexpr int gridSize = 8;
+constexpr int maximumCanvasSide = 16384;
+
+struct SectionGroup
+{
+    const char* name;
+    juce::uint32 defaultColour;
+};
+
+constexpr SectionGroup sectionGroups[] = {
+    { "velocity", 0xff5ec9ff },   { "synthesis", 0xff3bd9ff }, { "dispersion", 0xff49d6c5 },
+    { "resonators", 0xff91dc72 }, { "finish", 0xffaaa0f6 },
+};
+
+// Numbers in a skin are read as the framework's variant reads them (text as a
+// decimal number, a fraction truncated toward zero), except that what no
+// integer can hold saturates and what is not finite reads as 0, so that no
+// file can make a conversion overflow.
+juce::int64 int64FromVar (const juce::var& value)
+{
+    if (value.isInt() || value.isInt64() || value.isBool())
+        return (juce::int64) value;
+
+    const auto number = value.isDouble() ? (double) value : value.isString() ? value.toString().getDoubleValue() : 0.0;
+
+    if (! std::isfinite (number))
+        return 0;
+
+    constexpr auto limit = 9.2e18;
+    return (juce::int64) std::trunc (juce::jlimit (-limit, limit, number));
+}
+
+int intFromVar (const juce::var& value)
+{
+    return (int) juce::jlimit ((juce::int64) std::numeric_limits<int>::min(), (juce::int64) std::numeric_limits<int>::max(),
+                               int64FromVar (value));
+}
+
+// A canvas side: snapped, at most 16384; a missing, non-numeric or non-finite
+// value, or one that snaps to 0 or less, leaves the side unset (0).
+int canvasSideFromVar (const juce::var& value)
+{
+    const bool isNumber = value.isInt() || value.isInt64() || (value.isDouble() && std::isfinite ((double) value));
+
+    if (! isNumber)
+        return 0;
+
+    const auto bounded = juce::jlimit ((juce::int64) -2 * maximumCanvasSide, (juce::int64) 2 * maximumCanvasSide, int64FromVar (value));
+    const auto snapped = SkinLayout::snapToGrid ((int) bounded);
+    return snapped <= 0 ? 0 : juce::jmin (snapped, maximumCanvasSide);
+}
+
+juce::DynamicObject* objectIn (const juce::var& value)
+{
+    return value.isObject() ? value.getDynamicObject() : nullptr;
+}
+} // namespace
+
+SkinLayout::SkinLayout()
+{
+    load();
+    addDefaultPalette();
+}
+
+SkinLayout SkinLayout::fromText (const juce::String& text)
+{
+    SkinLayout skin { NoLoad {} };
+    skin.readText (text);
+    return skin;
+}
+
+void SkinLayout::setPosition (const juce::String& name, juce::Point<int> position)
+{
+    positions[name] = { snapToGrid (position.x), snapToGrid (position.y) };
+    save();
+}
+
+void SkinLayout::setSize (const juce::String& name, Size size)
+{
+    sizes[name] = { juce::jmax (size.width, 1), juce::jmax (size.height, 1) };
+    save();
+}
+
+void SkinLayout::setCanvasSize (Size size)
+{
+    canvasWidth = juce::jmax (snapToGrid (size.width), gridSize);
+    canvasHeight = juce::jmax (snapToGrid (size.height), gridSize);
+    save();
+}
+
+SkinLayout::Size SkinLayout::getCanvasSize() const
+{
+    if (canvasWidth <= 0 || canvasHeight <= 0)
+        return { 1600, 1000 };
+
+    return { canvasWidth, canvasHeight };
+}
+
+int SkinLayout::snapToGrid (int value)
+{
+    const auto snapped = (juce::int64) std::roundf ((float) value / (float) gridSize) * gridSize;
+    return (int) juce::jlimit ((juce::int64) std::numeric_limits<int>::min(), (juce::int64) std::numeric_limits<int>::max(), snapped);
+}
+
+juce::File SkinLayout::getSkinFile()
+{
+    const auto appData = appDataFolder();
+
+    if (appData == juce::File())
+        return {};
+
+    return appData.getChildFile ("Quillory Audio").getChildFile ("Thwomper V2").getChildFile ("ThwomperSkin.json");
+}
+
+juce::Colour SkinLayout::defaultSectionColour (const juce::String& group)
+{
+    for (const auto& entry : sectionGroups)
+        if (group == entry.name)
+            return juce::Colour (entry.defaultColour);
+
+    return juce::Colour (sectionGroups[1].defaultColour);
+}
+
+void SkinLayout::addDefaultPalette()
+{
+    bool added = false;
+
+    for (const auto& group : sectionGroups)
+        added = palette.emplace (group.name, juce::Colour (group.defaultColour)).second || added;
+
+    if (added)
+        save();
+}
+
+juce::String SkinLayout::embeddedDefaultText()
+{
+    for (int i = 0; i < EmbeddedResources::count; ++i)
+    {
+        if (std::strcmp (EmbeddedResources::fileNames[i], "ThwomperSkin.json") == 0)
+        {
+            int size = 0;
+            const auto* data = EmbeddedResources::getByName (EmbeddedResources::resourceNames[i], size);
+            return data != nullptr ? juce::String::fromUTF8 (data, size) : juce::String();
+        }
+    }
+
+    return {};
+}
+
+void SkinLayout::load()
+{
+    const auto file = getSkinFile();
+
+    if (file.existsAsFile())
+        userFileNeedsBackup = ! readText (file.loadFileAsString());
+    else
+        readText (embeddedDefaultText());
+}
+
+void SkinLayout::save()
+{
+    const auto file = getSkinFile();
+
+    if (file == juce::File() || ! file.getParentDirectory().createDirectory())
+        return;
+
+    // The unusable file is kept beside the new one; without that copy the
+    // file is not replaced, so that no layout the user made is lost.
+    if (userFileNeedsBackup && file.existsAsFile() && ! file.copyFileTo (file.getSiblingFile ("ThwomperSkin.json.bak")))
+        return;
+
+    userFileNeedsBackup = false;
+    file.replaceWithText (toText(), false, false, nullptr);
+}
+
+bool SkinLayout::readText (const juce::String& text)
+{
+    if (text.isEmpty())
+        return false;
+
+    const auto root = juce::JSON::parse (text);
+
+    if (objectIn (root) == nullptr)
+        return false;
+
+    const auto version = intFromVar (root.getProperty ("version", {}));
+
+    if (version != 3 && version != 4)
+        return false;
+
+    canvasWidth = canvasSideFromVar (root.getProperty ("canvasWidth", {}));
+    canvasHeight = canvasSideFromVar (root.getProperty ("canvasHeight", {}));
+
+    auto* sections = objectIn (root.getProperty ("sections", {}));
+
+    if (sections == nullptr)
+        return false;
+
+    for (const auto& section : sections->getProperties())
+    {
+        const auto* entry = objectIn (section.value);
+
+        if (entry == nullptr)
+            continue;
+
+        const auto name = section.name.toString();
+
+        if (entry->hasProperty ("x") && entry->hasProperty ("y"))
+            positions[name] = { intFromVar (entry->getProperty ("x")), intFromVar (entry->getProperty ("y")) };
+
+        const Size size { intFromVar (entry->getProperty ("width")), intFromVar (entry->getProperty ("height")) };
+
+        if (size.width > 0 && size.height > 0)
+            sizes[name] = size;
+    }
+
+    if (auto* colours = objectIn (root.getProperty ("palette", {})))
+        for (const auto& colour : colours->getProperties())
+            palette[colour.name.toString()] = juce::Colour ((juce::uint32) (int64FromVar (colour.value) & 0xffffffff));
+
+    return true;
+}
+
+juce::String SkinLayout::toText() const
+{
+    std::set<juce::String> sectionNames;
+
+    for (const auto& entry : positions)
+        sectionNames.insert (entry.first);
+
+    for (const auto& entry : sizes)
+        sectionNames.insert (entry.first);
+
+    auto* sections = new juce::DynamicObject();
+
+    for (const auto& name : sectionNames)
+    {
+        auto* section = new juce::DynamicObject();
+
+        if (const auto position = positions.find (name); position != positions.end())
+        {
+            section->setProperty ("x", position->second.x);
+            section->setProperty ("y", position->second.y);
+        }
+
+        if (const auto size = sizes.find (name); size != sizes.end() && size->second.width > 0 && size->second.height > 0)
+        {
+            section->setProperty ("width", size->second.width);
+            section->setProperty ("height", size->second.height);
+        }
+
+        sections->setProperty (name, juce::var (section));
+    }
+
+    auto* colours = new juce::DynamicObject();
+
+    for (const auto& [name, colour] : palette)
+        colours->setProperty (name, (juce::int64) colour.getARGB());
+
+    auto* root = new juce::DynamicObject();
+    root->setProperty ("version", 4);
+    root->setProperty ("grid", gridSize);
+    root->setProperty ("canvasWidth", canvasWidth);
+    root->setProperty ("canvasHeight", canvasHeight);
+    root->setProperty ("sections", juce::var (sections));
+    root->setProperty ("palette", juce::var (colours));
+
+    return juce::JSON::toString (juce::var (root), true);
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <juce_graphics/juce_graphics.h>
+
+#include <map>
+
+// The editor's geometry and section colours: the canvas size, positions and
+// sizes of the sound panel's stages and sub-sections, control offsets and
+// sizes, and the palette of five section colours, all in canvas units on an
+// 8-pixel grid. Kept in the user's "ThwomperSkin.json" (one line of JSON);
+// while there is none, the default skin compiled into the program is read.
+// Every change is written to the file at once; nothing is saved on
+// destruction. Message thread only.
+class SkinLayout
+{
+public:
+    struct Size
+    {
+        int width = 0;
+        int height = 0;
+
+        bool operator== (const Size& other) const noexcept { return width == other.width && height == other.height; }
+        bool operator!= (const Size& other) const noexcept { return ! operator== (other); }
+    };
+
+    // Loads the user's skin file (or the embedded default while there is
+    // none), then adds the missing section colours.
+    SkinLayout();
+
+    // A skin read from the given text exactly as load reads a file, without
+    // touching the disk and without adding default colours. Its save writes the
+    // user's skin file like any other skin's.
+    static SkinLayout fromText (const juce::String& text);
+
+    // Keys: stage names; sub-section names (sizes) and name + "/offset"
+    // (positions); "control/" + key (offsets) and "control-size/" + key (sizes).
+    // Entries with other names are kept and saved again.
+    std::map<juce::String, juce::Point<int>> positions;
+    std::map<juce::String, Size> sizes;                 // both sides >= 1
+    std::map<juce::String, juce::Colour> palette;       // section group -> colour
+    int canvasWidth = 0;                                // a multiple of 8; 0 while unset
+    int canvasHeight = 0;
+
+    // Snaps both coordinates to the grid, then saves.
+    void setPosition (const juce::String& name, juce::Point<int> position);
+    // Raises each side to at least 1 (no snapping), then saves.
+    void setSize (const juce::String& name, Size size);
+    // Snaps each side to the grid, at least 8, then saves.
+    void setCanvasSize (Size size);
+    // The stored canvas, or 1600 x 1000 while either side is unset.
+    Size getCanvasSize() const;
+
+    // v / 8 rounded half away from zero, times 8: 3 -> 0, 4 -> 8, -4 -> -8.
+    static int snapToGrid (int value);
+
+    // "<app data>/Quillory Audio/Thwomper V2/ThwomperSkin.json"; an empty File
+    // when there is no app-data folder (nothing is then read or written).
+    static juce::File getSkinFile();
+
+    // Adds the default colour of each of the five section groups that has none;
+    // saves once when it added any.
+    void addDefaultPalette();
+
+    // The colour a section group ("velocity", "synthesis", "dispersion",
+    // "resonators", "finish") gets when the palette has none; the "synthesis"
+    // colour for any other name.
+    static juce::Colour defaultSectionColour (const juce::String& group);
+
+    // Reads the user's file, or the embedded default while there is none. A
+    // user file that cannot be used (unreadable, malformed, a version other than
+    // 3 or 4, no "sections") is copied to "ThwomperSkin.json.bak" before the
+    // first save replaces it.
+    void load();
+    // Writes the whole skin over the user's file (through a temporary file).
+    // Failures are silent; the skin in memory keeps its values.
+    void save();
+
+    // Reads skin text into this skin as load does. Returns whether the text was
+    // a usable skin: a JSON object of version 3 or 4 with "sections".
+    bool readText (const juce::String& text);
+    // The one-line JSON text that save writes.
+    juce::String toText() const;
+
+    static juce::String embeddedDefaultText();
+
+private:
+    struct NoLoad {};
+    explicit SkinLayout (NoLoad) {}
+
+    // Set when load found a user file it could not use: save backs it up first.
+    bool userFileNeedsBackup = false;
+};

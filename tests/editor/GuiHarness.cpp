@@ -1,0 +1,170 @@
+#include "tests/editor/GuiHarness.h"
+#include "tests/editor/WindowManagerAtoms.h"
+
+#include <cstdlib>
+#include <memory>
+
+namespace juce
+{
+// The framework's Linux message loop step (juce_linux_Messaging.cpp): runs
+// what is pending on its message queue and X11 connection; returns whether
+// anything ran.
+bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
+} // namespace juce
+
+namespace gui
+{
+void initialise()
+{
+    static const auto framework = []
+    {
+        defineWindowManagerAtoms();
+        auto initialiser = std::make_unique<juce::ScopedJuceInitialiser_GUI>();
+        juce::LookAndFeel::getDefaultLookAndFeel().setDefaultSansSerifTypefaceName ("DejaVu Sans");
+        return initialiser;
+    }();
+    juce::ignoreUnused (framework);
+}
+
+void pumpMessages (int milliseconds)
+{
+    const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) milliseconds;
+
+    while (juce::Time::getMillisecondCounter() < end)
+        if (! juce::dispatchNextMessageOnSystemQueue (true))
+            juce::Thread::sleep (1);
+}
+
+bool pumpUntil (const std::function<bool()>& done, int limitMilliseconds)
+{
+    const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) limitMilliseconds;
+
+    while (! done())
+    {
+        if (juce::Time::getMillisecondCounter() >= end)
+            return false;
+
+        pumpMessages (5);
+    }
+
+    return true;
+}
+
+//==============================================================================
+DesktopWindow::DesktopWindow (juce::Component& c) : content (c), eventTime (juce::Time::currentTimeMillis())
+{
+    content.addToDesktop (juce::ComponentPeer::windowAppearsOnTaskbar);
+    content.setVisible (true);
+    pumpUntil ([this] { return content.isShowing(); });
+}
+
+DesktopWindow::~DesktopWindow()
+{
+    if (content.isOnDesktop())
+        content.removeFromDesktop();
+}
+
+juce::ComponentPeer& DesktopWindow::peer() const
+{
+    auto* p = content.getPeer();
+    jassert (p != nullptr);
+    return *p;
+}
+
+bool DesktopWindow::takeKeyboardFocus()
+{
+    return pumpUntil ([this]
+    {
+        if (! peer().isFocused())
+            peer().grabFocus();
+
+        return peer().isFocused();
+    }, 5000);
+}
+
+void DesktopWindow::sendMouse (juce::Point<float> position, juce::ModifierKeys buttons)
+{
+    // Events far enough apart in time that two clicks never make a double-click.
+    eventTime += 1000;
+    juce::ModifierKeys::currentModifiers = juce::ModifierKeys::currentModifiers.withoutMouseButtons().withFlags (buttons.getRawFlags());
+    peer().handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, position, juce::ModifierKeys::currentModifiers,
+                             juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation, eventTime);
+}
+
+void DesktopWindow::mouseMove (juce::Point<float> position)
+{
+    heldButtons = {};
+    sendMouse (position, {});
+}
+
+void DesktopWindow::mouseDown (juce::Point<float> position, juce::ModifierKeys buttons)
+{
+    heldButtons = buttons;
+    sendMouse (position, buttons);
+}
+
+void DesktopWindow::mouseDrag (juce::Point<float> position)
+{
+    sendMouse (position, heldButtons);
+}
+
+void DesktopWindow::mouseUp (juce::Point<float> position)
+{
+    heldButtons = {};
+    sendMouse (position, {});
+}
+
+void DesktopWindow::click (juce::Point<float> position, juce::ModifierKeys buttons)
+{
+    mouseMove (position);
+    mouseDown (position, buttons);
+    mouseUp (position);
+}
+
+bool DesktopWindow::pressKey (const juce::KeyPress& key)
+{
+    return peer().handleKeyPress (key);
+}
+
+bool DesktopWindow::keyStateChanged (bool isKeyDown)
+{
+    return peer().handleKeyUpOrDown (isKeyDown);
+}
+
+//==============================================================================
+juce::Image snapshot (juce::Component& component)
+{
+    return component.createComponentSnapshot (component.getLocalBounds(), true, 1.0f);
+}
+
+bool writePng (const juce::Image& image, const juce::File& file)
+{
+    if (! file.getParentDirectory().createDirectory())
+        return false;
+
+    file.deleteFile();
+    juce::FileOutputStream stream (file);
+    return stream.openedOk() && juce::PNGImageFormat().writeImageToStream (image, stream);
+}
+
+juce::File snapshotFile (const juce::String& name)
+{
+    return juce::File::getCurrentWorkingDirectory().getChildFile ("snapshots").getChildFile (name + ".png");
+}
+
+testing::AssertionResult pixelIs (const juce::Image& image, juce::Point<int> point, juce::Colour expected, int tolerance)
+{
+    if (! image.getBounds().contains (point))
+        return testing::AssertionFailure() << point.toString() << " lies outside the image " << image.getBounds().toString();
+
+    const auto actual = image.getPixelAt (point.x, point.y);
+    const auto near = [tolerance] (juce::uint8 a, juce::uint8 b) { return std::abs ((int) a - (int) b) <= tolerance; };
+
+    if (near (actual.getAlpha(), expected.getAlpha()) && near (actual.getRed(), expected.getRed())
+        && near (actual.getGreen(), expected.getGreen()) && near (actual.getBlue(), expected.getBlue()))
+        return testing::AssertionSuccess();
+
+    return testing::AssertionFailure() << "pixel " << point.toString() << " is " << actual.toDisplayString (true)
+                                       << ", expected " << expected.toDisplayString (true) << " (tolerance " << tolerance << ")";
+}
+} // namespace gui

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <functional>
+
+// What every editor test uses: the framework's GUI started once, a pinned
+// typeface, components in real windows on the X display (Xvfb in the test
+// run) with mouse and keys delivered through the window's peer, a message
+// loop run on demand, PNG snapshots and pixel probes.
+namespace gui
+{
+// Starts the framework's GUI once for the process, the calling thread becoming
+// the message thread, and pins the default sans-serif typeface to the
+// installed "DejaVu Sans", so that text draws alike on every machine. Call it
+// first in every test (fixtures: in SetUp); later calls do nothing.
+void initialise();
+
+// Runs the message loop (messages, timers, window events) for the given time.
+void pumpMessages (int milliseconds);
+
+// Runs the message loop until done() holds or the limit passes; returns done().
+bool pumpUntil (const std::function<bool()>& done, int limitMilliseconds = 10000);
+
+// A component shown in a top-level window of its own on the display, at its
+// current size, until this goes. Mouse events and keys go through the
+// window's peer, as the window system's would, with positions in the
+// window's coordinates (which are the component's own).
+class DesktopWindow
+{
+public:
+    explicit DesktopWindow (juce::Component& content);
+    ~DesktopWindow();
+
+    juce::ComponentPeer& peer() const;
+
+    // Asks the window system for the keyboard focus and waits until the window has it.
+    bool takeKeyboardFocus();
+
+    void mouseMove (juce::Point<float> position);
+    void mouseDown (juce::Point<float> position, juce::ModifierKeys buttons = juce::ModifierKeys::leftButtonModifier);
+    // Moves with the buttons of the last mouseDown held.
+    void mouseDrag (juce::Point<float> position);
+    void mouseUp (juce::Point<float> position);
+    // Move, press and release at one position.
+    void click (juce::Point<float> position, juce::ModifierKeys buttons = juce::ModifierKeys::leftButtonModifier);
+
+    // A key press as the window receives it; returns whether a component used it.
+    bool pressKey (const juce::KeyPress& key);
+    // A key going down or up, after which components see keyStateChanged.
+    bool keyStateChanged (bool isKeyDown);
+
+private:
+    void sendMouse (juce::Point<float> position, juce::ModifierKeys buttons);
+
+    juce::Component& content;
+    juce::ModifierKeys heldButtons;
+    juce::int64 eventTime = 0;
+};
+
+// The component as it paints itself (children included), at scale 1.
+juce::Image snapshot (juce::Component& component);
+
+// Writes the image as a PNG file, creating its folder; returns whether it worked.
+bool writePng (const juce::Image& image, const juce::File& file);
+
+// "snapshots/<name>.png" in the test's working folder, for looking at what a
+// test saw.
+juce::File snapshotFile (const juce::String& name);
+
+// Whether the pixel at the point has the expected colour, each of alpha,
+// red, green and blue within tolerance (colours unpremultiplied).
+testing::AssertionResult pixelIs (const juce::Image& image, juce::Point<int> point, juce::Colour expected, int tolerance = 0);
+} // namespace gui

@@ -1,0 +1,249 @@
+// The skin model: what a skin text loads as, grid snapping, the setters, the
+// embedded default skin and the user's skin file.
+
+#include "editor/SkinLayout.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <optional>
+
+namespace
+{
+using Size = SkinLayout::Size;
+using Point = juce::Point<int>;
+
+struct LoadCase
+{
+    const char* what;
+    const char* text;
+    bool usable;
+    Size canvas;                                          // as stored (0 = unset)
+    std::vector<std::pair<const char*, Point>> positions; // exactly these
+    std::vector<std::pair<const char*, Size>> sizes;      // exactly these
+    std::vector<std::pair<const char*, juce::uint32>> palette;
+};
+
+const LoadCase loadCases[] = {
+    { "empty text", "", false, {}, {}, {}, {} },
+    { "malformed JSON", R"({"version": 4, "sections": {)", false, {}, {}, {}, {} },
+    { "not an object", R"([4, 8])", false, {}, {}, {}, {} },
+    { "version 2", R"({"version": 2, "canvasWidth": 800, "canvasHeight": 600, "sections": {"a": {"x": 1, "y": 2}}})", false, {}, {}, {}, {} },
+    { "version 5", R"({"version": 5, "canvasWidth": 800, "canvasHeight": 600, "sections": {"a": {"x": 1, "y": 2}}})", false, {}, {}, {}, {} },
+    { "version as text", R"({"version": "3", "canvasWidth": 800, "canvasHeight": 600, "sections": {}})", true, { 800, 600 }, {}, {}, {} },
+    { "no sections: canvas only, palette not read",
+      R"({"version": 4, "canvasWidth": 1601, "canvasHeight": 1604, "palette": {"velocity": 4292251197}})", false,
+      { 1600, 1608 }, {}, {}, {} },
+    { "negative canvas is unset", R"({"version": 4, "canvasWidth": -1600, "canvasHeight": 3, "sections": {}})", true, { 0, 0 }, {}, {}, {} },
+    { "huge canvas is capped", R"({"version": 4, "canvasWidth": 1e12, "canvasHeight": 99999, "sections": {}})", true, { 16384, 16384 }, {}, {}, {} },
+    { "fractional canvas truncates before snapping", R"({"version": 4, "canvasWidth": 1603.9, "canvasHeight": 1044.2, "sections": {}})", true,
+      { 1600, 1048 }, {}, {}, {} },
+    { "non-numeric or non-finite canvas is missing", R"({"version": 4, "canvasWidth": "1600", "canvasHeight": 1e999, "sections": {}})", true,
+      { 0, 0 }, {}, {}, {} },
+    { "sections",
+      R"({"version": 4, "sections": {"a": {"x": 5, "y": 7}, "b": {"width": 0, "height": 50}, "c": {"x": 3},
+          "d": {"x": 2.9, "y": -2.9, "width": 10.7, "height": 1}, "e": 5, "f": {"x": 1e20, "y": -1e20, "width": 3e9, "height": 4}}})",
+      true, {},
+      { { "a", { 5, 7 } }, { "d", { 2, -2 } }, { "f", { std::numeric_limits<int>::max(), std::numeric_limits<int>::min() } } },
+      { { "d", { 10, 1 } }, { "f", { std::numeric_limits<int>::max(), 4 } } }, {} },
+    { "palette: above 2^31, negative, wider than 32 bits, fractional",
+      R"({"version": 4, "sections": {}, "palette": {"velocity": 4292251197, "finish": -2716099, "dispersion": 1099511627776.0,
+          "resonators": 1103789883136, "synthesis": 4282112511.75}})",
+      true, {}, {}, {},
+      { { "dispersion", 0x00000000 }, { "finish", 0xffd68e3d }, { "resonators", 0xff00ff00 }, { "synthesis", 0xff3bd9ff },
+        { "velocity", 0xffd68e3d } } },
+};
+
+class SkinLoad : public testing::TestWithParam<LoadCase> {};
+
+TEST_P (SkinLoad, ReadsWhatTheTextHolds)
+{
+    const auto& c = GetParam();
+    auto skin = SkinLayout::fromText ("");
+    EXPECT_EQ (skin.readText (juce::String::fromUTF8 (c.text)), c.usable);
+
+    EXPECT_EQ (skin.canvasWidth, c.canvas.width);
+    EXPECT_EQ (skin.canvasHeight, c.canvas.height);
+
+    ASSERT_EQ (skin.positions.size(), c.positions.size());
+    for (const auto& [name, position] : c.positions)
+        EXPECT_EQ (skin.positions[name], position) << name;
+
+    ASSERT_EQ (skin.sizes.size(), c.sizes.size());
+    for (const auto& [name, size] : c.sizes)
+    {
+        EXPECT_EQ (skin.sizes[name].width, size.width) << name;
+        EXPECT_EQ (skin.sizes[name].height, size.height) << name;
+    }
+
+    ASSERT_EQ (skin.palette.size(), c.palette.size());
+    for (const auto& [name, argb] : c.palette)
+        EXPECT_EQ (skin.palette[name].getARGB(), argb) << name;
+}
+
+INSTANTIATE_TEST_SUITE_P (Table, SkinLoad, testing::ValuesIn (loadCases),
+                          [] (const auto& info) { return "case" + std::to_string (info.index); });
+
+TEST (SkinGrid, SnapsToTheNearestMultipleOfEightWithHalvesAwayFromZero)
+{
+    const std::pair<int, int> cases[] = { { 0, 0 },     { 3, 0 },      { 4, 8 },     { 11, 8 },   { 12, 16 }, { 20, 24 },
+                                          { -3, 0 },    { -4, -8 },    { -12, -16 }, { -20, -24 }, { 1601, 1600 },
+                                          { std::numeric_limits<int>::max(), std::numeric_limits<int>::max() },
+                                          { std::numeric_limits<int>::min(), std::numeric_limits<int>::min() } };
+
+    for (const auto& [value, snapped] : cases)
+        EXPECT_EQ (SkinLayout::snapToGrid (value), snapped) << value;
+}
+
+//==============================================================================
+// Files: the user's skin lives under the test's fresh HOME.
+class SkinFile : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        file = SkinLayout::getSkinFile();
+        ASSERT_NE (file, juce::File());
+        file.getParentDirectory().deleteRecursively();
+    }
+
+    void TearDown() override { file.getParentDirectory().deleteRecursively(); }
+
+    void writeUserFile (const juce::String& text) const
+    {
+        ASSERT_TRUE (file.getParentDirectory().createDirectory());
+        ASSERT_TRUE (file.replaceWithText (text, false, false, nullptr));
+    }
+
+    juce::File backup() const { return file.getSiblingFile ("ThwomperSkin.json.bak"); }
+
+    juce::File file;
+};
+
+TEST_F (SkinFile, LivesInTheMakersFolderOfTheAppDataFolder)
+{
+    EXPECT_TRUE (file.getFullPathName().endsWith ("/.config/Quillory Audio/Thwomper V2/ThwomperSkin.json"))
+        << file.getFullPathName();
+}
+
+TEST_F (SkinFile, DefaultSkinLoadsWithoutWritingAndSavesByteEqual)
+{
+    const SkinLayout skin;
+    EXPECT_FALSE (file.exists()) << "nothing is written at start-up";
+    EXPECT_FALSE (file.getParentDirectory().exists());
+
+    EXPECT_EQ (skin.getCanvasSize(), (Size { 1624, 1040 }));
+    EXPECT_EQ (skin.positions.at ("synthesis"), (Point { 208, 56 }));
+    EXPECT_EQ (skin.sizes.at ("resonator 2"), (Size { 480, 200 }));
+    EXPECT_EQ (skin.positions.at ("waveform/offset"), (Point { -12, 8 }));
+    EXPECT_EQ (skin.positions.at ("control/dispersion-power"), (Point { -576, -32 }));
+    EXPECT_EQ (skin.sizes.at ("control-size/resonator-3-grid"), (Size { 468, 106 }));
+    EXPECT_EQ (skin.positions.at ("filter/anchored"), (Point { 0, 0 }));
+    EXPECT_EQ (skin.palette.size(), 5u);
+    EXPECT_EQ (skin.palette.at ("velocity").getARGB(), 0xffd68e3du);
+    EXPECT_EQ (skin.palette.at ("finish").getARGB(), 0xfffef831u);
+
+    auto copy = skin;
+    copy.save();
+    juce::MemoryBlock written;
+    ASSERT_TRUE (file.loadFileAsData (written));
+    written.append ("\r\n", 2);
+
+    const auto embedded = SkinLayout::embeddedDefaultText();
+    ASSERT_TRUE (embedded.endsWith ("}}\r\n"));
+    EXPECT_EQ (written.toString(), embedded);
+    EXPECT_TRUE (written.toString().startsWith (R"({"version": 4, "grid": 8, "canvasWidth": 1624, "canvasHeight": 1040, "sections": {"clapper": {"width": 136, "height": 120}, )"));
+}
+
+TEST_F (SkinFile, UsableUserFileWithEveryColourIsReadAndLeftAsItIs)
+{
+    const juce::String text = R"({"version": 3, "canvasWidth": 1200, "canvasHeight": 800, "sections": {"velocity": {"x": 5, "y": 7}},
+        "palette": {"velocity": 1, "synthesis": 2, "dispersion": 3, "resonators": 4, "finish": 5, "extra": 6}})";
+    writeUserFile (text);
+
+    const SkinLayout skin;
+    EXPECT_EQ (skin.getCanvasSize(), (Size { 1200, 800 }));
+    EXPECT_EQ (skin.positions.at ("velocity"), (Point { 5, 7 }));
+    EXPECT_EQ (skin.palette.size(), 6u);
+    EXPECT_EQ (file.loadFileAsString(), text);
+    EXPECT_FALSE (backup().exists());
+}
+
+TEST_F (SkinFile, MissingColoursAreAddedAndSavedOnce)
+{
+    writeUserFile (R"({"version": 4, "canvasWidth": 800, "canvasHeight": 560, "sections": {}, "palette": {"velocity": 1}})");
+
+    const SkinLayout skin;
+    EXPECT_EQ (skin.palette.at ("velocity").getARGB(), 1u);
+    EXPECT_EQ (skin.palette.at ("dispersion").getARGB(), 0xff49d6c5u);
+    EXPECT_EQ (file.loadFileAsString(),
+               R"({"version": 4, "grid": 8, "canvasWidth": 800, "canvasHeight": 560, "sections": {}, "palette": {"dispersion": 4283029189, )"
+               R"("finish": 4289372406, "resonators": 4287749234, "synthesis": 4282112511, "velocity": 1}})");
+    EXPECT_FALSE (backup().exists());
+}
+
+TEST_F (SkinFile, UnusableUserFileIsBackedUpBeforeItIsReplaced)
+{
+    const char* const unusable[] = {
+        R"({"version": 5, "canvasWidth": 1200, "canvasHeight": 800, "sections": {"velocity": {"x": 5, "y": 7}}})",
+        R"({"version": 4, "canvasWidth": 1200, "sections": {"velocity": {"x": 5,)",
+        R"({"version": 4, "canvasWidth": 1200, "canvasHeight": 800, "palette": {"velocity": 1}})",
+    };
+
+    for (const auto* text : unusable)
+    {
+        SCOPED_TRACE (text);
+        file.getParentDirectory().deleteRecursively();
+        writeUserFile (text);
+
+        const SkinLayout skin;
+        EXPECT_TRUE (skin.positions.empty());
+        EXPECT_EQ (skin.palette.size(), 5u) << "the default colours are added";
+        EXPECT_EQ (skin.palette.at ("velocity").getARGB(), 0xff5ec9ffu);
+
+        EXPECT_EQ (backup().loadFileAsString(), text) << "the original bytes are kept";
+        EXPECT_TRUE (file.loadFileAsString().contains (R"("velocity": 4284402175)"));
+    }
+}
+
+TEST_F (SkinFile, SettersSnapClampAndSave)
+{
+    auto skin = SkinLayout::fromText ("");
+    skin.setSize ("a", { 0, -5 });
+    skin.setPosition ("b", { 11, -4 });
+    EXPECT_EQ (skin.sizes.at ("a"), (Size { 1, 1 }));
+    EXPECT_EQ (skin.positions.at ("b"), (Point { 8, -8 }));
+    EXPECT_EQ (file.loadFileAsString(),
+               R"({"version": 4, "grid": 8, "canvasWidth": 0, "canvasHeight": 0, "sections": {"a": {"width": 1, "height": 1}, "b": {"x": 8, "y": -8}}, "palette": {}})");
+
+    EXPECT_EQ (skin.getCanvasSize(), (Size { 1600, 1000 }));
+    skin.canvasWidth = 1200;
+    EXPECT_EQ (skin.getCanvasSize(), (Size { 1600, 1000 })) << "either side unset gives the fallback";
+
+    const std::pair<Size, Size> canvases[] = { { { 3, 12 }, { 8, 16 } },  { { 0, -40 }, { 8, 8 } },
+                                               { { 1203, 797 }, { 1200, 800 } }, { { 1, 11 }, { 8, 8 } } };
+
+    for (const auto& [asked, stored] : canvases)
+    {
+        skin.setCanvasSize (asked);
+        EXPECT_EQ (skin.getCanvasSize(), stored);
+        EXPECT_TRUE (file.loadFileAsString().contains ("\"canvasWidth\": " + juce::String (stored.width) + ", \"canvasHeight\": "
+                                                       + juce::String (stored.height)));
+    }
+}
+
+TEST_F (SkinFile, SavedSkinReadsBackTheSame)
+{
+    auto skin = SkinLayout::fromText ("");
+    skin.canvasWidth = 1624;
+    skin.canvasHeight = 1040;
+    skin.positions["resonator 1/offset"] = { -25, 85 };
+    skin.sizes["x"] = { 3, 4 };
+    skin.palette["finish"] = juce::Colour (0x80123456);
+    skin.save();
+
+    const auto reread = SkinLayout::fromText (file.loadFileAsString());
+    EXPECT_EQ (reread.toText(), skin.toText());
+    EXPECT_EQ (reread.palette.at ("finish").getARGB(), 0x80123456u);
+}
+} // namespace
