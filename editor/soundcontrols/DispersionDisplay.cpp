@@ -1,0 +1,91 @@
+#include "editor/soundcontrols/DispersionDisplay.h"
+#include "editor/PaletteColours.h"
+
+#include <cmath>
+
+namespace dispersiondisplay
+{
+int columnsFor (float width) noexcept
+{
+    return juce::jmax (2, (int) width);
+}
+
+juce::Path tracePath (juce::Rectangle<float> area, const std::vector<float>& samples, int firstColumn, int lastColumn)
+{
+    juce::Path path;
+    const auto total = (juce::int64) samples.size();
+
+    if (total == 0)
+        return path;
+
+    const juce::int64 n = columnsFor (area.getWidth());
+    const float middle = area.getCentreY(), scale = area.getHeight() * 0.42f;
+
+    for (juce::int64 k = juce::jmax (0, firstColumn); k <= juce::jmin ((juce::int64) lastColumn, n - 1); ++k)
+    {
+        const auto from = k * total / n;
+        const auto to = juce::jmin (total, (k + 1) * total / n + 1);
+        float lo = 1.0f, hi = -1.0f;
+
+        for (auto i = from; i < to; ++i)
+        {
+            lo = juce::jmin (lo, samples[(size_t) i]);
+            hi = juce::jmax (hi, samples[(size_t) i]);
+        }
+
+        const float x = area.getX() + (float) k;
+        path.startNewSubPath (x, middle - hi * scale);
+        path.lineTo (x, middle - lo * scale);
+    }
+
+    return path;
+}
+
+juce::Range<int> highlightColumns (float width, float activity) noexcept
+{
+    const int n = columnsFor (width);
+    const int halfWidth = juce::jmax (3, n / 28);
+    const int centre = (int) std::lround ((float) (n - 1) * juce::jlimit (0.0f, 1.0f, activity));
+    return { juce::jmax (0, centre - halfWidth), juce::jmin (n - 1, centre + halfWidth) };
+}
+
+void paint (juce::Graphics& g, juce::Rectangle<float> area, const std::vector<float>& samples, float activity,
+            bool bypassed, juce::Colour sectionColour)
+{
+    const float x = area.getX(), y = area.getY(), w = area.getWidth(), h = area.getHeight();
+
+    g.setColour (paletteColours::displayBackground);
+    g.fillRoundedRectangle (area, 5.0f);
+
+    g.setColour (paletteColours::displayGrid.withAlpha (0.5f));
+
+    if (w > 16.0f)
+        for (int i = 1; i <= 3; ++i)
+            g.fillRect (x + 8.0f, (float) (int) (y + (float) i * h / 4.0f), w - 16.0f, 1.0f);
+
+    g.setColour (paletteColours::outline);
+    g.drawRoundedRectangle (x + 0.5f, y + 0.5f, juce::jmax (0.0f, w - 1.0f), juce::jmax (0.0f, h - 1.0f), 5.0f, 1.0f);
+
+    if (! samples.empty())
+    {
+        g.setColour (sectionColour.withAlpha (bypassed ? 0.25f : 0.86f));
+        g.strokePath (tracePath (area, samples, 0, columnsFor (w) - 1), juce::PathStrokeType (1.0f));
+
+        if (! bypassed)
+        {
+            const auto columns = highlightColumns (w, activity);
+            const auto highlight = tracePath (area, samples, columns.getStart(), columns.getEnd());
+            g.setColour (sectionColour.brighter (0.8f).withAlpha (0.28f));
+            g.strokePath (highlight, juce::PathStrokeType (5.0f));
+            g.setColour (sectionColour.brighter (0.95f));
+            g.strokePath (highlight, juce::PathStrokeType (2.0f));
+        }
+    }
+
+    g.setColour (paletteColours::textMuted);
+    g.setFont (juce::Font (9.0f, juce::Font::bold));
+    g.drawText (juce::String::fromUTF8 ("DISPERSER \xc2\xb7 SINE RESPONSE \xc2\xb7 500 MS"),
+                juce::Rectangle<float> (x + 9.0f, y + 4.0f, juce::jmax (0.0f, w - 18.0f), juce::jmax (0.0f, h - 8.0f)),
+                juce::Justification::topLeft, true);
+}
+} // namespace dispersiondisplay
