@@ -1,6 +1,7 @@
 #!/bin/sh
 # Builds everything and runs every test (an X server is provided by Xvfb for the
-# window tests), then the concurrency and bad-input tests under sanitizers.
+# window tests), then the concurrency and bad-input tests under sanitizers
+# (some of which open windows too).
 set -eu
 cd "$(dirname "$0")/.."
 . ./scripts/build-settings.sh
@@ -9,5 +10,5 @@ cd "$(dirname "$0")/.."
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release $THWOMPER_CMAKE_LAUNCHER
 cmake --build build
 xvfb-run -a -s "-screen 0 1920x1080x24" ctest --test-dir build --output-on-failure -j "$(nproc)"
-./scripts/sanitize.sh
+xvfb-run -a -s "-screen 0 1920x1080x24" ./scripts/sanitize.sh
 ./scripts/fuzz.sh 60
