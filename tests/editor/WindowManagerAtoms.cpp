@@ -7,6 +7,10 @@
 
 namespace gui
 {
+// The connection stays open for the whole run. Held here, where the leak
+// checker sees it, rather than in a function's static that the optimiser drops.
+::Display* atomsConnection = nullptr;
+
 void defineWindowManagerAtoms()
 {
     static auto* const display = []
@@ -20,6 +24,6 @@ void defineWindowManagerAtoms()
 
         return d;
     }();
-    (void) display;
+    atomsConnection = display;
 }
 } // namespace gui
