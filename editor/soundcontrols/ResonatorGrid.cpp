@@ -2,6 +2,7 @@
 #include "editor/PaletteColours.h"
 
 #include <cmath>
+#include <limits>
 
 namespace
 {

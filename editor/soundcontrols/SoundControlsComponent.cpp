@@ -84,7 +84,6 @@ SoundControlsComponent::SoundControlsComponent (ThwomperV2AudioProcessor& p) : p
     chokeSelector = std::make_unique<ChokeSelector>();
     addAndMakeVisible (*chokeSelector);
     oscilloscope = std::make_unique<Oscilloscope>();
-    oscilloscope->colour = paletteColours::accent;
     addAndMakeVisible (*oscilloscope);
 
     for (auto* display : { oscEnvelopeDisplay.get(), noiseEnvelopeDisplay.get(), pitchEnvelopeDisplay.get() })
@@ -96,6 +95,12 @@ SoundControlsComponent::SoundControlsComponent (ThwomperV2AudioProcessor& p) : p
     addAndMakeVisible (evolveButton);
     pasteButton.setEnabled (! processor.presetManager.clipboardValues.empty());
 
+    const auto& previewed = soundcontrols::dispersionPreviewParameters();
+
+    for (size_t i = 0; i < previewSliders.size(); ++i)
+        previewSliders[i] = findSlider (previewed[i]);
+
+    updateSectionVisibility();
     startTimer (timerIntervalMs);
     setLookAndFeel (&panelLookAndFeel);
 }
@@ -210,11 +215,12 @@ void SoundControlsComponent::createSliders (SliderGroup group)
             case SliderGroup::combFrequencies: combFrequencySliders[(size_t) comb++] = slider; break;
             case SliderGroup::combFeedbacks: combFeedbackSliders[(size_t) comb++] = slider; break;
             case SliderGroup::banks:
-                if (row.style == SliderStyle::bankHz && row.caption == "Shift")
+                // Each bank's shift, high-pass, level and pan, bank after bank.
+                if (row.parameter.startsWith ("metalBankShift"))
                     bankShiftSliders[(size_t) bank] = static_cast<HzSlider*> (slider);
-                else if (row.style == SliderStyle::bankHz)
+                else if (row.parameter.startsWith ("metalBankHighpassCutoff"))
                     bankHighpassSliders[(size_t) bank] = static_cast<HzSlider*> (slider);
-                else if (row.style == SliderStyle::bankLevel)
+                else if (row.parameter.startsWith ("metalBankLevel"))
                     bankLevelSliders[(size_t) bank] = static_cast<BankLevelSlider*> (slider);
                 else
                     bankPanSliders[(size_t) bank++] = slider;
@@ -440,10 +446,9 @@ void SoundControlsComponent::updateResonatorPreview()
         return;
 
     ResonatorPreview::Inputs inputs {};
-    const auto& names = soundcontrols::dispersionPreviewParameters();
 
     for (size_t i = 0; i < inputs.size(); ++i)
-        inputs[i] = (float) findSlider (names[i])->getValue();
+        inputs[i] = (float) previewSliders[i]->getValue();
 
     if (resonatorPreview.update (inputs, processor.getSampleRate()))
         repaint (dispersionActivityBounds);

@@ -20,6 +20,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -177,6 +178,8 @@ private:
     int toCanvas (int pixels) const;
 
     ResponseCalculator responses;
+    // The dispersion sliders the preview is computed from, in its order.
+    std::array<juce::Slider*, std::tuple_size_v<ResonatorPreview::Inputs>> previewSliders {};
     // Set while setSound rebinds: the displays are refreshed once at its end,
     // not for every control the binding moves.
     bool rebinding = false;
