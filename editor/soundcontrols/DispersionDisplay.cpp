@@ -1,5 +1,6 @@
 #include "editor/soundcontrols/DispersionDisplay.h"
 #include "editor/PaletteColours.h"
+#include "editor/soundcontrols/DisplayStyle.h"
 
 #include <cmath>
 
@@ -54,8 +55,7 @@ void paint (juce::Graphics& g, juce::Rectangle<float> area, const std::vector<fl
 {
     const float x = area.getX(), y = area.getY(), w = area.getWidth(), h = area.getHeight();
 
-    g.setColour (paletteColours::displayBackground);
-    g.fillRoundedRectangle (area, 5.0f);
+    displaystyle::fillBackground (g, area, 5.0f);
 
     g.setColour (paletteColours::displayGrid.withAlpha (0.5f));
 

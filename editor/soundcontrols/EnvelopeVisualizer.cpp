@@ -1,5 +1,6 @@
 #include "editor/soundcontrols/EnvelopeVisualizer.h"
 #include "editor/PaletteColours.h"
+#include "editor/soundcontrols/DisplayStyle.h"
 
 #include <cmath>
 
@@ -96,11 +97,8 @@ void EnvelopeVisualizer::paint (juce::Graphics& g)
 {
     const float w = (float) getWidth(), h = (float) getHeight();
 
-    g.setColour (paletteColours::displayBackground);
-    g.fillRoundedRectangle (0.0f, 0.0f, w, h, 4.0f);
-
-    g.setColour (paletteColours::displayGrid.withAlpha ((juce::uint8) 0xa6));
-    g.drawLine (0.0f, h / 2.0f, w, h / 2.0f, 1.0f);
+    displaystyle::fillBackground (g, getLocalBounds().toFloat(), 4.0f);
+    displaystyle::drawCentreLine (g, getLocalBounds().toFloat());
     g.drawRoundedRectangle (0.5f, 0.5f, w - 1.0f, h - 1.0f, 4.0f, 1.0f);
 
     g.setColour (colour);

@@ -1,5 +1,6 @@
 #include "editor/soundcontrols/FilterVisualizer.h"
 #include "editor/PaletteColours.h"
+#include "editor/soundcontrols/DisplayStyle.h"
 
 #include <cmath>
 
@@ -64,10 +65,8 @@ void FilterVisualizer::paint (juce::Graphics& g)
 {
     const float w = (float) getWidth(), h = (float) getHeight();
 
-    g.setColour (paletteColours::displayBackground);
-    g.fillRoundedRectangle (0.0f, 0.0f, w, h, 4.0f);
-
-    g.setColour (paletteColours::displayGrid.withAlpha ((juce::uint8) 0xa6));
+    displaystyle::fillBackground (g, getLocalBounds().toFloat(), 4.0f);
+    g.setColour (displaystyle::gridColour());
 
     for (int i = 1; i <= 3; ++i)
         g.fillRect ((float) (int) ((float) i * w / 4.0f), 0.0f, 1.0f, h);

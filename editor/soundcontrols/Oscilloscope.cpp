@@ -1,5 +1,6 @@
 #include "editor/soundcontrols/Oscilloscope.h"
 #include "editor/PaletteColours.h"
+#include "editor/soundcontrols/DisplayStyle.h"
 
 #include <algorithm>
 #include <cmath>
@@ -53,16 +54,14 @@ void Oscilloscope::paint (juce::Graphics& g)
 {
     const float w = (float) getWidth(), h = (float) getHeight();
 
-    g.setColour (paletteColours::displayBackground);
-    g.fillRoundedRectangle (0.0f, 0.0f, w, h, 5.0f);
-
-    g.setColour (paletteColours::displayGrid.withAlpha ((juce::uint8) 0xa6));
+    displaystyle::fillBackground (g, getLocalBounds().toFloat(), 5.0f);
+    g.setColour (displaystyle::gridColour());
 
     if (h > 0.0f)
         for (int i = 1; i <= 3; ++i)
             g.fillRect ((float) (int) (w * (float) i * 0.25f), 0.0f, 1.0f, h);
 
-    g.drawLine (0.0f, h / 2.0f, w, h / 2.0f, 1.0f);
+    displaystyle::drawCentreLine (g, getLocalBounds().toFloat());
 
     g.setColour (colour);
     g.strokePath (getTracePath(), juce::PathStrokeType (1.5f));

@@ -1,5 +1,5 @@
 #include "editor/soundcontrols/WaveformVisualizer.h"
-#include "editor/PaletteColours.h"
+#include "editor/soundcontrols/DisplayStyle.h"
 
 #include <cmath>
 
@@ -127,13 +127,8 @@ void WaveformVisualizer::traceSample()
 
 void WaveformVisualizer::paint (juce::Graphics& g)
 {
-    const float w = (float) getWidth(), h = (float) getHeight();
-
-    g.setColour (paletteColours::displayBackground);
-    g.fillRoundedRectangle (0.0f, 0.0f, w, h, 4.0f);
-
-    g.setColour (paletteColours::displayGrid.withAlpha ((juce::uint8) 0xa6));
-    g.drawLine (0.0f, h / 2.0f, w, h / 2.0f, 1.0f);
+    displaystyle::fillBackground (g, getLocalBounds().toFloat(), 4.0f);
+    displaystyle::drawCentreLine (g, getLocalBounds().toFloat());
 
     g.setColour (colour);
     g.strokePath (waveformPath, juce::PathStrokeType (2.0f));

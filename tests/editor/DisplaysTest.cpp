@@ -113,6 +113,22 @@ TEST_F (Displays, ThePlayheadSitsOnTheCurveBetweenItsLimits)
     EXPECT_EQ (envelope.getPlayheadPoint()->y, height) << "without length the playhead sits on the bottom edge";
 }
 
+// A response display, and the responses it draws.
+class Responses : public Displays
+{
+protected:
+    void SetUp() override
+    {
+        Displays::SetUp();
+        display.setSize ((int) width, (int) height);
+    }
+
+    void show (const std::vector<float>& bins) { display.setResponse (bins.data(), (int) bins.size()); }
+
+    ResponseCalculator responses;
+    FilterVisualizer display;
+};
+
 // The response curve's y at each column, from the display's path.
 std::vector<float> columnsOf (const FilterVisualizer& display)
 {
@@ -154,14 +170,11 @@ float voiceLowpassDcGain (float cutoffHz, float resonance)
     return y;
 }
 
-TEST_F (Displays, AnOpenLowPassIsAFlatLineAtTheVoiceFiltersOwnGain)
+TEST_F (Responses, AnOpenLowPassIsAFlatLineAtTheVoiceFiltersOwnGain)
 {
-    ResponseCalculator responses;
-    FilterVisualizer display;
-    display.setSize ((int) width, (int) height);
     const auto& bins = responses.filterResponse (20000.0f, 0.707f, 0.0f);
     ASSERT_EQ (bins.size(), 513u);
-    display.setResponse (bins.data(), (int) bins.size());
+    show (bins);
 
     const auto ys = columnsOf (display);
     ASSERT_EQ (ys.size(), (size_t) width);
@@ -176,18 +189,14 @@ TEST_F (Displays, AnOpenLowPassIsAFlatLineAtTheVoiceFiltersOwnGain)
         EXPECT_NEAR (ys[x], expectedY, x < columnOf (10000.0f) ? 0.5f : 1.5f) << "column " << x;
 
     // A cutoff away from the limit passes low frequencies at 0 dB: mid-height.
-    display.setResponse (responses.filterResponse (2000.0f, 0.707f, 0.0f).data(), ResponseCalculator::numBins);
+    show (responses.filterResponse (2000.0f, 0.707f, 0.0f));
     EXPECT_NEAR (columnsOf (display)[columnOf (40.0f)], height / 2.0f, 0.5f);
     EXPECT_GT (columnsOf (display)[columnOf (15000.0f)], height / 2.0f + 20.0f) << "and cuts the highs";
 }
 
-TEST_F (Displays, ANotchDipsAtItsCutoff)
+TEST_F (Responses, ANotchDipsAtItsCutoff)
 {
-    ResponseCalculator responses;
-    FilterVisualizer display;
-    display.setSize ((int) width, (int) height);
-    const auto& bins = responses.filterResponse (1000.0f, 0.707f, 3.0f);
-    display.setResponse (bins.data(), (int) bins.size());
+    show (responses.filterResponse (1000.0f, 0.707f, 3.0f));
     const auto ys = columnsOf (display);
 
     const float dipDb = (height / 2.0f - ys[columnOf (1000.0f)]) * 96.0f / height;
@@ -196,13 +205,9 @@ TEST_F (Displays, ANotchDipsAtItsCutoff)
     EXPECT_NEAR (ys[columnOf (15000.0f)], height / 2.0f, 1.5f);
 }
 
-TEST_F (Displays, AnEqualiserBoostPeaksAtItsCentre)
+TEST_F (Responses, AnEqualiserBoostPeaksAtItsCentre)
 {
-    ResponseCalculator responses;
-    FilterVisualizer display;
-    display.setSize ((int) width, (int) height);
-    const auto& bins = responses.equaliserResponse (1000.0f, 12.0f, 1.0f);
-    display.setResponse (bins.data(), (int) bins.size());
+    show (responses.equaliserResponse (1000.0f, 12.0f, 1.0f));
     const auto ys = columnsOf (display);
 
     const auto highest = (size_t) std::distance (ys.begin(), std::min_element (ys.begin(), ys.end()));
