@@ -1,6 +1,5 @@
 #include "editor/soundcontrols/SoundControlsComponent.h"
 #include "editor/PaletteColours.h"
-#include "editor/soundcontrols/DispersionDisplay.h"
 #include "editor/soundcontrols/EnvelopePlayhead.h"
 
 #include <cmath>
@@ -13,7 +12,8 @@ using soundcontrols::SliderRow;
 using soundcontrols::SliderStyle;
 
 constexpr int sampleWaveform = 5;
-const juce::Colour waveformTextColour { 0xff34d1ff };
+// The waveform box's text, and tinted the Evolve button.
+const juce::Colour highlightColour { 0xff34d1ff };
 
 // The waveform number a parameter value plays: halves round away from zero.
 int waveformNumber (float value)
@@ -24,8 +24,6 @@ int waveformNumber (float value)
 
 SoundControlsComponent::SoundControlsComponent (ThwomperV2AudioProcessor& p) : processor (p)
 {
-    using namespace soundcontrols;
-
     createSliders (SliderGroup::oscillator);
     createWaveformBox();
 
@@ -91,7 +89,7 @@ SoundControlsComponent::SoundControlsComponent (ThwomperV2AudioProcessor& p) : p
 
     addAndMakeVisible (copyButton);
     addAndMakeVisible (pasteButton);
-    evolveButton.setColour (juce::TextButton::buttonColourId, waveformTextColour.withAlpha ((juce::uint8) 0x33));
+    evolveButton.setColour (juce::TextButton::buttonColourId, highlightColour.withAlpha ((juce::uint8) 0x33));
     addAndMakeVisible (evolveButton);
     pasteButton.setEnabled (! processor.presetManager.clipboardValues.empty());
 
@@ -239,7 +237,7 @@ void SoundControlsComponent::createWaveformBox()
         waveformBox->addItem (name, id++);
 
     waveformBox->setName ("NoArrow");
-    waveformBox->setColour (juce::ComboBox::textColourId, waveformTextColour);
+    waveformBox->setColour (juce::ComboBox::textColourId, highlightColour);
     addAndMakeVisible (*waveformBox);
 }
 
