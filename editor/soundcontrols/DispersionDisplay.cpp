@@ -11,18 +11,22 @@ int columnsFor (float width) noexcept
     return juce::jmax (2, (int) width);
 }
 
-juce::Path tracePath (juce::Rectangle<float> area, const std::vector<float>& samples, int firstColumn, int lastColumn)
+void ColumnRanges::update (const std::vector<float>& samples, int previewGeneration, int columns)
 {
-    juce::Path path;
+    if (previewGeneration == generation && (int) lows.size() == (samples.empty() ? 0 : columns))
+        return;
+
+    generation = previewGeneration;
+    lows.clear();
+    highs.clear();
     const auto total = (juce::int64) samples.size();
 
     if (total == 0)
-        return path;
+        return;
 
-    const juce::int64 n = columnsFor (area.getWidth());
-    const float middle = area.getCentreY(), scale = area.getHeight() * 0.42f;
+    const juce::int64 n = columns;
 
-    for (juce::int64 k = juce::jmax (0, firstColumn); k <= juce::jmin ((juce::int64) lastColumn, n - 1); ++k)
+    for (juce::int64 k = 0; k < n; ++k)
     {
         const auto from = k * total / n;
         const auto to = juce::jmin (total, (k + 1) * total / n + 1);
@@ -34,9 +38,21 @@ juce::Path tracePath (juce::Rectangle<float> area, const std::vector<float>& sam
             hi = juce::jmax (hi, samples[(size_t) i]);
         }
 
+        lows.push_back (lo);
+        highs.push_back (hi);
+    }
+}
+
+juce::Path ColumnRanges::path (juce::Rectangle<float> area, int firstColumn, int lastColumn) const
+{
+    juce::Path path;
+    const float middle = area.getCentreY(), scale = area.getHeight() * 0.42f;
+
+    for (int k = juce::jmax (0, firstColumn); k <= juce::jmin (lastColumn, (int) lows.size() - 1); ++k)
+    {
         const float x = area.getX() + (float) k;
-        path.startNewSubPath (x, middle - hi * scale);
-        path.lineTo (x, middle - lo * scale);
+        path.startNewSubPath (x, middle - highs[(size_t) k] * scale);
+        path.lineTo (x, middle - lows[(size_t) k] * scale);
     }
 
     return path;
@@ -50,8 +66,8 @@ juce::Range<int> highlightColumns (float width, float activity) noexcept
     return { juce::jmax (0, centre - halfWidth), juce::jmin (n - 1, centre + halfWidth) };
 }
 
-void paint (juce::Graphics& g, juce::Rectangle<float> area, const std::vector<float>& samples, float activity,
-            bool bypassed, juce::Colour sectionColour)
+void paint (juce::Graphics& g, juce::Rectangle<float> area, const ColumnRanges& trace, float activity, bool bypassed,
+            juce::Colour sectionColour)
 {
     const float x = area.getX(), y = area.getY(), w = area.getWidth(), h = area.getHeight();
 
@@ -66,15 +82,15 @@ void paint (juce::Graphics& g, juce::Rectangle<float> area, const std::vector<fl
     g.setColour (paletteColours::outline);
     g.drawRoundedRectangle (x + 0.5f, y + 0.5f, juce::jmax (0.0f, w - 1.0f), juce::jmax (0.0f, h - 1.0f), 5.0f, 1.0f);
 
-    if (! samples.empty())
+    if (! trace.isEmpty())
     {
         g.setColour (sectionColour.withAlpha (bypassed ? 0.25f : 0.86f));
-        g.strokePath (tracePath (area, samples, 0, columnsFor (w) - 1), juce::PathStrokeType (1.0f));
+        g.strokePath (trace.path (area, 0, columnsFor (w) - 1), juce::PathStrokeType (1.0f));
 
         if (! bypassed)
         {
             const auto columns = highlightColumns (w, activity);
-            const auto highlight = tracePath (area, samples, columns.getStart(), columns.getEnd());
+            const auto highlight = trace.path (area, columns.getStart(), columns.getEnd());
             g.setColour (sectionColour.brighter (0.8f).withAlpha (0.28f));
             g.strokePath (highlight, juce::PathStrokeType (5.0f));
             g.setColour (sectionColour.brighter (0.95f));

@@ -9,7 +9,6 @@ namespace
 constexpr float left = 9.0f, top = 8.0f;
 constexpr float lowestFrequency = 10.0f, frequencySpan = 1800.0f;   // 10 Hz .. 18 kHz
 constexpr float highestFeedback = 0.995f;
-constexpr int repaintIntervalMs = 33;
 
 // Frequency to the fraction 0..1 of the plot's width.
 float widthFraction (float frequency) noexcept
@@ -33,12 +32,6 @@ ResonatorGrid::ResonatorGrid (SliderSet frequencies, SliderSet feedbacks)
     : frequencySliders (frequencies), feedbackSliders (feedbacks)
 {
     paintedValues = currentValues();
-    startTimer (repaintIntervalMs);
-}
-
-ResonatorGrid::~ResonatorGrid()
-{
-    stopTimer();
 }
 
 void ResonatorGrid::setDimmed (bool shouldBeDimmed)
@@ -81,13 +74,11 @@ std::array<float, 2 * ResonatorGrid::combsPerGrid> ResonatorGrid::currentValues(
     return values;
 }
 
-void ResonatorGrid::timerCallback()
+void ResonatorGrid::repaintIfChanged()
 {
     // The picture depends only on the sizes, the dimming (both repaint when
     // they change) and these values.
-    const auto values = currentValues();
-
-    if (values != paintedValues)
+    if (currentValues() != paintedValues)
         repaint();
 }
 
@@ -143,6 +134,7 @@ void ResonatorGrid::moveDraggedPoint (juce::Point<float> position)
 
     frequencySliders[(size_t) dragIndex]->setValue (frequency, juce::sendNotificationSync);
     feedbackSliders[(size_t) dragIndex]->setValue (feedback, juce::sendNotificationSync);
+    repaintIfChanged();
 }
 
 void ResonatorGrid::paint (juce::Graphics& g)

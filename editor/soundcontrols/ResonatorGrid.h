@@ -9,7 +9,7 @@
 // takes the nearest point and moves it there; a drag keeps moving it. The grid
 // holds no values itself: it moves the panel's hidden frequency and feedback
 // sliders, whose attachments carry the values on.
-class ResonatorGrid : public juce::Component, private juce::Timer
+class ResonatorGrid : public juce::Component
 {
 public:
     static constexpr int combsPerGrid = 4;
@@ -18,7 +18,10 @@ public:
     // The sliders of the bank's four combs, in comb order; a comb whose two
     // sliders are not both given is neither drawn nor picked.
     ResonatorGrid (SliderSet frequencySliders, SliderSet feedbackSliders);
-    ~ResonatorGrid() override;
+
+    // Repaints when a slider's value moved since the last paint (a host, a
+    // preset or the panel's binding moved it); the owner calls it on its timer.
+    void repaintIfChanged();
 
     // Dimmed while the resonator section is bypassed: the points fade, input
     // still works.
@@ -40,7 +43,6 @@ public:
     void paint (juce::Graphics&) override;
 
 private:
-    void timerCallback() override;
     bool hasComb (int comb) const noexcept;
     void moveDraggedPoint (juce::Point<float> position);
     void paintComb (juce::Graphics&, int comb) const;
@@ -49,7 +51,7 @@ private:
     SliderSet frequencySliders, feedbackSliders;
     int dragIndex = -1;
     bool dimmed = false;
-    // The values last painted: the timer repaints only when they change.
+    // The values last painted.
     std::array<float, 2 * combsPerGrid> paintedValues {};
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ResonatorGrid)

@@ -47,5 +47,6 @@ bool ResonatorPreview::update (const Inputs& inputs, double sampleRate)
     for (auto& s : samples)
         s /= peak;
 
+    ++generation;
     return true;
 }

@@ -21,10 +21,13 @@ public:
     bool update (const Inputs& inputs, double sampleRate);
 
     const std::vector<float>& getSamples() const noexcept { return samples; }
+    // Counts the previews computed: a new number means new samples.
+    int getGeneration() const noexcept { return generation; }
 
 private:
     std::vector<float> samples;
     Inputs previewedInputs {};
     double previewedRate = 0.0;
     bool valid = false;
+    int generation = 0;
 };

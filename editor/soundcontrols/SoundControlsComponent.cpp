@@ -460,7 +460,10 @@ void SoundControlsComponent::timerCallback()
     updateResonatorPreview();
 
     for (auto& grid : resonatorGrids)
+    {
         grid->setDimmed (resonatorPowerSwitch.getToggleState());
+        grid->repaintIfChanged();
+    }
 
     if (currentSound < 0)
         return;

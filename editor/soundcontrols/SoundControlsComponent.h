@@ -4,6 +4,7 @@
 #include "editor/ThwomperLookAndFeel.h"
 #include "editor/soundcontrols/BankSliders.h"
 #include "editor/soundcontrols/ChannelSelectors.h"
+#include "editor/soundcontrols/DispersionDisplay.h"
 #include "editor/soundcontrols/EnvelopeVisualizer.h"
 #include "editor/soundcontrols/FilterVisualizer.h"
 #include "editor/soundcontrols/Oscilloscope.h"
@@ -83,9 +84,9 @@ public:
     // Writes every laid-out stage and sub-section into the skin.
     void saveLayoutToSkin();
 
-    // Every 30 ms: visibility, waveform display, dispersion preview, grid
-    // dimming, and for the bound sound the scope, the playheads and the
-    // dispersion activity; each repaints only what changed.
+    // Every 30 ms: visibility, waveform display, dispersion preview, the
+    // grids' dimming and points, and for the bound sound the scope, the
+    // playheads and the dispersion activity; each repaints only what changed.
     void timerCallback() override;
 
     void paint (juce::Graphics&) override;
@@ -146,6 +147,7 @@ public:
     // The dispersion display: the preview of the section's response, and how
     // far the current hit has played through it (0..1; 0 while bypassed).
     ResonatorPreview resonatorPreview;
+    dispersiondisplay::ColumnRanges dispersionTrace;
     float dispersionActivity = 0.0f;
     juce::Rectangle<int> dispersionActivityBounds;
 

@@ -178,6 +178,11 @@ void SoundControlsComponent::paint (juce::Graphics& g)
     }
 
     if (showAdvanced)
-        dispersiondisplay::paint (g, dispersionActivityBounds.toFloat(), resonatorPreview.getSamples(), dispersionActivity,
-                                  dispersionPowerSwitch.getToggleState(), getSectionColour ("dispersion"));
+    {
+        const auto area = dispersionActivityBounds.toFloat();
+        dispersionTrace.update (resonatorPreview.getSamples(), resonatorPreview.getGeneration(),
+                                dispersiondisplay::columnsFor (area.getWidth()));
+        dispersiondisplay::paint (g, area, dispersionTrace, dispersionActivity, dispersionPowerSwitch.getToggleState(),
+                                  getSectionColour ("dispersion"));
+    }
 }

@@ -343,11 +343,25 @@ TEST_F (Displays, TheDispersionDisplayDrawsOneSegmentPerColumn)
     samples[0] = 1.0f;
     samples[999] = -1.0f;
 
-    const auto columns = gui::subPathsOf (dispersiondisplay::tracePath (area, samples, 0, 99));
+    dispersiondisplay::ColumnRanges trace;
+    trace.update (samples, 1, dispersiondisplay::columnsFor (area.getWidth()));
+
+    const auto columns = gui::subPathsOf (trace.path (area, 0, 99));
     ASSERT_EQ (columns.size(), 100u);
     EXPECT_EQ (columns[0], (std::vector<juce::Point<float>> { { 10.0f, 45.0f - 21.0f }, { 10.0f, 45.0f } }));
     EXPECT_EQ (columns[99], (std::vector<juce::Point<float>> { { 109.0f, 45.0f }, { 109.0f, 45.0f + 21.0f } }));
-    EXPECT_TRUE (dispersiondisplay::tracePath (area, {}, 0, 99).isEmpty());
+    EXPECT_EQ (gui::subPathsOf (trace.path (area, 95, 200)).size(), 5u) << "a highlight's few columns";
+
+    // The same preview is not reduced again; a new one is.
+    samples.assign (1000, 0.5f);
+    trace.update (samples, 1, 100);
+    EXPECT_EQ (gui::subPathsOf (trace.path (area, 0, 0))[0][0].y, 45.0f - 21.0f);
+    trace.update (samples, 2, 100);
+    EXPECT_EQ (gui::subPathsOf (trace.path (area, 0, 0))[0][0].y, 45.0f - 0.5f * 21.0f);
+
+    trace.update ({}, 3, 100);
+    EXPECT_TRUE (trace.isEmpty());
+    EXPECT_TRUE (trace.path (area, 0, 99).isEmpty());
 
     EXPECT_EQ (dispersiondisplay::highlightColumns (100.0f, 0.0f), juce::Range<int> (0, 3));
     EXPECT_EQ (dispersiondisplay::highlightColumns (100.0f, 1.0f), juce::Range<int> (96, 99));
