@@ -3,13 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
-
-#include <atomic>
-#include <chrono>
 #include <cstdlib>
 #include <memory>
-#include <thread>
 
 // The sound panel's message-thread work, one operation at a time, on a
 // processor prepared at 48 kHz: rebinding every control to another sound,
@@ -134,84 +129,3 @@ BENCHMARK (soundPanelSetSound)->Unit (benchmark::kMillisecond);
 BENCHMARK (soundPanelRefreshDisplays)->ArgName ("newPreview")->Arg (0)->Arg (1)->Unit (benchmark::kMicrosecond);
 BENCHMARK (soundPanelTimerTick)->ArgName ("playing")->Arg (0)->Arg (1)->Unit (benchmark::kMicrosecond);
 BENCHMARK (soundPanelPaint)->Unit (benchmark::kMillisecond);
-
-namespace juce
-{
-// The framework's Linux message loop step (juce_linux_Messaging.cpp): waits for
-// and runs what is pending on its message queue and X11 connection.
-bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
-} // namespace juce
-
-// The sound panel alone in a window on the X display, its message loop
-// running for 10 seconds as in a host: the message thread's CPU in per cent
-// of one core, while nothing plays and while the sequencer plays a pattern of
-// the selected sound with an audio thread running in real time.
-namespace
-{
-double threadCpuSeconds()
-{
-    rusage usage {};
-    getrusage (RUSAGE_THREAD, &usage);
-    return (double) usage.ru_utime.tv_sec + (double) usage.ru_utime.tv_usec * 1e-6 + (double) usage.ru_stime.tv_sec
-           + (double) usage.ru_stime.tv_usec * 1e-6;
-}
-
-void soundPanelMessageLoop (benchmark::State& state)
-{
-    if (! hasDisplay (state))
-        return;
-
-    PanelOnAProcessor p;
-    const bool playing = state.range (0) != 0;
-    std::atomic<bool> stop { false };
-    std::thread audio;
-
-    if (playing)
-    {
-        // Sound 1 on every fourth step, with its dispersion and resonators on.
-        for (int step = 0; step < 16; step += 4)
-            p.processor.setStep (0, 0, step, true, 1.0f);
-
-        for (const char* name : { "metalDispBypass", "metalCombBypass" })
-            p.processor.parameters.getParameter (soundParameterId (0, name))->setValueNotifyingHost (0.0f);
-
-        p.processor.setPlaying (true);
-        audio = std::thread ([&]
-        {
-            juce::AudioBuffer<float> buffer (p.processor.getTotalNumOutputChannels(), 512);
-            auto next = std::chrono::steady_clock::now();
-
-            while (! stop.load())
-            {
-                juce::MidiBuffer midi;
-                p.processor.processBlock (buffer, midi);
-                next += std::chrono::microseconds ((int) (1e6 * 512 / 48000.0));
-                std::this_thread::sleep_until (next);
-            }
-        });
-    }
-
-    gui::DesktopWindow window (p.panel);
-    gui::pumpMessages (1000);   // the first paint of the window is not measured
-
-    for (auto _ : state)
-    {
-        const auto before = threadCpuSeconds();
-        const auto start = juce::Time::getMillisecondCounterHiRes();
-
-        // The message loop as a host runs it: waiting for what comes.
-        while (juce::Time::getMillisecondCounterHiRes() < start + 10000.0)
-            juce::dispatchNextMessageOnSystemQueue (false);
-
-        const auto seconds = (juce::Time::getMillisecondCounterHiRes() - start) * 0.001;
-        state.counters["main %"] = 100.0 * (threadCpuSeconds() - before) / seconds;
-    }
-
-    stop = true;
-
-    if (audio.joinable())
-        audio.join();
-}
-} // namespace
-
-BENCHMARK (soundPanelMessageLoop)->ArgName ("playing")->Arg (0)->Arg (1)->Iterations (1)->Unit (benchmark::kSecond);

@@ -1,20 +1,109 @@
 #include "editor/ThwomperV2AudioProcessorEditor.h"
 #include "processor/state/DebugLog.h"
 
-ThwomperV2AudioProcessorEditor::ThwomperV2AudioProcessorEditor (ThwomperV2AudioProcessor& processor)
-    : juce::AudioProcessorEditor (processor)
+#include <cmath>
+
+namespace
 {
+double ratioOf (SkinLayout::Size canvas)
+{
+    return (double) canvas.width / (double) canvas.height;
+}
+} // namespace
+
+ThwomperV2AudioProcessorEditor::ThwomperV2AudioProcessorEditor (ThwomperV2AudioProcessor& p)
+    : juce::AudioProcessorEditor (p), mainPanel (p), thwomperProcessor (p)
+{
+    addAndMakeVisible (mainPanel);
+    mainPanel.onLayoutEditChanged = [this] (bool on) { onLayoutEditChanged (on); };
+
+    const auto size = initialSize (thwomperProcessor.getStoredEditorSize());
+    setSize (size.width, size.height);
     setResizable (true, true);
-    setResizeLimits (480, 320, 3840, 2560);
-    setSize (960, 640);
+    getConstrainer()->setFixedAspectRatio (ratioOf (mainPanel.getCanvasSize()));
+    setResizeLimits (800, 560, 5000, 4000);
+}
+
+ThwomperV2AudioProcessorEditor::~ThwomperV2AudioProcessorEditor() = default;
+
+SkinLayout::Size ThwomperV2AudioProcessorEditor::initialSize (const std::optional<ThwomperV2AudioProcessor::EditorSize>& stored)
+{
+    const SkinLayout::Size fallback { 1600, 1000 };
+
+    if (! stored.has_value() || stored->width < 1 || stored->height < 1)
+        return fallback;
+
+    // Sizes that earlier layouts stored.
+    const SkinLayout::Size earlier[] = { { 1600, 1350 }, { 1600, 1100 }, { 1200, 1100 }, { 1450, 1100 } };
+    const SkinLayout::Size size { stored->width, stored->height };
+
+    if (std::find (std::begin (earlier), std::end (earlier), size) != std::end (earlier))
+        return fallback;
+
+    return { juce::jmax (size.width, 1100), juce::jmax (size.height, 688) };
+}
+
+void ThwomperV2AudioProcessorEditor::resized()
+{
+    const auto width = getWidth();
+    const auto height = getHeight();
+
+    if (mainPanel.soundPanel.layoutEditing)
+    {
+        mainPanel.setTransform ({});
+        mainPanel.setBounds (getLocalBounds());
+
+        if (! resizingFromCode)
+            mainPanel.soundPanel.skinLayout.setCanvasSize ({ width, height });
+    }
+    else if (width > 0 && height > 0)
+    {
+        const auto canvas = mainPanel.getCanvasSize();
+        const auto scale = juce::jmin ((float) width / (float) canvas.width, (float) height / (float) canvas.height);
+        mainPanel.setBounds (0, 0, canvas.width, canvas.height);
+        mainPanel.setTransform (juce::AffineTransform::scale (scale).translated (((float) width - (float) canvas.width * scale) * 0.5f,
+                                                                                 ((float) height - (float) canvas.height * scale) * 0.5f));
+    }
+
+    thwomperProcessor.storeEditorSize ({ width, height });
+}
+
+void ThwomperV2AudioProcessorEditor::onLayoutEditChanged (bool on)
+{
+    const auto canvas = mainPanel.getCanvasSize();
+    resizingFromCode = true;
+
+    if (on)
+    {
+        getConstrainer()->setFixedAspectRatio (0.0);
+        setSize (canvas.width, canvas.height);
+    }
+    else
+    {
+        getConstrainer()->setFixedAspectRatio (ratioOf (canvas));
+    }
+
+    resized();
+    resizingFromCode = false;
 }
 
 void ThwomperV2AudioProcessorEditor::paint (juce::Graphics& g)
 {
-    g.fillAll (juce::Colour (0xff1b1d22));
-    g.setColour (juce::Colours::white);
-    g.setFont (28.0f);
-    g.drawText ("Thwomper V2", getLocalBounds(), juce::Justification::centred);
-    g.setFont (13.0f);
-    g.drawText (getLastLogMessage(), getLocalBounds().reduced (8), juce::Justification::bottomLeft);
+    // Only where the panel leaves the window free (what the panel covers
+    // whole), so that a repaint inside the panel paints nothing here.
+    const auto panel = mainPanel.getLocalBounds().toFloat().transformedBy (mainPanel.getTransform());
+    juce::RectangleList<int> free (getLocalBounds());
+    free.subtract (juce::Rectangle<int>::leftTopRightBottom ((int) std::ceil (panel.getX()), (int) std::ceil (panel.getY()),
+                                                             (int) std::floor (panel.getRight()), (int) std::floor (panel.getBottom())));
+    g.setColour (juce::Colour (0xff101116));
+    g.fillRectList (free);
+
+    // Shows where the canvas leaves a band free.
+    const auto band = juce::jmin (getHeight(), 40);
+    g.setColour (juce::Colour (0xffff0000));
+    g.setFont (juce::Font (14.0f));
+    g.drawText (getLastLogMessage(),
+                juce::Rectangle<float> (10.0f, (float) (getHeight() - band + 10), (float) juce::jmax (getWidth() - 20, 0),
+                                        (float) juce::jmax (band - 20, 0)),
+                juce::Justification::bottomRight, true);
 }

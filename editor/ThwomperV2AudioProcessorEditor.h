@@ -1,17 +1,39 @@
 #pragma once
 
+#include "editor/MainPanel.h"
 #include "processor/ThwomperV2AudioProcessor.h"
 
-#include <juce_gui_basics/juce_gui_basics.h>
+#include <juce_audio_processors/juce_audio_processors.h>
 
-// The plug-in's window.
+#include <optional>
+
+// The plug-in's window. It shows the main panel, laid out on the skin's
+// canvas and scaled uniformly into whatever size the window has (centred,
+// with even bands where the ratios differ), keeps the canvas's aspect ratio,
+// remembers its size in the processor's state, and sizes one to one while the
+// layout-edit mode is on. Message thread only.
 class ThwomperV2AudioProcessorEditor : public juce::AudioProcessorEditor
 {
 public:
     explicit ThwomperV2AudioProcessorEditor (ThwomperV2AudioProcessor& processor);
+    ~ThwomperV2AudioProcessorEditor() override;
 
-    void paint (juce::Graphics& g) override;
+    void paint (juce::Graphics&) override;
+    void resized() override;
+
+    // Called by the main panel when the layout-edit mode goes on or off.
+    void onLayoutEditChanged (bool on);
+
+    // The size to open at, from the size stored by an earlier window (none
+    // when the state has never held one); limits and ratio apply afterwards.
+    static SkinLayout::Size initialSize (const std::optional<ThwomperV2AudioProcessor::EditorSize>& stored);
+
+    MainPanel mainPanel;
+    juce::TooltipWindow tooltipWindow;
 
 private:
+    ThwomperV2AudioProcessor& thwomperProcessor;
+    bool resizingFromCode = false;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ThwomperV2AudioProcessorEditor)
 };

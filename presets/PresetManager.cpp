@@ -31,10 +31,16 @@ void PresetManager::clearModifiedFlags()
 }
 
 // A change of a "PARAM" marks the sound its "id" names ("s03_..." is sound 2), a
-// change of a "Sample" the sound of its "voiceIndex"; every change marks the kit.
-void PresetManager::valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier&)
+// change of a "Sample" the sound of its "voiceIndex"; every change marks the kit
+// but the editor's window size, which is no edit of the kit.
+void PresetManager::valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property)
 {
     if (loading)
+        return;
+
+    static const juce::Identifier editorWidth ("editorWidth"), editorHeight ("editorHeight");
+
+    if (tree == parameters.state && (property == editorWidth || property == editorHeight))
         return;
 
     kitModified = true;

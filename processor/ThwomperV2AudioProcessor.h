@@ -11,6 +11,7 @@
 #include <array>
 #include <atomic>
 #include <mutex>
+#include <optional>
 
 constexpr int numPatterns = 4;
 constexpr int numSequencerRows = 12;
@@ -125,6 +126,26 @@ public:
     // restore a state on its own thread while the editor shows them.
     juce::String getSoundName (int soundIndex) const;
     void renameSound (int soundIndex, const juce::String& newName);
+
+    //==============================================================================
+    // Editor support (message thread)
+
+    // The editor window's last size, kept in the state tree as "editorWidth"
+    // and "editorHeight": it travels with the host state and kit files but is
+    // not an edit of the kit. Empty while the tree has no "editorWidth"; a
+    // missing "editorHeight" reads as 0.
+    struct EditorSize
+    {
+        int width = 0;
+        int height = 0;
+    };
+    std::optional<EditorSize> getStoredEditorSize() const;
+    void storeEditorSize (EditorSize size);
+
+    // Tells the host that the saved state changed without a parameter changing
+    // (sequencer, note map, mute and solo, names, samples, kit and sound loads),
+    // so that it offers to save the project.
+    void announceStateChange();
 
     juce::MidiKeyboardState keyboardState;
     // Entry i: the sound that MIDI note 36 + i plays (0..11; anything else plays nothing).

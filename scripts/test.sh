@@ -1,7 +1,6 @@
 #!/bin/sh
 # Builds everything and runs every test (an X server is provided by Xvfb for the
-# window tests), then the concurrency and bad-input tests under sanitizers
-# (some of which open windows too).
+# window tests), then the concurrency and bad-input tests under sanitizers.
 set -eu
 cd "$(dirname "$0")/.."
 . ./scripts/build-settings.sh
@@ -10,5 +9,5 @@ cd "$(dirname "$0")/.."
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release $THWOMPER_CMAKE_LAUNCHER
 cmake --build build
 xvfb-run -a -s "-screen 0 1920x1080x24" ctest --test-dir build --output-on-failure -j "$(nproc)"
-xvfb-run -a -s "-screen 0 1920x1080x24" ./scripts/sanitize.sh
+./scripts/sanitize.sh
 ./scripts/fuzz.sh 60

@@ -35,6 +35,14 @@ void pumpMessages (int milliseconds)
             juce::Thread::sleep (1);
 }
 
+void runMessageLoop (int milliseconds)
+{
+    const auto end = juce::Time::getMillisecondCounterHiRes() + milliseconds;
+
+    while (juce::Time::getMillisecondCounterHiRes() < end)
+        juce::dispatchNextMessageOnSystemQueue (false);
+}
+
 bool pumpUntil (const std::function<bool()>& done, int limitMilliseconds)
 {
     const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) limitMilliseconds;
@@ -51,22 +59,23 @@ bool pumpUntil (const std::function<bool()>& done, int limitMilliseconds)
 }
 
 //==============================================================================
-DesktopWindow::DesktopWindow (juce::Component& c) : content (c), eventTime (juce::Time::currentTimeMillis())
+DesktopWindow::DesktopWindow (juce::Component& c) : content (&c), eventTime (juce::Time::currentTimeMillis())
 {
-    content.addToDesktop (juce::ComponentPeer::windowAppearsOnTaskbar);
-    content.setVisible (true);
-    pumpUntil ([this] { return content.isShowing(); });
+    c.addToDesktop (juce::ComponentPeer::windowAppearsOnTaskbar);
+    c.setVisible (true);
+    pumpUntil ([&c] { return c.isShowing(); });
 }
 
 DesktopWindow::~DesktopWindow()
 {
-    if (content.isOnDesktop())
-        content.removeFromDesktop();
+    if (content != nullptr && content->isOnDesktop())
+        content->removeFromDesktop();
 }
 
 juce::ComponentPeer& DesktopWindow::peer() const
 {
-    auto* p = content.getPeer();
+    jassert (content != nullptr);
+    auto* p = content->getPeer();
     jassert (p != nullptr);
     return *p;
 }

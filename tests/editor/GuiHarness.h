@@ -17,14 +17,27 @@ namespace gui
 // first in every test (fixtures: in SetUp); later calls do nothing.
 void initialise();
 
+// Calls initialise when built. Put one first in a fixture, before any member
+// that starts a timer or posts a message (a processor does both): what is
+// posted before the framework's GUI starts can be lost.
+struct Initialiser
+{
+    Initialiser() { initialise(); }
+};
+
 // Runs the message loop (messages, timers, window events) for the given time.
 void pumpMessages (int milliseconds);
+
+// The same as a host's loop runs it: sleeping until the next event, so that
+// the process's CPU use is the program's own (for measurements).
+void runMessageLoop (int milliseconds);
 
 // Runs the message loop until done() holds or the limit passes; returns done().
 bool pumpUntil (const std::function<bool()>& done, int limitMilliseconds = 10000);
 
 // A component shown in a top-level window of its own on the display, at its
-// current size, until this goes. Mouse events and keys go through the
+// current size, until this goes (or the component does: it may be deleted
+// first, as a host deletes an editor before its window). Mouse events and keys go through the
 // window's peer, as the window system's would, with positions in the
 // window's coordinates (which are the component's own).
 class DesktopWindow
@@ -54,7 +67,7 @@ public:
 private:
     void sendMouse (juce::Point<float> position, juce::ModifierKeys buttons);
 
-    juce::Component& content;
+    juce::Component::SafePointer<juce::Component> content;
     juce::ModifierKeys heldButtons;
     juce::int64 eventTime = 0;
 };

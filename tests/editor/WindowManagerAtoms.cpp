@@ -7,23 +7,31 @@
 
 namespace gui
 {
-// The connection stays open for the whole run. Held here, where the leak
-// checker sees it, rather than in a function's static that the optimiser drops.
-::Display* atomsConnection = nullptr;
+namespace
+{
+// Open until the process ends.
+struct AtomConnection
+{
+    AtomConnection() : display (::XOpenDisplay (nullptr))
+    {
+        if (display != nullptr)
+            for (const auto* name : { "WM_PROTOCOLS", "WM_TAKE_FOCUS", "WM_DELETE_WINDOW", "_NET_WM_PING", "WM_CHANGE_STATE",
+                                      "WM_STATE", "_NET_WM_WINDOW_TYPE", "_NET_WM_STATE", "_NET_WM_STATE_HIDDEN" })
+                ::XInternAtom (display, name, False);
+    }
+
+    ~AtomConnection()
+    {
+        if (display != nullptr)
+            ::XCloseDisplay (display);
+    }
+
+    ::Display* const display;
+};
+} // namespace
 
 void defineWindowManagerAtoms()
 {
-    static auto* const display = []
-    {
-        auto* d = ::XOpenDisplay (nullptr);
-
-        if (d != nullptr)
-            for (const auto* name : { "WM_PROTOCOLS", "WM_TAKE_FOCUS", "WM_DELETE_WINDOW", "_NET_WM_PING", "WM_CHANGE_STATE",
-                                      "WM_STATE", "_NET_WM_WINDOW_TYPE", "_NET_WM_STATE", "_NET_WM_STATE_HIDDEN" })
-                ::XInternAtom (d, name, False);
-
-        return d;
-    }();
-    atomsConnection = display;
+    static const AtomConnection connection;
 }
 } // namespace gui

@@ -166,6 +166,7 @@ TEST_F (ClapGuiTest, EmbedsTheEditorInTheHostsWindowAndRunsOnTheHostsLoop)
     ASSERT_TRUE (gui.getSize (plugin, &width, &height));
     EXPECT_GT (width, 0u);
     EXPECT_GT (height, 0u);
+    EXPECT_NEAR ((double) width / height, 1624.0 / 1040.0, 0.01) << "the editor keeps its canvas's ratio";
 
     clapabi::Window window {};
     window.api = "x11";

@@ -1,3 +1,4 @@
+#include "processor/ThwomperV2AudioProcessor.h"
 #include "targets/clap/ClapPlugin.h"
 #include "tests/targets/ClapTestHost.h"
 
@@ -136,4 +137,17 @@ TEST_F (ClapWrapperTest, EditorChangesMadeWhileTheHostProcessesArriveWholeAndInO
 
     for (int i = 0; i < drags; ++i)
         ASSERT_DOUBLE_EQ (values[(std::size_t) i], (double) (i % 120));
+}
+
+// Sequencer, note-map, mute, solo, name, sample and kit edits change the saved
+// state without a parameter: the host hears of it on its main thread.
+TEST_F (ClapWrapperTest, AStateChangeWithoutAParameterMarksTheHostsProjectDirty)
+{
+    auto& processor = dynamic_cast<ThwomperV2AudioProcessor&> (ClapPlugin::from (&instance.plugin()).getProcessor());
+    processor.announceStateChange();
+    EXPECT_EQ (host.stateMarkedDirty, 0) << "not from the caller's thread";
+    EXPECT_TRUE (host.callbackRequested);
+
+    host.runMainLoop (instance.plugin(), std::chrono::milliseconds (20));
+    EXPECT_EQ (host.stateMarkedDirty, 1);
 }

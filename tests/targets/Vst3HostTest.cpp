@@ -1,3 +1,5 @@
+#include "tests/editor/GuiHarness.h"
+
 #include <gtest/gtest.h>
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -17,7 +19,7 @@ protected:
         ASSERT_NE (plugin, nullptr) << error;
     }
 
-    juce::ScopedJuceInitialiser_GUI juce;
+    gui::Initialiser gui;
     juce::VST3PluginFormat format;
     juce::PluginDescription description;
     std::unique_ptr<juce::AudioPluginInstance> plugin;
@@ -106,4 +108,24 @@ TEST_F (Vst3Host, PlaysANoteFromItsSampleOnTheFirstOutput)
     }
 
     plugin->releaseResources();
+}
+
+// The host's editor window holds the plug-in's own view, which the plug-in's
+// copy of the framework builds and runs on the host's loop.
+TEST_F (Vst3Host, OpensItsEditorAtTheCanvasRatioAndClosesIt)
+{
+    ASSERT_TRUE (plugin->hasEditor());
+
+    for (int opening = 0; opening < 2; ++opening)
+    {
+        std::unique_ptr<juce::AudioProcessorEditor> editor (plugin->createEditorIfNeeded());
+        ASSERT_NE (editor, nullptr);
+        gui::DesktopWindow window (*editor);
+        gui::pumpMessages (200);
+
+        EXPECT_GT (editor->getWidth(), 0);
+        EXPECT_NEAR ((double) editor->getWidth() / editor->getHeight(), 1624.0 / 1040.0, 0.01);
+        // As a host does: the view goes before the window that holds it.
+        editor.reset();
+    }
 }

@@ -22,7 +22,10 @@ for _ in $(seq 1 60); do
     window=$(xdotool search --onlyvisible --name "^Thwomper V2$" 2>/dev/null | head -n 1)
     if [ -n "$window" ]; then
         sleep 1
-        import -window "$window" "$snapshot" 2>/dev/null
+        # From the screen: a window grabbed by itself comes out offset on a
+        # display without a window manager.
+        eval "$(xdotool getwindowgeometry --shell "$window")"
+        import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" "$snapshot" 2>/dev/null
         echo "Window $window is open; snapshot in $snapshot"
         exit 0
     fi

@@ -1,0 +1,354 @@
+#include "editor/MainPanel.h"
+
+namespace
+{
+constexpr int numPads = 12;
+constexpr int firstPadNote = 36;
+constexpr int lastEventNone = 0, lastEventOn = 1, lastEventOff = 2;
+
+// The zones of a pad, integer rectangles in strip coordinates.
+struct PadZones
+{
+    juce::Rectangle<int> inner, muteBadge, soloBadge, nameStrip, body, assignment, trigger;
+};
+
+PadZones zonesOf (const MainPanel::DrumPadComponent::Pad& pad)
+{
+    const auto x = pad.x, y = pad.y;
+    const auto innerWidth = juce::jmax (pad.width - 6, 0);
+    const auto innerHeight = juce::jmax (pad.height - 6, 0);
+    const auto headerHeight = juce::jmin (innerHeight, 20);
+    const auto muteWidth = juce::jmin (innerWidth, 18);
+    const auto soloWidth = juce::jmin (innerWidth - muteWidth, 18);
+    const auto bodyHeight = juce::jmax (innerHeight - headerHeight - 4, 0);
+    const auto assignmentHeight = (int) ((float) bodyHeight * 0.4f);
+
+    PadZones zones;
+    zones.inner = { x + 3, y + 3, innerWidth, innerHeight };
+    zones.muteBadge = { x + 4, y + 4, juce::jmax (muteWidth - 2, 0), juce::jmax (headerHeight - 2, 0) };
+    zones.soloBadge = { x + 4 + innerWidth - soloWidth, y + 4, juce::jmax (soloWidth - 2, 0), juce::jmax (headerHeight - 2, 0) };
+    zones.nameStrip = { x + 3 + muteWidth, y + 3, innerWidth - muteWidth - soloWidth, headerHeight };
+    zones.body = { x + 3, y + headerHeight + 7, innerWidth, bodyHeight };
+    zones.assignment = zones.body.withTrimmedTop (bodyHeight - assignmentHeight);
+    zones.trigger = zones.body.withHeight (bodyHeight - assignmentHeight);
+    return zones;
+}
+} // namespace
+
+MainPanel::DrumPadComponent::DrumPadComponent (ThwomperV2AudioProcessor& p, MainPanel& o) : processor (p), owner (o)
+{
+    setWantsKeyboardFocus (true);
+    // It paints the panel's background behind its rounded corners itself, so
+    // that a flashing pad repaints nothing of the panel.
+    setOpaque (true);
+
+    for (int i = 0; i < numPads; ++i)
+        keyToNote[(int) padKeyOrder[i]] = firstPadNote + i;
+
+    processor.keyboardState.addListener (this);
+    startTimer (16);
+}
+
+MainPanel::DrumPadComponent::~DrumPadComponent()
+{
+    processor.keyboardState.removeListener (this);
+}
+
+int MainPanel::DrumPadComponent::soundOfPad (int i) const
+{
+    const auto sound = processor.noteMap[(size_t) i].load();
+    return sound >= 0 && sound < numSounds ? sound : -1;
+}
+
+int MainPanel::DrumPadComponent::padAt (juce::Point<float> point) const
+{
+    for (int i = 0; i < numPads; ++i)
+    {
+        const auto& pad = pads[(size_t) i];
+
+        if (point.x >= (float) pad.x && point.y >= (float) pad.y && point.x < (float) (pad.x + pad.width)
+            && point.y < (float) (pad.y + pad.height))
+            return i;
+    }
+
+    return -1;
+}
+
+void MainPanel::DrumPadComponent::triggerPad (int i)
+{
+    if (i < 0 || i >= numPads)
+        return;
+
+    auto& pad = pads[(size_t) i];
+    pad.held = true;
+    pad.flash = 1.0f;
+    processor.keyboardState.noteOn (1, firstPadNote + i, 1.0f);
+
+    if (const auto sound = soundOfPad (i); sound >= 0)
+        owner.selectSound (sound);
+
+    repaint();
+}
+
+void MainPanel::DrumPadComponent::releasePad (int i)
+{
+    if (i < 0 || i >= numPads)
+        return;
+
+    pads[(size_t) i].held = false;
+    processor.keyboardState.noteOff (1, firstPadNote + i, 0.0f);
+    repaint();
+}
+
+bool MainPanel::DrumPadComponent::handlePadKey (int keyCode)
+{
+    // Windows reports letter keys by their upper-case code, X11 by the typed character.
+    const auto code = keyCode >= 'a' && keyCode <= 'z' ? keyCode - 'a' + 'A' : keyCode;
+    const auto found = keyToNote.find (code);
+
+    if (found == keyToNote.end())
+        return false;
+
+    triggerPad (found->second - firstPadNote);
+    return true;
+}
+
+void MainPanel::DrumPadComponent::releaseUpKeys()
+{
+    for (const auto& [keyCode, note] : keyToNote)
+    {
+        if (juce::KeyPress::isKeyCurrentlyDown (keyCode) || note < firstPadNote || note >= firstPadNote + numPads)
+            continue;
+
+        auto& pad = pads[(size_t) (note - firstPadNote)];
+
+        if (pad.held)
+        {
+            processor.keyboardState.noteOff (1, note, 0.0f);
+            pad.held = false;
+        }
+    }
+
+    repaint();
+}
+
+//==============================================================================
+void MainPanel::DrumPadComponent::resized()
+{
+    const auto padWidth = (juce::jmax (getWidth() - 16, 0) - 66) / 12;
+    const auto padHeight = juce::jmax (getHeight() - 16, 0);
+
+    for (int i = 0; i < numPads; ++i)
+    {
+        auto& pad = pads[(size_t) i];
+        pad.x = 8 + i * (padWidth + 6);
+        pad.y = 8;
+        pad.width = padWidth;
+        pad.height = padHeight;
+    }
+}
+
+void MainPanel::DrumPadComponent::mouseDown (const juce::MouseEvent& e)
+{
+    const auto p = padAt (e.position);
+
+    if (p < 0)
+        return;
+
+    const auto position = e.position.toInt();
+    const auto zones = zonesOf (pads[(size_t) p]);
+    const auto sound = soundOfPad (p);
+
+    if (zones.nameStrip.contains (position))
+    {
+        if (sound >= 0)
+            owner.selectSound (sound);
+    }
+    else if (zones.muteBadge.contains (position) || zones.soloBadge.contains (position))
+    {
+        if (sound < 0)
+            return;
+
+        auto& flag = zones.muteBadge.contains (position) ? processor.sounds[(size_t) sound].muted : processor.sounds[(size_t) sound].soloed;
+        flag = ! flag.load();
+        processor.announceStateChange();
+    }
+    else if (zones.assignment.contains (position))
+    {
+        // A bad entry steps as if it were sound 0 or 11.
+        const auto current = juce::jlimit (0, numSounds - 1, processor.noteMap[(size_t) p].load());
+        const auto next = e.mods.isRightButtonDown() ? (current + numSounds - 1) % numSounds : (current + 1) % numSounds;
+        processor.noteMap[(size_t) p] = next;
+        processor.announceStateChange();
+    }
+    else if (zones.trigger.contains (position))
+    {
+        triggerPad (p);
+        return;
+    }
+    else
+    {
+        return;
+    }
+
+    repaint();
+}
+
+void MainPanel::DrumPadComponent::mouseUp (const juce::MouseEvent& e)
+{
+    if (const auto p = padAt (e.position); p >= 0)
+        releasePad (p);
+}
+
+juce::String MainPanel::DrumPadComponent::getTooltip()
+{
+    const auto position = getMouseXYRelative();
+    const auto p = padAt (position.toFloat());
+
+    if (p < 0)
+        return {};
+
+    const auto zones = zonesOf (pads[(size_t) p]);
+
+    if (zones.muteBadge.contains (position))
+        return "Mute Sound";
+    if (zones.soloBadge.contains (position))
+        return "Solo Sound";
+    if (zones.nameStrip.contains (position))
+        return "Edit Sound";
+    if (zones.inner.withTrimmedTop (zones.nameStrip.getHeight()).contains (position))
+        return "Trigger Sound";
+
+    return {};
+}
+
+//==============================================================================
+void MainPanel::DrumPadComponent::paint (juce::Graphics& g)
+{
+    constexpr int corner = 10;
+    g.setGradientFill (owner.backgroundGradient (getY()));
+
+    for (const auto& area : { getLocalBounds().removeFromTop (corner), getLocalBounds().removeFromBottom (corner) })
+    {
+        g.fillRect (area.withWidth (corner));
+        g.fillRect (area.withTrimmedLeft (area.getWidth() - corner));
+    }
+
+    const auto bounds = getLocalBounds().toFloat();
+    g.setColour (juce::Colour (0xff111317));
+    g.fillRoundedRectangle (bounds, 10.0f);
+    g.setColour (juce::Colour (0xff2d313a));
+    g.drawRoundedRectangle (bounds, 10.0f, 1.0f);
+
+    const juce::Colour accent (0xff34d1ff);
+
+    for (int i = 0; i < numPads; ++i)
+    {
+        const auto& pad = pads[(size_t) i];
+
+        // A flash repaints its own pad only.
+        if (! g.clipRegionIntersects ({ pad.x, pad.y, pad.width, pad.height }))
+            continue;
+
+        const auto zones = zonesOf (pad);
+        const auto sound = soundOfPad (i);
+        const bool selected = sound >= 0 && sound == selectedSound;
+        const bool muted = sound >= 0 && processor.sounds[(size_t) sound].muted.load();
+        const bool soloed = sound >= 0 && processor.sounds[(size_t) sound].soloed.load();
+
+        g.setFont (juce::Font (11.0f));
+        g.setColour (muted ? juce::Colour (0xffff0000) : juce::Colour (0xff3a3f4b));
+        g.fillRect (zones.muteBadge);
+        g.setColour (muted ? juce::Colours::black : juce::Colours::white);
+        g.drawText ("M", zones.muteBadge, juce::Justification::centred, true);
+
+        g.setColour (soloed ? juce::Colour (0xffffff00) : juce::Colour (0xff3a3f4b));
+        g.fillRect (zones.soloBadge);
+        g.setColour (soloed ? juce::Colours::black : juce::Colours::white);
+        g.drawText ("S", zones.soloBadge, juce::Justification::centred, true);
+
+        const auto& strip = zones.nameStrip;
+        const juce::Rectangle<float> nameStrip ((float) strip.getX() + 1.0f, (float) strip.getY() + 1.0f,
+                                                (float) juce::jmax (strip.getWidth() - 2, 0), (float) juce::jmax (strip.getHeight() - 2, 0));
+        g.setColour (selected ? accent : juce::Colour (0xff3a3f4b));
+        g.fillRoundedRectangle (nameStrip, 3.0f);
+        g.setFont (juce::Font (11.0f, juce::Font::bold));
+        g.setColour (selected ? juce::Colours::black : juce::Colour (0xffaaaaaa));
+        g.drawText (juce::MidiMessage::getMidiNoteName (firstPadNote + i, true, true, 3), zones.nameStrip, juce::Justification::centred, true);
+
+        const auto body = zones.body.toFloat();
+        g.setColour (juce::Colour (0xff1c1f26).interpolatedWith (accent, pad.flash));
+        g.fillRoundedRectangle (body, 6.0f);
+        g.setColour (juce::Colour (0xff343946));
+        g.drawRoundedRectangle (body, 6.0f, 1.0f);
+
+        if (selected)
+        {
+            g.setColour (accent);
+            g.drawRoundedRectangle (body, 6.0f, 2.0f);
+        }
+
+        g.setColour (juce::Colour (0x20ffffff));
+        g.fillRoundedRectangle (zones.assignment.toFloat(), 4.0f);
+
+        const auto name = sound >= 0 ? processor.getSoundName (sound) : juce::String();
+        g.setFont (juce::Font (13.0f, juce::Font::bold));
+        g.setColour (pad.held ? juce::Colour (0xff111317) : juce::Colours::white);
+        g.drawText (name.isNotEmpty() ? name : juce::String (sound >= 0 ? sound + 1 : i + 1), zones.assignment,
+                    juce::Justification::centred, true);
+    }
+}
+
+//==============================================================================
+void MainPanel::DrumPadComponent::handleNoteOn (juce::MidiKeyboardState*, int, int note, float)
+{
+    if (note >= firstPadNote && note < firstPadNote + numPads)
+    {
+        listenedNoteOns.fetch_or (1 << (note - firstPadNote));
+        listenedLastEvent[(size_t) (note - firstPadNote)] = lastEventOn;
+    }
+}
+
+void MainPanel::DrumPadComponent::handleNoteOff (juce::MidiKeyboardState*, int, int note, float)
+{
+    if (note >= firstPadNote && note < firstPadNote + numPads)
+        listenedLastEvent[(size_t) (note - firstPadNote)] = lastEventOff;
+}
+
+// Repaints only the pads whose picture changed, as one rectangle (a clip
+// of one rectangle is the cheapest for the framework to draw through).
+void MainPanel::DrumPadComponent::timerCallback()
+{
+    juce::Rectangle<int> changed;
+    const auto sequencerHits = processor.triggeredRows.exchange (0);
+    const auto noteOns = listenedNoteOns.exchange (0);
+
+    for (int i = 0; i < numPads; ++i)
+    {
+        auto& pad = pads[(size_t) i];
+        const auto before = pad;
+
+        if ((noteOns & (1 << i)) != 0)
+            pad.flash = 1.0f;
+
+        if (const auto event = listenedLastEvent[(size_t) i].exchange (lastEventNone); event != lastEventNone)
+            pad.held = event == lastEventOn;
+
+        if ((sequencerHits & (1 << i)) != 0)
+        {
+            pad.held = false;
+            pad.flash = 1.0f;
+        }
+
+        if (pad.held)
+            pad.flash = 1.0f;
+        else if (pad.flash > 0.001f)
+            pad.flash = pad.flash * 0.85f < 0.001f ? 0.0f : pad.flash * 0.85f;
+
+        if (pad.held != before.held || pad.flash != before.flash)
+            changed = changed.getUnion ({ pad.x, pad.y, pad.width, pad.height });
+    }
+
+    if (! changed.isEmpty())
+        repaint (changed);
+}

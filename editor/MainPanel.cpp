@@ -1,0 +1,291 @@
+#include "editor/MainPanel.h"
+
+#include <cstring>
+
+namespace
+{
+constexpr int headerRowWidth = 830;
+constexpr int headerRowWidthWithUpdate = 974;
+
+// Flips an atomic flag in one step: the audio thread's remote control writes the same flags.
+void toggle (std::atomic<bool>& flag)
+{
+    auto value = flag.load();
+    while (! flag.compare_exchange_weak (value, ! value)) {}
+}
+} // namespace
+
+MainPanel::MainPanel (ThwomperV2AudioProcessor& p)
+    : processor (p), soundPanel (p), pads (p, *this), sequencerView (p)
+{
+    sequencerView.stepColour = soundPanel.getSectionColour ("velocity");
+    sequencerView.repaint();
+
+    addAndMakeVisible (soundPanel);
+    addChildComponent (sequencerView);
+    addAndMakeVisible (pads);
+
+    presetButton.setButtonText ("Select Preset...");
+    addAndMakeVisible (presetButton);
+
+    for (auto* button : { &saveButton, &saveAsButton, &prevButton, &nextButton })
+        addAndMakeVisible (button);
+
+    // A click on a header button leaves the keyboard focus with the pads.
+    for (auto* button : std::initializer_list<juce::Button*> { &presetButton, &saveButton, &saveAsButton, &folderButton, &prevButton, &nextButton,
+                                  &supportButton, &layoutButton, &kitButton, &sequencerButton, &updateButton })
+        button->setWantsKeyboardFocus (false);
+
+    folderButton.setTooltip ("Open Presets Folder");
+    addAndMakeVisible (folderButton);
+    addAndMakeVisible (supportButton);
+
+    layoutButton.setClickingTogglesState (true);
+    layoutButton.setTooltip ("Developer layout editor. Drag stage headers on the 8 px grid.");
+    layoutButton.onClick = [this] { onLayoutClicked(); };
+    layoutButton.setVisible (false);
+
+    kitButton.setClickingTogglesState (true);
+    sequencerButton.setClickingTogglesState (true);
+    kitButton.onClick = [this] { showKitView(); };
+    sequencerButton.onClick = [this] { showSequencerView(); };
+    kitButton.setToggleState (true, juce::dontSendNotification);
+    addAndMakeVisible (kitButton);
+    addAndMakeVisible (sequencerButton);
+
+    setWantsKeyboardFocus (true);
+    startTimer (120);
+
+    soundPanel.setSound (0);
+    refreshPresetButton();
+    setLookAndFeel (&lookAndFeel);
+    focusPads();
+
+    addChildComponent (updateButton);
+    updateButton.setColour (juce::TextButton::buttonColourId, juce::Colour (0xff34d1ff));
+    updateButton.setColour (juce::TextButton::textColourOffId, juce::Colour (0xff000000));
+}
+
+MainPanel::~MainPanel()
+{
+    setLookAndFeel (nullptr);
+}
+
+void MainPanel::selectSound (int index)
+{
+    pads.selectedSound = index;
+    pads.repaint();
+    soundPanel.setSound (index);
+}
+
+int MainPanel::getSelectedSound() const
+{
+    return pads.selectedSound;
+}
+
+SkinLayout::Size MainPanel::getCanvasSize() const
+{
+    return soundPanel.skinLayout.getCanvasSize();
+}
+
+void MainPanel::refreshPresetButton()
+{
+    const auto& name = processor.presetManager.currentPresetName;
+
+    if (name.isEmpty())
+        return;
+
+    currentPresetKey = name;
+    presetButton.setButtonText (name.fromLastOccurrenceOf ("/", false, false));
+}
+
+//==============================================================================
+void MainPanel::resized()
+{
+    const auto width = getWidth();
+    const auto height = getHeight();
+    const auto bar = juce::jmin (height, 36);
+    const auto buttonHeight = juce::jmax (bar - 8, 0);
+    const bool showsUpdate = updateButton.isVisible();
+    const auto origin = (width - (showsUpdate ? headerRowWidthWithUpdate : headerRowWidth)) / 2;
+
+    prevButton.setBounds (origin, 4, 30, buttonHeight);
+    presetButton.setBounds (origin + 34, 4, 200, buttonHeight);
+    nextButton.setBounds (origin + 238, 4, 30, buttonHeight);
+    folderButton.setBounds (origin + 272, 4, 30, buttonHeight);
+    supportButton.setBounds (origin + 312, 4, 80, buttonHeight);
+    saveButton.setBounds (origin + 480, 4, 80, buttonHeight);
+    saveAsButton.setBounds (origin + 564, 4, 100, buttonHeight);
+    kitButton.setBounds (origin + 668, 4, 64, buttonHeight);
+    sequencerButton.setBounds (origin + 736, 4, showsUpdate ? 124 : 94, buttonHeight);
+
+    if (showsUpdate)
+        updateButton.setBounds (origin + 864, 4, 110, buttonHeight);
+
+    layoutButton.setBounds (166, 8, 64, 20);
+
+    const auto free = juce::jmax (height - bar - 24, 0);
+    const auto padHeight = juce::jmin (free, 100);
+    const auto innerWidth = juce::jmax (width - 24, 0);
+    pads.setBounds (12, bar + 12 + free - padHeight, innerWidth, padHeight);
+    soundPanel.setBounds (12, bar + 12, innerWidth, free - padHeight);
+    sequencerView.setBounds (soundPanel.getBounds());
+}
+
+juce::ColourGradient MainPanel::backgroundGradient (int y) const
+{
+    return juce::ColourGradient::vertical (juce::Colour (0xff15181d), (float) -y, juce::Colour (0xff101116), (float) (getHeight() - y));
+}
+
+void MainPanel::paint (juce::Graphics& g)
+{
+    const auto width = (float) getWidth();
+    g.setGradientFill (backgroundGradient (0));
+    g.fillAll();
+
+    g.setColour (juce::Colour (0xff1c1f26));
+    g.fillRect (0.0f, 0.0f, width, 36.0f);
+    g.setColour (juce::Colour (0xff282c35));
+    g.drawRect (0.0f, 35.0f, width, 1.0f, 1.0f);
+
+    g.setColour (juce::Colour (0xff34d1ff));
+    g.setFont (juce::Font (18.0f, juce::Font::bold));
+    g.drawText ("THWOMPER V2", juce::Rectangle<float> (16.0f, 0.0f, 150.0f, 36.0f), juce::Justification::centredLeft, true);
+}
+
+//==============================================================================
+void MainPanel::showKitView()
+{
+    viewMode = ViewMode::kit;
+    kitButton.setToggleState (true, juce::dontSendNotification);
+    sequencerButton.setToggleState (false, juce::dontSendNotification);
+    soundPanel.setVisible (true);
+    sequencerView.setVisible (false);
+    resized();
+}
+
+void MainPanel::showSequencerView()
+{
+    viewMode = ViewMode::sequencer;
+    kitButton.setToggleState (false, juce::dontSendNotification);
+    sequencerButton.setToggleState (true, juce::dontSendNotification);
+    soundPanel.setVisible (viewMode == ViewMode::kit);
+    sequencerView.setVisible (viewMode == ViewMode::sequencer);
+    resized();
+}
+
+void MainPanel::onLayoutClicked()
+{
+    const auto on = layoutButton.getToggleState();
+    soundPanel.setLayoutEditMode (on);
+
+    if (onLayoutEditChanged)
+        onLayoutEditChanged (on);
+}
+
+//==============================================================================
+bool MainPanel::keyPressed (const juce::KeyPress& key)
+{
+    if (viewMode != ViewMode::kit && handleSequencerKey (key))
+        return true;
+
+    return pads.handlePadKey (key.getKeyCode());
+}
+
+// Transport, armed mute and solo, and pattern keys of the sequencer view.
+bool MainPanel::handleSequencerKey (const juce::KeyPress& key)
+{
+    const auto mods = key.getModifiers();
+    const auto character = juce::CharacterFunctions::toUpperCase (key.getTextCharacter());
+
+    if (key.getKeyCode() == juce::KeyPress::spaceKey && ! mods.isShiftDown() && ! mods.isCtrlDown() && ! mods.isAltDown())
+    {
+        processor.setPlaying (! processor.playing.load());
+        sequencerView.repaint();
+        return true;
+    }
+
+    if (character == 'M' || character == 'S')
+    {
+        armedMode = character == 'M' ? 1 : 2;
+        sequencerView.armedMode = armedMode;
+        sequencerView.repaint();
+        return true;
+    }
+
+    if (armedMode != 0 && character > 0 && character < 128)
+    {
+        if (const auto* found = std::strchr (DrumPadComponent::padKeyOrder, (int) character))
+        {
+            const auto row = (size_t) (found - DrumPadComponent::padKeyOrder);
+            toggle (armedMode == 1 ? processor.rowMuted[row] : processor.rowSoloed[row]);
+            processor.announceStateChange();
+            disarm();
+            return true;
+        }
+    }
+
+    if (character >= '1' && character <= '4')
+    {
+        processor.selectPattern ((int) (character - '1'));
+        disarm();
+        return true;
+    }
+
+    return false;
+}
+
+void MainPanel::disarm()
+{
+    armedMode = 0;
+    sequencerView.armedMode = 0;
+    sequencerView.repaint();
+}
+
+bool MainPanel::keyStateChanged (bool)
+{
+    pads.releaseUpKeys();
+    return false;
+}
+
+//==============================================================================
+void MainPanel::focusPads()
+{
+    // The framework gives focus only to what is on the screen.
+    if (pads.isShowing())
+        pads.grabKeyboardFocus();
+}
+
+void MainPanel::mouseDown (const juce::MouseEvent& e)
+{
+    if (e.eventComponent == this)
+        focusPads();
+}
+
+void MainPanel::focusGained (FocusChangeType)
+{
+    focusPads();
+}
+
+// Gives the pads the focus once the window has it: a host may show the window
+// or give it the focus later than 120 ms after the panel is built. It stops
+// once something of the editor's own has the focus (it takes the focus from
+// nothing of its own), or after about three seconds, since some hosts never
+// give an embedded window the focus (the mouse works all the same, and a
+// click gives the pads the focus).
+void MainPanel::timerCallback()
+{
+    auto* peer = getPeer();
+
+    if (++focusAttempts > 25)
+        stopTimer();
+
+    if (peer == nullptr || ! pads.isShowing() || ! peer->isFocused())
+        return;
+
+    if (! getTopLevelComponent()->hasKeyboardFocus (true))
+        focusPads();
+
+    if (getTopLevelComponent()->hasKeyboardFocus (true))
+        stopTimer();
+}

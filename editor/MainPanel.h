@@ -1,0 +1,155 @@
+#pragma once
+
+#include "editor/FolderButton.h"
+#include "editor/SequencerComponent.h"
+#include "editor/ThwomperLookAndFeel.h"
+#include "editor/soundcontrols/SoundControlsComponent.h"
+#include "processor/ThwomperV2AudioProcessor.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <array>
+#include <atomic>
+#include <functional>
+#include <map>
+
+// Everything the editor window shows, laid out on the skin's canvas: the
+// 36-pixel header bar (title, preset navigation, the KIT/SEQUENCER switch,
+// the update notice), the page area with the sound controls or the sequencer
+// view, and the strip of twelve drum pads along the bottom. It owns the
+// editor's look-and-feel, keeps the keyboard focus on the pad strip and
+// handles the computer keyboard. Message thread only.
+class MainPanel : public juce::Component, private juce::Timer
+{
+public:
+    //==============================================================================
+    // The twelve pads: pad i plays MIDI note 36 + i, that is the sound the
+    // processor's note map gives that note. Played by mouse, computer key, host
+    // MIDI or the sequencer; shows mute, solo and selection; holds the
+    // editor's selected sound and the computer-key map.
+    class DrumPadComponent : public juce::Component,
+                             public juce::MidiKeyboardState::Listener,
+                             private juce::Timer,
+                             public juce::TooltipClient
+    {
+    public:
+        struct Pad
+        {
+            int x = 0, y = 0, width = 0, height = 0;   // in strip coordinates
+            bool held = false;                          // its note is held
+            float flash = 0.0f;                         // trigger flash, 0..1, decays on the timer
+        };
+
+        DrumPadComponent (ThwomperV2AudioProcessor& processor, MainPanel& owner);
+        ~DrumPadComponent() override;
+
+        // The first pad whose rectangle holds the point, or -1.
+        int padAt (juce::Point<float> point) const;
+        // Holds and flashes pad i, sends its note-on and selects its sound (i outside 0..11: nothing).
+        void triggerPad (int i);
+        // Releases pad i and sends its note-off (i outside 0..11: nothing).
+        void releasePad (int i);
+        // Triggers the pad of a mapped key code (letters in either case); returns whether it was one.
+        bool handlePadKey (int keyCode);
+        // Releases every key-held pad whose key is no longer down.
+        void releaseUpKeys();
+
+        void mouseDown (const juce::MouseEvent&) override;
+        void mouseUp (const juce::MouseEvent&) override;
+        void paint (juce::Graphics&) override;
+        void resized() override;
+        juce::String getTooltip() override;
+
+        // Any thread: only record the note for the next timer tick.
+        void handleNoteOn (juce::MidiKeyboardState*, int midiChannel, int midiNoteNumber, float velocity) override;
+        void handleNoteOff (juce::MidiKeyboardState*, int midiChannel, int midiNoteNumber, float velocity) override;
+
+        // The computer keys of pads 0 to 11, by their upper-case key codes.
+        static constexpr const char* padKeyOrder = "Q2W3ER5T6Y7U";
+
+        std::array<Pad, 12> pads;
+        std::map<int, int> keyToNote;   // key code -> note 36..47
+        int selectedSound = -1;         // the sound selected for editing, -1 none
+
+    private:
+        void timerCallback() override;
+        // The sound pad i plays, or -1 when its note-map entry is not a sound.
+        int soundOfPad (int i) const;
+
+        ThwomperV2AudioProcessor& processor;
+        MainPanel& owner;
+
+        // Notes seen by the keyboard-state listener, which may run on the audio
+        // thread: bit i = a note-on of pad i; per pad the last event (0 none,
+        // 1 on, 2 off). The timer applies them.
+        std::atomic<int> listenedNoteOns { 0 };
+        std::array<std::atomic<int>, 12> listenedLastEvent {};
+
+        JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (DrumPadComponent)
+    };
+
+    //==============================================================================
+    explicit MainPanel (ThwomperV2AudioProcessor& processor);
+    ~MainPanel() override;
+
+    // Selects a sound for editing: the pad strip shows it, the sound panel edits it.
+    void selectSound (int index);
+    int getSelectedSound() const;
+    // The skin's canvas, or 1600 x 1000 while it has none.
+    SkinLayout::Size getCanvasSize() const;
+    // Shows the current preset's name on the preset button.
+    void refreshPresetButton();
+
+    void mouseDown (const juce::MouseEvent&) override;
+    void paint (juce::Graphics&) override;
+    bool keyPressed (const juce::KeyPress&) override;
+    bool keyStateChanged (bool isKeyDown) override;
+    void focusGained (FocusChangeType) override;
+    void resized() override;
+
+    enum class ViewMode : juce::uint8
+    {
+        kit = 0,
+        sequencer = 1
+    };
+
+    // First, so that it outlives every child and pop-up that draws with it.
+    ThwomperLookAndFeel lookAndFeel;
+    // Called when the Layout toggle switches the layout-edit mode; may be empty.
+    std::function<void (bool)> onLayoutEditChanged;
+    ThwomperV2AudioProcessor& processor;
+    SoundControlsComponent soundPanel;
+    DrumPadComponent pads;
+    juce::TextButton presetButton;
+    juce::String currentPresetKey { "Default" };
+    juce::TextButton saveButton { "Save" };
+    juce::TextButton saveAsButton { "Save As..." };
+    FolderButton folderButton { "Folder" };
+    juce::TextButton prevButton { "<" };
+    juce::TextButton nextButton { ">" };
+    juce::TextButton supportButton { "Support" };
+    juce::TextButton layoutButton { "Layout" };   // never shown
+    juce::TextButton kitButton { "KIT" };
+    juce::TextButton sequencerButton { "SEQUENCER" };
+    SequencerComponent sequencerView;
+    ViewMode viewMode = ViewMode::kit;
+    int armedMode = 0;                             // 0 none, 1 mute armed, 2 solo armed
+    juce::TextButton updateButton { "Update Available!" };
+
+private:
+    // The panel's background: a vertical gradient over its whole height, here
+    // for a component whose top lies at y in the panel.
+    juce::ColourGradient backgroundGradient (int y) const;
+
+    void timerCallback() override;
+    void showKitView();
+    void showSequencerView();
+    void onLayoutClicked();
+    bool handleSequencerKey (const juce::KeyPress&);
+    void disarm();
+    void focusPads();
+
+    int focusAttempts = 0;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainPanel)
+};

@@ -1,0 +1,51 @@
+// Writes a PNG picture of the editor in each named state of the table:
+//     thwomper_screens <folder>
+// Each state gets a fresh editor in a window of its own on the X display.
+
+#include "resources/generator/PrivateHome.h"
+#include "tests/editor/GuiHarness.h"
+#include "tests/editor/screens/ScreenStates.h"
+
+#include <iostream>
+#include <stdexcept>
+
+int main (int argc, char* argv[])
+{
+    if (argc != 2)
+    {
+        std::cerr << "usage: thwomper_screens <folder>\n";
+        return 2;
+    }
+
+    try
+    {
+        // The processor and the skin read and write the user's configuration.
+        const PrivateHome home;
+        const auto folder = juce::File::getCurrentWorkingDirectory().getChildFile (argv[1]);
+        gui::initialise();
+
+        for (const auto& state : screenStates())
+        {
+            ThwomperV2AudioProcessor processor;
+            ThwomperV2AudioProcessorEditor editor (processor);
+            editor.setSize (state.width, state.height);
+            gui::DesktopWindow window (editor);
+            state.prepare (processor, editor);
+            gui::pumpMessages (200);
+
+            const auto file = folder.getChildFile (juce::String (state.name) + ".png");
+
+            if (! gui::writePng (gui::snapshot (editor), file))
+                throw std::runtime_error ("cannot write " + file.getFullPathName().toStdString());
+
+            std::cout << file.getFullPathName() << "\n";
+        }
+
+        return 0;
+    }
+    catch (const std::exception& e)
+    {
+        std::cerr << "thwomper_screens: " << e.what() << "\n";
+        return 1;
+    }
+}
