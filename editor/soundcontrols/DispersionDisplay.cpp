@@ -66,6 +66,15 @@ juce::Range<int> highlightColumns (float width, float activity) noexcept
     return { juce::jmax (0, centre - halfWidth), juce::jmin (n - 1, centre + halfWidth) };
 }
 
+juce::Rectangle<int> highlightArea (juce::Rectangle<int> area, float activity) noexcept
+{
+    constexpr int halfStroke = 3;   // of the 5-pixel glow, rounded up
+    const auto columns = highlightColumns ((float) area.getWidth(), activity);
+    return juce::Rectangle<int> (area.getX() + columns.getStart() - halfStroke, area.getY(),
+                                 columns.getLength() + 1 + 2 * halfStroke, area.getHeight())
+        .getIntersection (area);
+}
+
 void paint (juce::Graphics& g, juce::Rectangle<float> area, const ColumnRanges& trace, float activity, bool bypassed,
             juce::Colour sectionColour)
 {

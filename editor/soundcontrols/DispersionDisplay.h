@@ -34,6 +34,10 @@ private:
 // The columns the activity highlight covers for an activity of 0..1.
 juce::Range<int> highlightColumns (float width, float activity) noexcept;
 
+// The part of a display's area that its highlight at an activity paints,
+// the width of its stroke included.
+juce::Rectangle<int> highlightArea (juce::Rectangle<int> area, float activity) noexcept;
+
 void paint (juce::Graphics&, juce::Rectangle<float> area, const ColumnRanges& trace, float activity, bool bypassed,
             juce::Colour sectionColour);
 } // namespace dispersiondisplay

@@ -485,13 +485,25 @@ void SoundControlsComponent::updateScopeAndPlayheads()
 
 void SoundControlsComponent::updateDispersionActivity()
 {
+    const bool bypassed = dispersionPowerSwitch.getToggleState();
     const float playTime = processor.sounds[(size_t) currentSound].playTime.load();
-    const float activity = dispersionPowerSwitch.getToggleState() ? 0.0f : juce::jlimit (0.0f, 1.0f, 2.0f * playTime);
+    const float activity = bypassed ? 0.0f : juce::jlimit (0.0f, 1.0f, 2.0f * playTime);
 
-    if (std::abs (activity - dispersionActivity) > 0.0001f)
+    // The whole trace dims or brightens with the bypass.
+    if (bypassed != dispersionDrawnBypassed)
     {
+        dispersionDrawnBypassed = bypassed;
         dispersionActivity = activity;
         repaint (dispersionActivityBounds);
+        return;
+    }
+
+    // Otherwise only the highlight moves: the columns it leaves and those it reaches.
+    if (std::abs (activity - dispersionActivity) > 0.0001f)
+    {
+        repaint (dispersiondisplay::highlightArea (dispersionActivityBounds, dispersionActivity)
+                     .getUnion (dispersiondisplay::highlightArea (dispersionActivityBounds, activity)));
+        dispersionActivity = activity;
     }
 }
 

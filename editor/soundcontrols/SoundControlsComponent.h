@@ -149,6 +149,7 @@ public:
     ResonatorPreview resonatorPreview;
     dispersiondisplay::ColumnRanges dispersionTrace;
     float dispersionActivity = 0.0f;
+    bool dispersionDrawnBypassed = true;
     juce::Rectangle<int> dispersionActivityBounds;
 
     //==============================================================================

@@ -366,5 +366,11 @@ TEST_F (Displays, TheDispersionDisplayDrawsOneSegmentPerColumn)
     EXPECT_EQ (dispersiondisplay::highlightColumns (100.0f, 0.0f), juce::Range<int> (0, 3));
     EXPECT_EQ (dispersiondisplay::highlightColumns (100.0f, 1.0f), juce::Range<int> (96, 99));
     EXPECT_EQ (dispersiondisplay::highlightColumns (560.0f, 0.5f), juce::Range<int> (260, 300));
+
+    // What a moving highlight repaints: its columns and its glow, inside the display.
+    const juce::Rectangle<int> display (100, 50, 560, 80);
+    EXPECT_EQ (dispersiondisplay::highlightArea (display, 0.5f), juce::Rectangle<int> (357, 50, 47, 80));
+    EXPECT_EQ (dispersiondisplay::highlightArea (display, 0.0f), juce::Rectangle<int> (100, 50, 24, 80));
+    EXPECT_EQ (dispersiondisplay::highlightArea (display, 1.0f), juce::Rectangle<int> (636, 50, 24, 80));
 }
 } // namespace
