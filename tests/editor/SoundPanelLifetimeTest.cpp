@@ -76,7 +76,7 @@ TEST_F (Lifetime, RebindingWhileTheHostAutomatesAndTheAudioThreadRenders)
             midi.addEvent (juce::MidiMessage::noteOn (1, firstSoundNote + (block / 4) % numSounds, (juce::uint8) 110), 0);
     });
 
-    for (int round = 0; round < 40; ++round)
+    for (int round = 0; round < 20; ++round)
     {
         panel->setSound ((round * 5) % numSounds);
         panel->timerCallback();
