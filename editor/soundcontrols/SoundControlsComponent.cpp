@@ -99,6 +99,9 @@ SoundControlsComponent::SoundControlsComponent (ThwomperV2AudioProcessor& p) : p
         previewSliders[i] = findSlider (previewed[i]);
 
     updateSectionVisibility();
+
+    // Its paint covers every pixel: what lies behind is never painted for it.
+    setOpaque (true);
     startTimer (timerIntervalMs);
     setLookAndFeel (&panelLookAndFeel);
 }

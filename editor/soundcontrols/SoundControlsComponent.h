@@ -174,6 +174,7 @@ private:
     float parameterValue (const juce::String& parameter) const;
     juce::RangedAudioParameter* boundParameter (const juce::String& parameter) const;
 
+    void paintBackground (juce::Graphics&) const;
     void updateScopeAndPlayheads();
     void updateDispersionActivity();
 

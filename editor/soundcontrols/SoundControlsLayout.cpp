@@ -151,11 +151,34 @@ void SoundControlsComponent::resized()
     applySectionColours();
 }
 
+void SoundControlsComponent::paintBackground (juce::Graphics& g) const
+{
+    // A vertical gradient of a few levels per channel: bands of one colour,
+    // filled solid, are much cheaper to repaint 30 times a second.
+    const auto clip = g.getClipBounds();
+    const auto colourAt = [height = (float) juce::jmax (1, getHeight())] (int y)
+    {
+        return paletteColours::backgroundRaised.interpolatedWith (paletteColours::windowBackground, (float) y / height);
+    };
+
+    for (int y = clip.getY(); y < clip.getBottom();)
+    {
+        const auto colour = colourAt (y);
+        int end = y + 1;
+
+        while (end < clip.getBottom() && colourAt (end) == colour)
+            ++end;
+
+        g.setColour (colour);
+        g.fillRect (clip.getX(), y, clip.getWidth(), end - y);
+        y = end;
+    }
+}
+
 void SoundControlsComponent::paint (juce::Graphics& g)
 {
     const int width = getWidth(), height = getHeight();
-    g.setGradientFill (juce::ColourGradient::vertical (paletteColours::backgroundRaised, 0.0f, paletteColours::windowBackground, (float) height));
-    g.fillAll();
+    paintBackground (g);
 
     g.setColour (paletteColours::titleStrip);
     g.fillRect (0, 0, width, juce::jmin (height, titleHeight));

@@ -2,6 +2,7 @@
 // displays following the bound sound's parameters, its sample and its hits,
 // and a panel that leaves the skin file alone.
 
+#include "editor/PaletteColours.h"
 #include "editor/soundcontrols/DispersionDisplay.h"
 #include "tests/editor/PathPoints.h"
 #include "tests/editor/SoundPanelFixture.h"
@@ -255,6 +256,29 @@ TEST_F (Refresh, BeforeTheFirstBindingNothingIsBoundAndTheTimerOnlyKeepsVisibili
     EXPECT_TRUE (panel->resonatorPreview.getSamples().empty());
     EXPECT_TRUE (panel->oscilloscope->getTracePath().isEmpty());
     EXPECT_EQ (hiddenChildren(), neverShown());
+}
+
+TEST_F (Refresh, TheBackgroundIsTheVerticalGradientWhereverItIsRepainted)
+{
+    // The gradient as the framework draws it, to compare the panel's with.
+    juce::Image reference (juce::Image::ARGB, soundpanel::panelWidth, soundpanel::panelHeight, true);
+    {
+        juce::Graphics g (reference);
+        g.setGradientFill (juce::ColourGradient::vertical (paletteColours::backgroundRaised, 0.0f, paletteColours::windowBackground,
+                                                           (float) soundpanel::panelHeight));
+        g.fillAll();
+    }
+
+    const auto whole = gui::snapshot (*panel);
+    const auto part = panel->createComponentSnapshot ({ 1590, 700, 8, 170 });
+
+    for (const int y : { 40, 300, 610, 700, 745, 869, 879 })
+    {
+        EXPECT_TRUE (gui::pixelIs (whole, { 1592, y }, reference.getPixelAt (1592, y), 1)) << y;
+
+        if (y >= 700 && y < 870)
+            EXPECT_TRUE (gui::pixelIs (part, { 2, y - 700 }, reference.getPixelAt (1592, y), 1)) << "repainted in part at " << y;
+    }
 }
 
 TEST_F (Refresh, PasteIsEnabledWhenTheProcessorsClipboardHoldsASound)
