@@ -1,4 +1,5 @@
 #include "tests/editor/screens/ScreenStates.h"
+#include "tests/editor/screens/SoundPanelScreenStates.h"
 
 namespace
 {
@@ -19,6 +20,11 @@ const std::vector<ScreenState>& screenStates()
         { "sequencer-1624x1040", 1624, 1040, sequencerView },
         { "sequencer-1000x1000", 1000, 1000, sequencerView },
         { "sequencer-800x560", 800, 560, sequencerView },
+        { "sound-default-1624x1040", 1624, 1040, soundpanelscreens::defaultSound },
+        { "sound-sample-1624x1040", 1624, 1040, soundpanelscreens::soundWithSample },
+        { "sound-hit-1624x1040", 1624, 1040, soundpanelscreens::soundBeingHit },
+        { "sound-sections-on-1624x1040", 1624, 1040, soundpanelscreens::sectionsOn },
+        { "sound-sections-off-1624x1040", 1624, 1040, soundpanelscreens::sectionsOff },
     };
     return states;
 }
