@@ -18,6 +18,7 @@ void initialise()
 {
     static const auto framework = []
     {
+        setenv ("THWOMPER_NO_UPDATE_CHECK", "1", 1);
         defineWindowManagerAtoms();
         auto initialiser = std::make_unique<juce::ScopedJuceInitialiser_GUI>();
         juce::LookAndFeel::getDefaultLookAndFeel().setDefaultSansSerifTypefaceName ("DejaVu Sans");

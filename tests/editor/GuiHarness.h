@@ -13,8 +13,9 @@ namespace gui
 {
 // Starts the framework's GUI once for the process, the calling thread becoming
 // the message thread, and pins the default sans-serif typeface to the
-// installed "DejaVu Sans", so that text draws alike on every machine. Call it
-// first in every test (fixtures: in SetUp); later calls do nothing.
+// installed "DejaVu Sans", so that text draws alike on every machine. Editors
+// made afterwards ask no server for updates (THWOMPER_NO_UPDATE_CHECK). Call
+// it first in every test (fixtures: in SetUp); later calls do nothing.
 void initialise();
 
 // Calls initialise when built. Put one first in a fixture, before any member

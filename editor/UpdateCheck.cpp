@@ -1,0 +1,301 @@
+#include "editor/UpdateCheck.h"
+
+#include <juce_events/juce_events.h>
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <atomic>
+#include <limits>
+
+namespace
+{
+constexpr int maxRedirects = 5;
+constexpr int maxAnswerBytes = 64;
+constexpr size_t maxVersionLength = 32;
+constexpr int connectionTimeoutMs = 3000;
+constexpr int transferTimeoutMs = 10000;
+
+bool isAsciiDigit (char c) { return c >= '0' && c <= '9'; }
+bool isAsciiLetterOrDigit (char c) { return isAsciiDigit (c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool isAsciiWhiteSpace (char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+
+// atoi's reading of one part, staying at the end of int's range instead of overflowing.
+int readPart (const juce::String& part)
+{
+    auto p = part.getCharPointer();
+
+    while (juce::CharacterFunctions::isWhitespace (*p))
+        ++p;
+
+    const bool negative = *p == '-';
+
+    if (*p == '-' || *p == '+')
+        ++p;
+
+    const juce::int64 limit = negative ? -(juce::int64) std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+    juce::int64 value = 0;
+
+    for (; *p >= '0' && *p <= '9'; ++p)
+        value = std::min (value * 10 + (*p - '0'), limit);
+
+    return (int) (negative ? -value : value);
+}
+
+bool isHttps (const juce::URL& address)
+{
+    return address.getScheme().equalsIgnoreCase ("https");
+}
+
+bool isRedirect (int status)
+{
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+// The version text of an answer's body, trimmed of white space, or nothing.
+std::optional<juce::String> versionInAnswer (const juce::MemoryBlock& body)
+{
+    std::string_view text (static_cast<const char*> (body.getData()), std::min (body.getSize(), (size_t) maxAnswerBytes));
+
+    while (! text.empty() && isAsciiWhiteSpace (text.front()))
+        text.remove_prefix (1);
+
+    while (! text.empty() && isAsciiWhiteSpace (text.back()))
+        text.remove_suffix (1);
+
+    if (! isVersionText (text))
+        return {};
+
+    return juce::String (text.data(), text.size());
+}
+
+//==============================================================================
+// One request at a time through libcurl's multi interface, so that cancel can
+// wake a waiting request at once from another thread. Redirects are not
+// followed: the caller decides where to go next.
+class CurlFetcher final : public HttpFetcher
+{
+public:
+    explicit CurlFetcher (const char* allowedProtocols) : protocols (allowedProtocols)
+    {
+        static const auto initialised = curl_global_init (CURL_GLOBAL_DEFAULT);
+        juce::ignoreUnused (initialised);
+        multi = curl_multi_init();
+    }
+
+    ~CurlFetcher() override
+    {
+        if (multi != nullptr)
+            curl_multi_cleanup (multi);
+    }
+
+    std::optional<Answer> fetch (const juce::URL& address, int maxBodyBytes) override
+    {
+        const std::unique_ptr<CURL, decltype (&curl_easy_cleanup)> easy (curl_easy_init(), curl_easy_cleanup);
+
+        if (multi == nullptr || easy == nullptr || cancelled)
+            return {};
+
+        Body body { {}, (size_t) std::max (maxBodyBytes, 0), false };
+        const auto url = address.toString (true);
+
+        if (! setOptions (easy.get(), url, body) || curl_multi_add_handle (multi, easy.get()) != CURLM_OK)
+            return {};
+
+        const auto result = perform (easy.get());
+        curl_multi_remove_handle (multi, easy.get());
+
+        // A body cut short at its limit is what was asked for.
+        if (cancelled || (result != CURLE_OK && ! (result == CURLE_WRITE_ERROR && body.full)))
+            return {};
+
+        Answer answer;
+        long status = 0;
+        char* redirect = nullptr;
+        curl_easy_getinfo (easy.get(), CURLINFO_RESPONSE_CODE, &status);
+        curl_easy_getinfo (easy.get(), CURLINFO_REDIRECT_URL, &redirect);
+        answer.status = (int) status;
+        answer.location = redirect != nullptr ? juce::String::fromUTF8 (redirect) : juce::String();
+        answer.body = std::move (body.bytes);
+        return answer;
+    }
+
+    void cancel() override
+    {
+        cancelled = true;
+
+        if (multi != nullptr)
+            curl_multi_wakeup (multi);
+    }
+
+private:
+    struct Body
+    {
+        juce::MemoryBlock bytes;
+        size_t limit;
+        bool full;
+    };
+
+    static size_t keepBody (char* data, size_t size, size_t count, void* userData)
+    {
+        auto& body = *static_cast<Body*> (userData);
+        const auto bytes = size * count;
+        const auto kept = std::min (bytes, body.limit - body.bytes.getSize());
+        body.bytes.append (data, kept);
+        body.full = body.bytes.getSize() == body.limit;
+        // Fewer bytes than given ends the transfer.
+        return body.full ? 0 : bytes;
+    }
+
+    bool setOptions (CURL* easy, const juce::String& url, Body& body) const
+    {
+        return curl_easy_setopt (easy, CURLOPT_URL, url.toRawUTF8()) == CURLE_OK
+               && curl_easy_setopt (easy, CURLOPT_PROTOCOLS_STR, protocols) == CURLE_OK
+               && curl_easy_setopt (easy, CURLOPT_FOLLOWLOCATION, 0L) == CURLE_OK
+               && curl_easy_setopt (easy, CURLOPT_HTTPGET, 1L) == CURLE_OK
+               && curl_easy_setopt (easy, CURLOPT_NOSIGNAL, 1L) == CURLE_OK
+               && curl_easy_setopt (easy, CURLOPT_CONNECTTIMEOUT_MS, (long) connectionTimeoutMs) == CURLE_OK
+               && curl_easy_setopt (easy, CURLOPT_LOW_SPEED_LIMIT, 100L) == CURLE_OK
+               && curl_easy_setopt (easy, CURLOPT_LOW_SPEED_TIME, 3L) == CURLE_OK
+               && curl_easy_setopt (easy, CURLOPT_TIMEOUT_MS, (long) transferTimeoutMs) == CURLE_OK
+               && curl_easy_setopt (easy, CURLOPT_WRITEFUNCTION, keepBody) == CURLE_OK
+               && curl_easy_setopt (easy, CURLOPT_WRITEDATA, &body) == CURLE_OK;
+    }
+
+    // Runs the transfer until it ends or cancel wakes it; returns its result.
+    CURLcode perform (CURL* easy)
+    {
+        int running = 1;
+
+        while (running > 0 && ! cancelled)
+        {
+            if (curl_multi_perform (multi, &running) != CURLM_OK)
+                return CURLE_FAILED_INIT;
+
+            if (running > 0 && curl_multi_poll (multi, nullptr, 0, 1000, nullptr) != CURLM_OK)
+                return CURLE_FAILED_INIT;
+        }
+
+        int left = 0;
+
+        while (const auto* message = curl_multi_info_read (multi, &left))
+            if (message->msg == CURLMSG_DONE && message->easy_handle == easy)
+                return message->data.result;
+
+        return CURLE_ABORTED_BY_CALLBACK;
+    }
+
+    const char* const protocols;
+    CURLM* multi = nullptr;
+    std::atomic<bool> cancelled { false };
+};
+} // namespace
+
+std::unique_ptr<HttpFetcher> makeWebFetcher (const char* allowedProtocols)
+{
+    return std::make_unique<CurlFetcher> (allowedProtocols);
+}
+
+//==============================================================================
+std::vector<int> parseVersion (const juce::String& text)
+{
+    std::vector<int> parts;
+
+    for (const auto& part : juce::StringArray::fromTokens (text, ".", ""))
+        parts.push_back (readPart (part));
+
+    return parts;
+}
+
+bool isVersionText (std::string_view text)
+{
+    if (text.empty() || text.size() > maxVersionLength || ! isAsciiDigit (text.front()))
+        return false;
+
+    size_t i = 0;
+
+    while (i < text.size() && (isAsciiDigit (text[i]) || text[i] == '.'))
+        ++i;
+
+    if (i == text.size())
+        return true;
+
+    if ((text[i] != '-' && text[i] != '+') || i + 1 == text.size())
+        return false;
+
+    return std::all_of (text.begin() + (std::ptrdiff_t) i + 1, text.end(), [] (char c) { return isAsciiLetterOrDigit (c) || c == '.'; });
+}
+
+bool isNewerVersion (const juce::String& theirs, const juce::String& mine)
+{
+    if (! isVersionText (theirs.toStdString()))
+        return false;
+
+    const auto theirParts = parseVersion (theirs);
+    const auto myParts = parseVersion (mine);
+    const auto partAt = [] (const std::vector<int>& parts, size_t i) { return i < parts.size() ? parts[i] : 0; };
+
+    for (size_t i = 0; i < std::max (theirParts.size(), myParts.size()); ++i)
+        if (partAt (myParts, i) != partAt (theirParts, i))
+            return partAt (myParts, i) < partAt (theirParts, i);
+
+    return false;
+}
+
+std::optional<juce::String> fetchLatestVersion (HttpFetcher& fetcher, const juce::URL& address)
+{
+    auto next = address;
+
+    for (int redirects = 0; isHttps (next); ++redirects)
+    {
+        const auto answer = fetcher.fetch (next, maxAnswerBytes);
+
+        if (! answer.has_value())
+            return {};
+
+        if (answer->status == 200)
+            return versionInAnswer (answer->body);
+
+        if (! isRedirect (answer->status) || redirects == maxRedirects)
+            return {};
+
+        next = juce::URL (answer->location.trim());
+    }
+
+    return {};
+}
+
+std::optional<juce::String> runUpdateCheck (HttpFetcher& fetcher, const juce::URL& address, const juce::String& ownVersion)
+{
+    const auto latest = fetchLatestVersion (fetcher, address);
+    return latest.has_value() && isNewerVersion (*latest, ownVersion) ? latest : std::nullopt;
+}
+
+void deliverUpdateVersion (UpdateCallback callback, juce::String version)
+{
+    juce::MessageManager::callAsync ([callback = std::move (callback), version = std::move (version)] { callback (true, version); });
+}
+
+//==============================================================================
+UpdateCheckThread::UpdateCheckThread (std::unique_ptr<HttpFetcher> f, juce::URL a, juce::String own, UpdateCallback callback)
+    : fetcher (std::move (f)), address (std::move (a)), ownVersion (std::move (own)), onNewerVersion (std::move (callback)),
+      thread ([this] { run(); })
+{
+}
+
+UpdateCheckThread::~UpdateCheckThread()
+{
+    exitRequested = true;
+    fetcher->cancel();
+    thread.join();
+}
+
+void UpdateCheckThread::run()
+{
+    const auto newer = runUpdateCheck (*fetcher, address, ownVersion);
+
+    if (newer.has_value() && ! exitRequested)
+        deliverUpdateVersion (onNewerVersion, *newer);
+
+    finished = true;
+}

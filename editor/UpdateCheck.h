@@ -1,0 +1,98 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+// The editor's question to the maker's server: which version is the latest?
+// The answer is outside input, so it is taken only over https, from a 200
+// answer of at most a few bytes that reads as a version number; anything else
+// counts as "no newer version".
+
+// One HTTP GET without following redirects: the web, or a test's stand-in.
+class HttpFetcher
+{
+public:
+    struct Answer
+    {
+        int status = 0;            // the HTTP status code
+        juce::String location;     // the "Location" header (where a redirect points)
+        juce::MemoryBlock body;    // the first bytes of the body, at most the number asked for
+    };
+
+    virtual ~HttpFetcher() = default;
+
+    // Blocks until an answer came, the request failed or cancel was called;
+    // returns the answer, or nothing.
+    virtual std::optional<Answer> fetch (const juce::URL& address, int maxBodyBytes) = 0;
+
+    // Any thread: a running fetch returns at once with nothing, and so does every later one.
+    virtual void cancel() = 0;
+};
+
+// The web through libcurl: a 3-second connection timeout, 10 seconds for the
+// whole request, and only the protocols named ("https", or "http,https" for a
+// test's server on this machine).
+std::unique_ptr<HttpFetcher> makeWebFetcher (const char* allowedProtocols = "https");
+
+//==============================================================================
+// The parts of a version text between its dots, each read as the C function
+// atoi reads (leading white space, a sign, then digits up to anything else; no
+// digits read 0), except that a number past the range of int stays at its end.
+std::vector<int> parseVersion (const juce::String& text);
+
+// Whether a server's text counts as a version: digits and dots beginning with
+// a digit, then optionally "-" or "+" and letters, digits and dots; 32
+// characters at most.
+bool isVersionText (std::string_view text);
+
+// Whether theirs names a later version than mine, comparing parts as numbers
+// (a missing part reads 0); never when theirs is not a version text.
+bool isNewerVersion (const juce::String& theirs, const juce::String& mine);
+
+// The latest version as the server at address names it (trimmed of white
+// space), or nothing: only https addresses, at most 5 redirects each to an
+// https address, status 200, at most 64 bytes read, a version text.
+std::optional<juce::String> fetchLatestVersion (HttpFetcher& fetcher, const juce::URL& address);
+
+// What the update check reports to, on the message thread: whether a newer
+// version is available, and its text.
+using UpdateCallback = std::function<void (bool available, const juce::String& version)>;
+
+// Asks the server at address; returns its version when it is newer than ownVersion.
+std::optional<juce::String> runUpdateCheck (HttpFetcher& fetcher, const juce::URL& address, const juce::String& ownVersion);
+
+// Posts callback (true, version) to the message thread.
+void deliverUpdateVersion (UpdateCallback callback, juce::String version);
+
+//==============================================================================
+// One update check on a thread of its own, which its owner's destruction
+// cancels and joins, so that the thread never outlives the code it runs. A
+// newer version is delivered to the callback through the message thread.
+class UpdateCheckThread
+{
+public:
+    UpdateCheckThread (std::unique_ptr<HttpFetcher> fetcher, juce::URL address, juce::String ownVersion, UpdateCallback onNewerVersion);
+    ~UpdateCheckThread();
+
+    bool isRunning() const { return ! finished; }
+
+private:
+    void run();
+
+    const std::unique_ptr<HttpFetcher> fetcher;
+    const juce::URL address;
+    const juce::String ownVersion;
+    const UpdateCallback onNewerVersion;
+    std::atomic<bool> exitRequested { false };
+    std::atomic<bool> finished { false };
+    std::thread thread;   // last: it starts once everything it uses exists
+
+    JUCE_DECLARE_NON_COPYABLE (UpdateCheckThread)
+};
