@@ -70,8 +70,11 @@ private:
 
     juce::Component::SafePointer<juce::Component> content;
     juce::ModifierKeys heldButtons;
-    juce::int64 eventTime = 0;
 };
+
+// A click at a position of a component that is a window of its own already
+// (a dialog, a menu), through its window's peer.
+void clickInWindow (juce::Component& window, juce::Point<float> position);
 
 // The component as it paints itself (children included), at scale 1.
 juce::Image snapshot (juce::Component& component);
