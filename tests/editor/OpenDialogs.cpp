@@ -3,20 +3,7 @@
 
 namespace dialogs
 {
-namespace
-{
-template <typename ChildType>
-std::vector<ChildType*> childrenOfType (juce::Component& parent)
-{
-    std::vector<ChildType*> found;
-
-    for (auto* child : parent.getChildren())
-        if (auto* c = dynamic_cast<ChildType*> (child))
-            found.push_back (c);
-
-    return found;
-}
-} // namespace
+using gui::childrenOfType;
 
 juce::AlertWindow* inFront()
 {
