@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <limits>
 
 namespace
@@ -15,6 +16,8 @@ constexpr int maxAnswerBytes = 64;
 constexpr size_t maxVersionLength = 32;
 constexpr int connectionTimeoutMs = 3000;
 constexpr int transferTimeoutMs = 10000;
+// How long closing waits for a cancelled request to end before leaving it to end by itself.
+constexpr int cancelGraceMs = 100;
 
 bool isAsciiDigit (char c) { return c >= '0' && c <= '9'; }
 bool isAsciiLetterOrDigit (char c) { return isAsciiDigit (c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -277,25 +280,78 @@ void deliverUpdateVersion (UpdateCallback callback, juce::String version)
 }
 
 //==============================================================================
-UpdateCheckThread::UpdateCheckThread (std::unique_ptr<HttpFetcher> f, juce::URL a, juce::String own, UpdateCallback callback)
-    : fetcher (std::move (f)), address (std::move (a)), ownVersion (std::move (own)), onNewerVersion (std::move (callback)),
-      thread ([this] { run(); })
+UpdateCheckThread::UpdateCheckThread (std::unique_ptr<HttpFetcher> fetcher, juce::URL address, juce::String ownVersion, UpdateCallback callback)
+    : check (new Check { std::move (fetcher), std::move (address), std::move (ownVersion), std::move (callback) }),
+      thread ([shared = check] { run (*shared); })
 {
 }
 
 UpdateCheckThread::~UpdateCheckThread()
 {
-    exitRequested = true;
-    fetcher->cancel();
-    thread.join();
+    check->ownerGone = true;
+    check->fetcher->cancel();
+
+    bool ended = false;
+
+    {
+        std::unique_lock<std::mutex> hold (check->finishing);
+        ended = check->ended.wait_for (hold, std::chrono::milliseconds (cancelGraceMs), [this] { return check->finished.load(); });
+    }
+
+    if (ended)
+        thread.join();
+    else
+        FinishingThreads::instance().add (std::move (thread), std::shared_ptr<const std::atomic<bool>> (check, &check->finished));
 }
 
-void UpdateCheckThread::run()
+void UpdateCheckThread::run (Check& check)
 {
-    const auto newer = runUpdateCheck (*fetcher, address, ownVersion);
+    const auto newer = runUpdateCheck (*check.fetcher, check.address, check.ownVersion);
 
-    if (newer.has_value() && ! exitRequested)
-        deliverUpdateVersion (onNewerVersion, *newer);
+    if (newer.has_value() && ! check.ownerGone)
+        deliverUpdateVersion (check.onNewerVersion, *newer);
 
-    finished = true;
+    const std::scoped_lock hold (check.finishing);
+    check.finished = true;
+    check.ended.notify_all();
+}
+
+//==============================================================================
+FinishingThreads& FinishingThreads::instance()
+{
+    static FinishingThreads threads;
+    return threads;
+}
+
+void FinishingThreads::add (std::thread thread, std::shared_ptr<const std::atomic<bool>> finished)
+{
+    joinEnded();
+    const std::scoped_lock hold (lock);
+    threads.emplace_back (std::move (thread), std::move (finished));
+}
+
+size_t FinishingThreads::joinEnded()
+{
+    const std::scoped_lock hold (lock);
+
+    for (auto it = threads.begin(); it != threads.end();)
+    {
+        if (*it->second)
+        {
+            it->first.join();
+            it = threads.erase (it);
+        }
+        else
+        {
+            ++it;
+        }
+    }
+
+    return threads.size();
+}
+
+FinishingThreads::~FinishingThreads()
+{
+    for (auto& [thread, finished] : threads)
+        thread.join();
 }

@@ -3,8 +3,10 @@
 #include <juce_core/juce_core.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string_view>
 #include <thread>
@@ -73,26 +75,59 @@ void deliverUpdateVersion (UpdateCallback callback, juce::String version);
 
 //==============================================================================
 // One update check on a thread of its own, which its owner's destruction
-// cancels and joins, so that the thread never outlives the code it runs. A
-// newer version is delivered to the callback through the message thread.
+// cancels and joins. A newer version is delivered to the callback through the
+// message thread, never after the owner went. The destruction waits a moment
+// at most: a request that cancel cannot stop at once (a host-name lookup)
+// leaves a thread that is joined after it has ended, and at the latest when the
+// program or the plug-in's module unloads, so that it never outlives the code
+// it runs.
 class UpdateCheckThread
 {
 public:
     UpdateCheckThread (std::unique_ptr<HttpFetcher> fetcher, juce::URL address, juce::String ownVersion, UpdateCallback onNewerVersion);
     ~UpdateCheckThread();
 
-    bool isRunning() const { return ! finished; }
+    bool isRunning() const { return ! check->finished; }
 
 private:
-    void run();
+    // What the thread uses, shared with it, so that it may outlive its owner.
+    struct Check
+    {
+        std::unique_ptr<HttpFetcher> fetcher;
+        juce::URL address;
+        juce::String ownVersion;
+        UpdateCallback onNewerVersion;
+        std::atomic<bool> ownerGone { false };
+        std::atomic<bool> finished { false };
+        std::mutex finishing {};
+        std::condition_variable ended {};
+    };
 
-    const std::unique_ptr<HttpFetcher> fetcher;
-    const juce::URL address;
-    const juce::String ownVersion;
-    const UpdateCallback onNewerVersion;
-    std::atomic<bool> exitRequested { false };
-    std::atomic<bool> finished { false };
-    std::thread thread;   // last: it starts once everything it uses exists
+    static void run (Check& check);
+
+    std::shared_ptr<Check> check;
+    std::thread thread;
 
     JUCE_DECLARE_NON_COPYABLE (UpdateCheckThread)
+};
+
+// Threads whose owners went before they ended: each is joined by the next
+// add after it ended, and all of them when the program or module unloads.
+class FinishingThreads
+{
+public:
+    static FinishingThreads& instance();
+
+    // Keeps the thread until it has ended, as finished tells.
+    void add (std::thread thread, std::shared_ptr<const std::atomic<bool>> finished);
+    // Joins the threads that have ended; returns how many still run.
+    size_t joinEnded();
+
+    ~FinishingThreads();
+
+private:
+    FinishingThreads() = default;
+
+    std::mutex lock;
+    std::vector<std::pair<std::thread, std::shared_ptr<const std::atomic<bool>>>> threads;
 };

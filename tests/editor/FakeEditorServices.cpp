@@ -26,7 +26,7 @@ private:
 };
 } // namespace
 
-FetchScript::FetchScript (std::vector<Reply> r, bool block) : replies (std::move (r)), blockUntilCancelled (block) {}
+FetchScript::FetchScript (std::vector<Reply> r, Stall s) : replies (std::move (r)), stall (s) {}
 
 std::optional<HttpFetcher::Answer> FetchScript::fetch (const juce::URL& address, int maxBodyBytes)
 {
@@ -42,13 +42,18 @@ std::optional<HttpFetcher::Answer> FetchScript::fetch (const juce::URL& address,
     fetchingThread = (long) syscall (SYS_gettid);
     fetchStarted.signal();
 
-    if (blockUntilCancelled)
+    if (stall == Stall::untilCancelled)
     {
         cancelled.wait (30000);
         return {};
     }
 
-    if (cancelled.wait (0) || request >= replies.size())
+    if (stall == Stall::oneSecondDespiteCancel)
+        juce::Thread::sleep (1000);
+    else if (cancelled.wait (0))
+        return {};
+
+    if (request >= replies.size())
         return {};
 
     const auto& reply = replies[request];

@@ -27,11 +27,18 @@ public:
         std::string body;
     };
 
-    // The answers, in the order of the requests; past the end there is no answer.
-    explicit FetchScript (std::vector<Reply> replies = {}, bool blockUntilCancelled = false);
+    // How a request goes before its answer.
+    enum class Stall
+    {
+        none,
+        untilCancelled,          // a slow server: no answer until cancelled (or 30 seconds)
+        oneSecondDespiteCancel   // a host-name lookup, which cancel cannot cut short
+    };
 
-    // Answers the next request (the body whole, whatever the limit), or, when
-    // blocking, waits until the fetcher is cancelled (or 30 seconds pass).
+    // The answers, in the order of the requests; past the end there is no answer.
+    explicit FetchScript (std::vector<Reply> replies = {}, Stall stall = Stall::none);
+
+    // Answers the next request (the body whole, whatever the limit) after its stall.
     std::optional<HttpFetcher::Answer> fetch (const juce::URL& address, int maxBodyBytes);
 
     std::vector<juce::String> addresses() const;
@@ -44,7 +51,7 @@ public:
 
 private:
     const std::vector<Reply> replies;
-    const bool blockUntilCancelled;
+    const Stall stall;
     mutable std::mutex lock;
     std::vector<juce::String> askedAddresses;
     std::vector<int> askedLimits;

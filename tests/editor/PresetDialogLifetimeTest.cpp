@@ -184,7 +184,7 @@ TEST (UpdateCheckLifetime, ClosingDuringASlowRequestReturnsAtOnceAndLeavesNoThre
 {
     gui::Initialiser gui;
     ThwomperV2AudioProcessor processor;
-    const auto script = std::make_shared<fake::FetchScript> (std::vector<fake::FetchScript::Reply> {}, true);
+    const auto script = std::make_shared<fake::FetchScript> (std::vector<fake::FetchScript::Reply> {}, fake::FetchScript::Stall::untilCancelled);
     auto panel = std::make_unique<MainPanel> (processor, fake::services (script));
     ASSERT_TRUE (script->fetchStarted.wait (5000));
     const auto thread = script->fetchingThread.load();
@@ -202,8 +202,35 @@ TEST (UpdateCheckLifetime, ClosingDuringASlowRequestReturnsAtOnceAndLeavesNoThre
         juce::Thread::sleep (10);
 
     EXPECT_FALSE (fake::threadExists (thread)) << "the check's thread is gone";
+    EXPECT_EQ (FinishingThreads::instance().joinEnded(), 0u) << "and joined";
     // The request would otherwise have lasted 30 seconds.
     EXPECT_LT (waited, std::chrono::seconds (2));
     gui::pumpMessages (50);
+}
+
+TEST (UpdateCheckLifetime, ARequestThatCancelCannotCutShortDoesNotHoldTheClosing)
+{
+    gui::Initialiser gui;
+    ThwomperV2AudioProcessor processor;
+    const auto script = std::make_shared<fake::FetchScript> (std::vector<fake::FetchScript::Reply> { { 200, {}, "9.9" } },
+                                                             fake::FetchScript::Stall::oneSecondDespiteCancel);
+    auto panel = std::make_unique<MainPanel> (processor, fake::services (script));
+    ASSERT_TRUE (script->fetchStarted.wait (5000));
+    const auto thread = script->fetchingThread.load();
+
+    const auto start = std::chrono::steady_clock::now();
+    panel.reset();
+    EXPECT_LT (std::chrono::steady_clock::now() - start, std::chrono::milliseconds (900)) << "closing waits only a moment";
+    EXPECT_TRUE (fake::threadExists (thread)) << "still in its lookup";
+
+    // It ends by itself, delivers nothing to the closed editor, and is joined.
+    EXPECT_TRUE (gui::pumpUntil ([] { return FinishingThreads::instance().joinEnded() == 0; }, 5000));
+    EXPECT_TRUE (script->returnedFromFetch.load());
+    gui::pumpMessages (100);
+
+    for (int i = 0; i < 100 && fake::threadExists (thread); ++i)
+        juce::Thread::sleep (10);
+
+    EXPECT_FALSE (fake::threadExists (thread));
 }
 } // namespace
