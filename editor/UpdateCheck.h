@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/HttpFetcher.h"
+
 #include <juce_core/juce_core.h>
 
 #include <atomic>
@@ -17,33 +19,6 @@
 // answer of at most a few bytes that reads as a version number; anything else
 // counts as "no newer version".
 
-// One HTTP GET without following redirects: the web, or a test's stand-in.
-class HttpFetcher
-{
-public:
-    struct Answer
-    {
-        int status = 0;            // the HTTP status code
-        juce::String location;     // the "Location" header (where a redirect points)
-        juce::MemoryBlock body;    // the first bytes of the body, at most the number asked for
-    };
-
-    virtual ~HttpFetcher() = default;
-
-    // Blocks until an answer came, the request failed or cancel was called;
-    // returns the answer, or nothing.
-    virtual std::optional<Answer> fetch (const juce::URL& address, int maxBodyBytes) = 0;
-
-    // Any thread: a running fetch returns at once with nothing, and so does every later one.
-    virtual void cancel() = 0;
-};
-
-// The web through libcurl: a 3-second connection timeout, 10 seconds for the
-// whole request, and only the protocols named ("https", or "http,https" for a
-// test's server on this machine).
-std::unique_ptr<HttpFetcher> makeWebFetcher (const char* allowedProtocols = "https");
-
-//==============================================================================
 // The parts of a version text between its dots, each read as the C function
 // atoi reads (leading white space, a sign, then digits up to anything else; no
 // digits read 0), except that a number past the range of int stays at its end.
@@ -109,25 +84,4 @@ private:
     std::thread thread;
 
     JUCE_DECLARE_NON_COPYABLE (UpdateCheckThread)
-};
-
-// Threads whose owners went before they ended: each is joined by the next
-// add after it ended, and all of them when the program or module unloads.
-class FinishingThreads
-{
-public:
-    static FinishingThreads& instance();
-
-    // Keeps the thread until it has ended, as finished tells.
-    void add (std::thread thread, std::shared_ptr<const std::atomic<bool>> finished);
-    // Joins the threads that have ended; returns how many still run.
-    size_t joinEnded();
-
-    ~FinishingThreads();
-
-private:
-    FinishingThreads() = default;
-
-    std::mutex lock;
-    std::vector<std::pair<std::thread, std::shared_ptr<const std::atomic<bool>>>> threads;
 };

@@ -4,6 +4,7 @@
 // touch freed memory, act on a closed editor, or leave a thread running (run
 // under the sanitizers).
 
+#include "editor/FinishingThreads.h"
 #include "editor/ThwomperV2AudioProcessorEditor.h"
 #include "processor/state/AppDataFolder.h"
 #include "tests/editor/FakeEditorServices.h"
