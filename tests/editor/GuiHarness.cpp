@@ -18,6 +18,7 @@ void initialise()
 {
     static const auto framework = []
     {
+        setenv ("THWOMPER_NO_UPDATE_CHECK", "1", 1);
         defineWindowManagerAtoms();
         auto initialiser = std::make_unique<juce::ScopedJuceInitialiser_GUI>();
         juce::LookAndFeel::getDefaultLookAndFeel().setDefaultSansSerifTypefaceName ("DejaVu Sans");
@@ -59,7 +60,26 @@ bool pumpUntil (const std::function<bool()>& done, int limitMilliseconds)
 }
 
 //==============================================================================
-DesktopWindow::DesktopWindow (juce::Component& c) : content (&c), eventTime (juce::Time::currentTimeMillis())
+namespace
+{
+// The time of the next mouse event of any window: events far enough apart
+// that two clicks never make a double-click.
+juce::int64 nextMouseEventTime()
+{
+    static auto time = juce::Time::currentTimeMillis();
+    time = std::max (time + 1000, juce::Time::currentTimeMillis());
+    return time;
+}
+
+void sendMouseThroughPeer (juce::ComponentPeer& peer, juce::Point<float> position, juce::ModifierKeys buttons)
+{
+    juce::ModifierKeys::currentModifiers = juce::ModifierKeys::currentModifiers.withoutMouseButtons().withFlags (buttons.getRawFlags());
+    peer.handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, position, juce::ModifierKeys::currentModifiers,
+                           juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation, nextMouseEventTime());
+}
+} // namespace
+
+DesktopWindow::DesktopWindow (juce::Component& c) : content (&c)
 {
     c.addToDesktop (juce::ComponentPeer::windowAppearsOnTaskbar);
     c.setVisible (true);
@@ -93,11 +113,7 @@ bool DesktopWindow::takeKeyboardFocus()
 
 void DesktopWindow::sendMouse (juce::Point<float> position, juce::ModifierKeys buttons)
 {
-    // Events far enough apart in time that two clicks never make a double-click.
-    eventTime += 1000;
-    juce::ModifierKeys::currentModifiers = juce::ModifierKeys::currentModifiers.withoutMouseButtons().withFlags (buttons.getRawFlags());
-    peer().handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, position, juce::ModifierKeys::currentModifiers,
-                             juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation, eventTime);
+    sendMouseThroughPeer (peer(), position, buttons);
 }
 
 void DesktopWindow::mouseMove (juce::Point<float> position)
@@ -138,6 +154,15 @@ bool DesktopWindow::pressKey (const juce::KeyPress& key)
 bool DesktopWindow::keyStateChanged (bool isKeyDown)
 {
     return peer().handleKeyUpOrDown (isKeyDown);
+}
+
+void clickInWindow (juce::Component& window, juce::Point<float> position)
+{
+    auto* peer = window.getPeer();
+    jassert (peer != nullptr);
+
+    for (const auto buttons : { juce::ModifierKeys(), juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier), juce::ModifierKeys() })
+        sendMouseThroughPeer (*peer, position, buttons);
 }
 
 //==============================================================================
