@@ -3,7 +3,7 @@
 // kept alike, the palette, what the skin file then holds, and a colour
 // selector that outlives the panel. Meant to run under the sanitizers too.
 
-#include "tests/editor/SoundPanelFixture.h"
+#include "tests/editor/WindowedPanelFixture.h"
 
 #include <juce_gui_extra/juce_gui_extra.h>
 
@@ -12,15 +12,12 @@ namespace
 using Rect = juce::Rectangle<int>;
 using Point = juce::Point<int>;
 
-class LayoutEdit : public soundpanel::PanelTest
+class LayoutEdit : public soundpanel::WindowedPanelTest
 {
 protected:
     void SetUp() override
     {
-        // Each test starts from the built-in skin: the tests of a program share one home folder.
-        SkinLayout::getSkinFile().deleteFile();
-        PanelTest::SetUp();
-        show();
+        WindowedPanelTest::SetUp();
         panel->setLayoutEditMode (true);
         // Painting places the palette's swatches.
         gui::snapshot (*panel);
