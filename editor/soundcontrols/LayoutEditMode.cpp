@@ -148,7 +148,6 @@ bool SoundControlsComponent::pressPaletteSwatch (juce::Point<int> position)
             continue;
 
         editingPaletteEntry = swatch.group;
-        closeColourSelector();
 
         auto selector = std::make_unique<PaletteColourSelector> (*this);
         selector->setSize (300, 360);

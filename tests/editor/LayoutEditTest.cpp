@@ -234,9 +234,16 @@ TEST_F (LayoutEdit, TheSwatchesOpenAColourSelectorWhosePickRecoloursTheGroup)
     EXPECT_EQ (selector->getCurrentColour(), oldColour);
     EXPECT_EQ (selector->getLocalBounds().getBottomRight(), Point (300, 360));
 
+    // The dispersion stage's tag, left of its text.
+    const auto tagPoint = panel->layoutRects["dispersion"].getPosition() + Point (10, -3);
+    const auto tagBefore = gui::snapshot (*panel).getPixelAt (tagPoint.x, tagPoint.y);
+
     const juce::Colour picked (0xff203040);
     selector->setCurrentColour (picked);
     ASSERT_TRUE (gui::pumpUntil ([&] { return panel->getSectionColour ("dispersion") == picked; }));
+    const auto tagAfter = gui::snapshot (*panel).getPixelAt (tagPoint.x, tagPoint.y);
+    EXPECT_NE (tagAfter, tagBefore) << "frames and tags take the colour at once";
+    EXPECT_LT (tagAfter.getBrightness(), tagBefore.getBrightness());
     const auto palette = juce::JSON::parse (SkinLayout::getSkinFile().loadFileAsString()).getProperty ("palette", {});
     EXPECT_EQ ((juce::int64) palette.getProperty ("dispersion", 0), (juce::int64) 0xff203040);
 
