@@ -49,6 +49,16 @@ protected:
         return { (int) entry.getProperty ("width", -9999), (int) entry.getProperty ("height", -9999) };
     }
 
+    // The colour selector in the call-out open on the panel, or nullptr.
+    juce::ColourSelector* openColourSelector() const
+    {
+        for (auto* callOut : gui::childrenOfType<juce::CallOutBox> (*panel))
+            if (auto selectors = gui::childrenOfType<juce::ColourSelector> (*callOut); ! selectors.empty())
+                return selectors.front();
+
+        return nullptr;
+    }
+
     // Whether a press there reaches the panel: on the panel itself or on a registered control.
     testing::AssertionResult reachesPanel (Point p) const
     {
@@ -229,7 +239,7 @@ TEST_F (LayoutEdit, TheSwatchesOpenAColourSelectorWhosePickRecoloursTheGroup)
     const auto oldColour = panel->getSectionColour ("dispersion");
     window->click (std::get<2> (swatches[2]).getCentre().toFloat());
     EXPECT_EQ (panel->editingPaletteEntry, "dispersion");
-    auto* selector = dynamic_cast<juce::ColourSelector*> (panel->colourSelector.getComponent());
+    auto* selector = openColourSelector();
     ASSERT_NE (selector, nullptr);
     EXPECT_EQ (selector->getCurrentColour(), oldColour);
     EXPECT_EQ (selector->getLocalBounds().getBottomRight(), Point (300, 360));
@@ -278,12 +288,13 @@ TEST_F (LayoutEdit, LeavingTheModeWritesEveryStageAndSubSection)
 TEST_F (LayoutEdit, ClosingTheEditorWithTheColourSelectorOpenThenPickingDoesNothing)
 {
     window->click (panel->paletteSwatches[4].bounds.getCentre().toFloat());
-    juce::Component::SafePointer<juce::ColourSelector> selector (dynamic_cast<juce::ColourSelector*> (panel->colourSelector.getComponent()));
+    juce::Component::SafePointer<juce::ColourSelector> selector (openColourSelector());
     ASSERT_NE (selector, nullptr);
     const auto before = SkinLayout::getSkinFile().loadFileAsString();
 
     window.reset();
     panel.reset();
+    EXPECT_EQ (juce::Component::getCurrentlyModalComponent(), nullptr) << "the call-out went with the panel";
 
     // The selector goes a moment later; a pick before then finds no panel.
     if (selector != nullptr)
