@@ -91,36 +91,37 @@ bool DesktopWindow::takeKeyboardFocus()
     }, 5000);
 }
 
-void DesktopWindow::sendMouse (juce::Point<float> position, juce::ModifierKeys buttons)
+void DesktopWindow::sendMouse (juce::Point<float> position, juce::ModifierKeys buttons, int millisecondsLater)
 {
-    // Events far enough apart in time that two clicks never make a double-click.
-    eventTime += 1000;
+    eventTime += millisecondsLater;
     juce::ModifierKeys::currentModifiers = juce::ModifierKeys::currentModifiers.withoutMouseButtons().withFlags (buttons.getRawFlags());
     peer().handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, position, juce::ModifierKeys::currentModifiers,
                              juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation, eventTime);
 }
 
+// A second between presses, so that two clicks never make a double click;
+// a release soon after its press, so that a click is not a long press.
 void DesktopWindow::mouseMove (juce::Point<float> position)
 {
     heldButtons = {};
-    sendMouse (position, {});
+    sendMouse (position, {}, 1000);
 }
 
 void DesktopWindow::mouseDown (juce::Point<float> position, juce::ModifierKeys buttons)
 {
     heldButtons = buttons;
-    sendMouse (position, buttons);
+    sendMouse (position, buttons, 1000);
 }
 
 void DesktopWindow::mouseDrag (juce::Point<float> position)
 {
-    sendMouse (position, heldButtons);
+    sendMouse (position, heldButtons, 1000);
 }
 
 void DesktopWindow::mouseUp (juce::Point<float> position)
 {
     heldButtons = {};
-    sendMouse (position, {});
+    sendMouse (position, {}, 20);
 }
 
 void DesktopWindow::click (juce::Point<float> position, juce::ModifierKeys buttons)

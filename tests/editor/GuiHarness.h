@@ -52,11 +52,14 @@ public:
     bool takeKeyboardFocus();
 
     void mouseMove (juce::Point<float> position);
+    // A press a second after the last event: never a double click.
     void mouseDown (juce::Point<float> position, juce::ModifierKeys buttons = juce::ModifierKeys::leftButtonModifier);
-    // Moves with the buttons of the last mouseDown held.
+    // Moves with the buttons of the last mouseDown held, a second later:
+    // a drag is a long press too.
     void mouseDrag (juce::Point<float> position);
+    // A release 20 ms after the last event: right after a press, a click.
     void mouseUp (juce::Point<float> position);
-    // Move, press and release at one position.
+    // Move, press and release at one position: a short click.
     void click (juce::Point<float> position, juce::ModifierKeys buttons = juce::ModifierKeys::leftButtonModifier);
 
     // A key press as the window receives it; returns whether a component used it.
@@ -65,7 +68,7 @@ public:
     bool keyStateChanged (bool isKeyDown);
 
 private:
-    void sendMouse (juce::Point<float> position, juce::ModifierKeys buttons);
+    void sendMouse (juce::Point<float> position, juce::ModifierKeys buttons, int millisecondsLater);
 
     juce::Component::SafePointer<juce::Component> content;
     juce::ModifierKeys heldButtons;
