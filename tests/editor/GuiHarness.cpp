@@ -1,4 +1,5 @@
 #include "tests/editor/GuiHarness.h"
+#include "tests/editor/ServerKeys.h"
 #include "tests/editor/WindowManagerAtoms.h"
 
 #include <cstdlib>
@@ -139,6 +140,17 @@ bool DesktopWindow::pressKey (const juce::KeyPress& key)
 bool DesktopWindow::keyStateChanged (bool isKeyDown)
 {
     return peer().handleKeyUpOrDown (isKeyDown);
+}
+
+bool DesktopWindow::holdKey (char key)
+{
+    return takeKeyboardFocus() && sendServerKey (key, true)
+           && pumpUntil ([key] { return juce::KeyPress::isKeyCurrentlyDown (key); }, 5000);
+}
+
+bool DesktopWindow::letGoOfKey (char key)
+{
+    return sendServerKey (key, false) && pumpUntil ([key] { return ! juce::KeyPress::isKeyCurrentlyDown (key); }, 5000);
 }
 
 //==============================================================================

@@ -67,6 +67,15 @@ public:
     // A key going down or up, after which components see keyStateChanged.
     bool keyStateChanged (bool isKeyDown);
 
+    // A key held down or let go on the X server itself, as a keyboard's
+    // would: the window takes the keyboard focus, receives the key press or
+    // its release through the framework's own event handling, and the
+    // framework's record of the keys down follows (juce::KeyPress::isKeyCurrentlyDown).
+    // The key is a Latin-1 character, 'q' or '2'. Returns once the framework
+    // has seen it; false when it never did.
+    bool holdKey (char key);
+    bool letGoOfKey (char key);
+
 private:
     void sendMouse (juce::Point<float> position, juce::ModifierKeys buttons, int millisecondsLater);
 

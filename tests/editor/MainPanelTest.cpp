@@ -3,6 +3,7 @@
 
 #include "editor/ThwomperV2AudioProcessorEditor.h"
 #include "tests/editor/GuiHarness.h"
+#include "tests/editor/StateChangeCounter.h"
 
 namespace
 {
@@ -139,18 +140,6 @@ TEST_F (MainPanelTest, StartsWithTheCurrentPresetTheVelocityStepColourAndNoSelec
 }
 
 //==============================================================================
-// Counts the processor's announcements of state changes without a parameter.
-struct StateChangeCounter : juce::AudioProcessorListener
-{
-    void audioProcessorParameterChanged (juce::AudioProcessor*, int, float) override {}
-    void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails& details) override
-    {
-        announcements += details.nonParameterStateChanged ? 1 : 0;
-    }
-
-    int announcements = 0;
-};
-
 // Keys through the editor's window, with the pad strip holding the focus.
 class KeyRouting : public MainPanelTest
 {
