@@ -1,18 +1,20 @@
 #pragma once
 
 #include "editor/ThwomperV2AudioProcessorEditor.h"
+#include "tests/editor/GuiHarness.h"
 
 #include <functional>
 #include <vector>
 
 // A named state of the editor that thwomper_screens pictures: the window size
-// and what to do to a fresh editor (and its processor) before the picture.
+// and what to do to a fresh editor (and its processor) in its window before
+// the picture. The message loop runs for a moment between the two.
 struct ScreenState
 {
     const char* name;
     int width;
     int height;
-    std::function<void (ThwomperV2AudioProcessor&, ThwomperV2AudioProcessorEditor&)> prepare;
+    std::function<void (ThwomperV2AudioProcessor&, ThwomperV2AudioProcessorEditor&, gui::DesktopWindow&)> prepare;
 };
 
 // Every state, in picture order. Add a view's states to the table in
