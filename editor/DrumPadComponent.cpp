@@ -9,9 +9,77 @@ constexpr int firstPadNote = 36;
 constexpr int noteOffShift = numPads;
 constexpr juce::uint32 padBitsMask = (1u << numPads) - 1;
 
+const juce::Colour accent (0xff34d1ff);
+
 juce::uint32 padBit (int i)
 {
     return 1u << i;
+}
+
+using Zones = MainPanel::DrumPadComponent::Zones;
+
+// The rows of the badges and the name strip.
+juce::Rectangle<int> headerOf (const Zones& zones)
+{
+    return zones.inner.withHeight (zones.nameStrip.getHeight());
+}
+
+// The body's colour at a flash: its fill lit toward the accent.
+juce::Colour bodyColour (float flash)
+{
+    return juce::Colour (0xff1c1f26).interpolatedWith (accent, flash);
+}
+
+// What a change of the flash or the hold repaints: the body and its outline.
+juce::Rectangle<int> bodyArea (const Zones& zones)
+{
+    return zones.body.expanded (1);
+}
+
+void paintHeader (juce::Graphics& g, const Zones& zones, int note, bool muted, bool soloed, bool selected)
+{
+    g.setFont (juce::Font (11.0f));
+    g.setColour (muted ? juce::Colour (0xffff0000) : juce::Colour (0xff3a3f4b));
+    g.fillRect (zones.muteBadge);
+    g.setColour (muted ? juce::Colours::black : juce::Colours::white);
+    g.drawText ("M", zones.muteBadge, juce::Justification::centred, true);
+
+    g.setColour (soloed ? juce::Colour (0xffffff00) : juce::Colour (0xff3a3f4b));
+    g.fillRect (zones.soloBadge);
+    g.setColour (soloed ? juce::Colours::black : juce::Colours::white);
+    g.drawText ("S", zones.soloBadge, juce::Justification::centred, true);
+
+    const auto& strip = zones.nameStrip;
+    const juce::Rectangle<float> nameStrip ((float) strip.getX() + 1.0f, (float) strip.getY() + 1.0f,
+                                            (float) juce::jmax (strip.getWidth() - 2, 0), (float) juce::jmax (strip.getHeight() - 2, 0));
+    g.setColour (selected ? accent : juce::Colour (0xff3a3f4b));
+    g.fillRoundedRectangle (nameStrip, 3.0f);
+    g.setFont (juce::Font (11.0f, juce::Font::bold));
+    g.setColour (selected ? juce::Colours::black : juce::Colour (0xffaaaaaa));
+    g.drawText (juce::MidiMessage::getMidiNoteName (note, true, true, 3), zones.nameStrip, juce::Justification::centred, true);
+}
+
+// The body lit by the flash, its outlines, and the name in the assignment zone.
+void paintBody (juce::Graphics& g, const Zones& zones, const MainPanel::DrumPadComponent::Pad& pad, bool selected, const juce::String& name)
+{
+    const auto body = zones.body.toFloat();
+    g.setColour (bodyColour (pad.flash));
+    g.fillRoundedRectangle (body, 6.0f);
+    g.setColour (juce::Colour (0xff343946));
+    g.drawRoundedRectangle (body, 6.0f, 1.0f);
+
+    if (selected)
+    {
+        g.setColour (accent);
+        g.drawRoundedRectangle (body, 6.0f, 2.0f);
+    }
+
+    g.setColour (juce::Colour (0x20ffffff));
+    g.fillRoundedRectangle (zones.assignment.toFloat(), 4.0f);
+
+    g.setFont (juce::Font (13.0f, juce::Font::bold));
+    g.setColour (pad.held ? juce::Colour (0xff111317) : juce::Colours::white);
+    g.drawText (name, zones.assignment, juce::Justification::centred, true);
 }
 } // namespace
 
@@ -269,61 +337,26 @@ void MainPanel::DrumPadComponent::paint (juce::Graphics& g)
     g.setColour (juce::Colour (0xff2d313a));
     g.drawRoundedRectangle (bounds, 10.0f, 1.0f);
 
-    const juce::Colour accent (0xff34d1ff);
-
     for (int i = 0; i < numPads; ++i)
     {
         const auto& pad = pads[(size_t) i];
-
-        // A flash repaints its own pad only.
-        if (! g.clipRegionIntersects ({ pad.x, pad.y, pad.width, pad.height }))
-            continue;
-
         const auto zones = zonesOf (pad);
         const auto sound = soundOfPad (i);
         const bool selected = sound >= 0 && sound == selectedSound;
-        const bool muted = sound >= 0 && processor.sounds[(size_t) sound].muted.load();
-        const bool soloed = sound >= 0 && processor.sounds[(size_t) sound].soloed.load();
 
-        g.setFont (juce::Font (11.0f));
-        g.setColour (muted ? juce::Colour (0xffff0000) : juce::Colour (0xff3a3f4b));
-        g.fillRect (zones.muteBadge);
-        g.setColour (muted ? juce::Colours::black : juce::Colours::white);
-        g.drawText ("M", zones.muteBadge, juce::Justification::centred, true);
-
-        g.setColour (soloed ? juce::Colour (0xffffff00) : juce::Colour (0xff3a3f4b));
-        g.fillRect (zones.soloBadge);
-        g.setColour (soloed ? juce::Colours::black : juce::Colours::white);
-        g.drawText ("S", zones.soloBadge, juce::Justification::centred, true);
-
-        const auto& strip = zones.nameStrip;
-        const juce::Rectangle<float> nameStrip ((float) strip.getX() + 1.0f, (float) strip.getY() + 1.0f,
-                                                (float) juce::jmax (strip.getWidth() - 2, 0), (float) juce::jmax (strip.getHeight() - 2, 0));
-        g.setColour (selected ? accent : juce::Colour (0xff3a3f4b));
-        g.fillRoundedRectangle (nameStrip, 3.0f);
-        g.setFont (juce::Font (11.0f, juce::Font::bold));
-        g.setColour (selected ? juce::Colours::black : juce::Colour (0xffaaaaaa));
-        g.drawText (juce::MidiMessage::getMidiNoteName (firstPadNote + i, true, true, 3), zones.nameStrip, juce::Justification::centred, true);
-
-        const auto body = zones.body.toFloat();
-        g.setColour (juce::Colour (0xff1c1f26).interpolatedWith (accent, pad.flash));
-        g.fillRoundedRectangle (body, 6.0f);
-        g.setColour (juce::Colour (0xff343946));
-        g.drawRoundedRectangle (body, 6.0f, 1.0f);
-
-        if (selected)
+        // A flash repaints its pad's body only.
+        if (g.clipRegionIntersects (headerOf (zones)))
         {
-            g.setColour (accent);
-            g.drawRoundedRectangle (body, 6.0f, 2.0f);
+            const bool muted = sound >= 0 && processor.sounds[(size_t) sound].muted.load();
+            const bool soloed = sound >= 0 && processor.sounds[(size_t) sound].soloed.load();
+            paintHeader (g, zones, firstPadNote + i, muted, soloed, selected);
         }
 
-        g.setColour (juce::Colour (0x20ffffff));
-        g.fillRoundedRectangle (zones.assignment.toFloat(), 4.0f);
-
-        const auto name = sound < 0 ? "Pad " + juce::String (i + 1) : processor.getSoundName (sound);
-        g.setFont (juce::Font (13.0f, juce::Font::bold));
-        g.setColour (pad.held ? juce::Colour (0xff111317) : juce::Colours::white);
-        g.drawText (name.isNotEmpty() ? name : juce::String (sound + 1), zones.assignment, juce::Justification::centred, true);
+        if (g.clipRegionIntersects (bodyArea (zones)))
+        {
+            const auto name = sound < 0 ? "Pad " + juce::String (i + 1) : processor.getSoundName (sound);
+            paintBody (g, zones, pad, selected, name.isNotEmpty() ? name : juce::String (sound + 1));
+        }
     }
 }
 
@@ -347,8 +380,9 @@ void MainPanel::DrumPadComponent::handleNoteOff (juce::MidiKeyboardState*, int, 
         heardNotes.fetch_or (padBit (note - firstPadNote) << noteOffShift);
 }
 
-// Repaints only the pads whose picture changed, as one rectangle (a clip
-// of one rectangle is the cheapest for the framework to draw through).
+// Repaints only the bodies whose picture changed (the end of a fade changes
+// the flash but no longer the colour), as one rectangle: a clip of one
+// rectangle is the cheapest for the framework to draw through.
 void MainPanel::DrumPadComponent::timerCallback()
 {
     juce::Rectangle<int> changed;
@@ -382,8 +416,8 @@ void MainPanel::DrumPadComponent::timerCallback()
         else if (pad.flash > 0.001f)
             pad.flash = pad.flash * 0.85f < 0.001f ? 0.0f : pad.flash * 0.85f;
 
-        if (pad.held != before.held || pad.flash != before.flash)
-            changed = changed.getUnion ({ pad.x, pad.y, pad.width, pad.height });
+        if (pad.held != before.held || bodyColour (pad.flash) != bodyColour (before.flash))
+            changed = changed.getUnion (bodyArea (zonesOf (pad)));
     }
 
     if (! changed.isEmpty())

@@ -2,7 +2,7 @@
 // skin's canvas, so that every press goes through the window's peer and the
 // panel's transform: what each zone of a pad does, which notes stay on after
 // presses, releases and keys, how hits from the host and the sequencer light
-// the pads, their geometry and their picture.
+// the pads, what a flash repaints, their geometry and their picture.
 
 #include "editor/ThwomperV2AudioProcessorEditor.h"
 #include "tests/editor/GuiHarness.h"
@@ -394,6 +394,65 @@ TEST_F (DrumPads, HitsFromTheHostAndTheSequencerLightTheirPads)
     EXPECT_TRUE (noteOn (43)) << "the mouse still holds the note";
     window->mouseUp (onPad (7, 60.5f, 40.5f));
     EXPECT_EQ (padNotesOn(), "");
+}
+
+// Counts its paints, which happen when the area under it is repainted.
+struct PaintCounter : juce::Component
+{
+    PaintCounter() { setInterceptsMouseClicks (false, false); }
+    void paint (juce::Graphics&) override { ++paints; }
+    int paints = 0;
+};
+
+// Whatever else repaints, the window system may ask for the whole window
+// again now and then (as when something over it goes): a probe in the
+// window's corner, which nothing of the editor repaints, counts those times.
+TEST_F (DrumPads, AFlashRepaintsItsBodyOnlyAndAnIdleStripNothing)
+{
+    // The pointer away from the window, where no tooltip comes and goes.
+    juce::Desktop::setMousePosition (editor->getScreenBounds().getBottomRight() + juce::Point<int> (50, 50));
+    PaintCounter header, body, corner;
+    const auto zones = Strip::zonesOf (strip().pads[4]);
+    header.setBounds (zones.inner.withHeight (zones.nameStrip.getHeight()));
+    body.setBounds (zones.body.reduced (3));
+    corner.setBounds (0, 0, 4, 4);
+    strip().addAndMakeVisible (header);
+    strip().addAndMakeVisible (body);
+    editor->addAndMakeVisible (corner);
+    ASSERT_TRUE (gui::pumpUntil ([&] { return header.paints > 0 && body.paints > 0 && corner.paints > 0; })) << "they appear";
+    gui::pumpMessages (200);
+    const auto reset = [&] { header.paints = body.paints = corner.paints = 0; };
+    reset();
+
+    gui::pumpMessages (300);
+    EXPECT_EQ (body.paints, corner.paints) << "idle";
+    EXPECT_EQ (header.paints, corner.paints);
+
+    reset();
+    playBlock (hostNotes ({ juce::MidiMessage::noteOn (1, 40, (juce::uint8) 100), juce::MidiMessage::noteOff (1, 40) }));
+    ASSERT_TRUE (gui::pumpUntil ([this] { return strip().pads[4].flash > 0.0f; }, 3000));
+    ASSERT_TRUE (gui::pumpUntil ([this] { return strip().pads[4].flash == 0.0f; }, 3000));
+    gui::pumpMessages (100);
+    EXPECT_GT (body.paints, corner.paints);
+    EXPECT_EQ (header.paints, corner.paints) << "the badges and the name strip stay as they are";
+
+    // At most one paint per tick that changes the body's colour: the fade's
+    // last ticks change the flash but no longer the colour.
+    int colourChanges = 1;
+
+    for (auto flash = 1.0f; flash > 0.0f;)
+    {
+        const auto next = flash * 0.85f < 0.001f ? 0.0f : flash * 0.85f;
+        colourChanges += bodyColour.interpolatedWith (accent, next) != bodyColour.interpolatedWith (accent, flash) ? 1 : 0;
+        flash = next;
+    }
+
+    EXPECT_LE (body.paints - corner.paints, colourChanges);
+
+    reset();
+    gui::pumpMessages (300);
+    EXPECT_EQ (body.paints, corner.paints) << "idle again";
+    EXPECT_EQ (header.paints, corner.paints);
 }
 
 //==============================================================================
