@@ -63,6 +63,7 @@ enum class Scene
 {
     idleKit,
     idleSequencer,
+    kitPlaying,
     sequencerPlaying
 };
 
@@ -78,7 +79,9 @@ void editorMessageLoop (benchmark::State& state, Scene scene)
     ThwomperV2AudioProcessor processor;
     std::unique_ptr<RealTimeAudio> audio;
 
-    if (scene == Scene::sequencerPlaying)
+    const bool playing = scene == Scene::kitPlaying || scene == Scene::sequencerPlaying;
+
+    if (playing)
     {
         for (int row = 0; row < numSequencerRows; ++row)
             for (int step = row % 4; step < 16; step += 4)
@@ -91,7 +94,7 @@ void editorMessageLoop (benchmark::State& state, Scene scene)
     ThwomperV2AudioProcessorEditor editor (processor);
     gui::DesktopWindow window (editor);
 
-    if (scene != Scene::idleKit)
+    if (scene == Scene::idleSequencer || scene == Scene::sequencerPlaying)
         editor.mainPanel.sequencerButton.triggerClick();
 
     gui::pumpMessages (1000);
@@ -111,4 +114,5 @@ void editorMessageLoop (benchmark::State& state, Scene scene)
 
 BENCHMARK_CAPTURE (editorMessageLoop, idleKit, Scene::idleKit)->Iterations (1)->Unit (benchmark::kSecond);
 BENCHMARK_CAPTURE (editorMessageLoop, idleSequencer, Scene::idleSequencer)->Iterations (1)->Unit (benchmark::kSecond);
+BENCHMARK_CAPTURE (editorMessageLoop, kitPlaying, Scene::kitPlaying)->Iterations (1)->Unit (benchmark::kSecond);
 BENCHMARK_CAPTURE (editorMessageLoop, sequencerPlaying, Scene::sequencerPlaying)->Iterations (1)->Unit (benchmark::kSecond);
