@@ -41,6 +41,12 @@ protected:
 
     Strip& strip() { return editor->mainPanel.pads; }
 
+    // The window takes the keyboard focus, which the main panel hands to the pads.
+    bool focusOnThePads()
+    {
+        return window->takeKeyboardFocus() && gui::pumpUntil ([this] { return strip().hasKeyboardFocus (false); });
+    }
+
     // The window position of a point given relative to pad i's top left corner.
     juce::Point<float> onPad (int i, float dx, float dy)
     {
@@ -233,8 +239,7 @@ TEST_F (DrumPads, TheMouseReleasesThePadItPressedWhereverThePointerIsThen)
 
 TEST_F (DrumPads, KeysPlayTheirPadsUntilTheyGoUpOrTheStripLosesTheFocus)
 {
-    ASSERT_TRUE (window->takeKeyboardFocus());
-    ASSERT_TRUE (gui::pumpUntil ([this] { return strip().hasKeyboardFocus (false); }));
+    ASSERT_TRUE (focusOnThePads());
     const auto typed = [] (char c) { return juce::KeyPress (c, {}, (juce::juce_wchar) c); };
 
     // The window system reports a letter by its character (X11) or its upper-case code (Windows).
@@ -288,8 +293,9 @@ TEST_F (DrumPads, KeysPlayTheirPadsUntilTheyGoUpOrTheStripLosesTheFocus)
 // Real keys held down on the X server: each pad goes when its own key goes up.
 TEST_F (DrumPads, AKeyGoingUpReleasesItsOwnPadWhileOtherKeysStayDown)
 {
-    ASSERT_TRUE (window->takeKeyboardFocus());
-    ASSERT_TRUE (gui::pumpUntil ([this] { return strip().hasKeyboardFocus (false); }));
+    ASSERT_TRUE (focusOnThePads());
+    // Whatever happens here, no key stays down on the display for the tests after.
+    const juce::ScopeGuard keysUp { [this] { for (auto key : { 'q', 'w', '5' }) window->letGoOfKey (key); } };
 
     ASSERT_TRUE (window->holdKey ('q'));
     ASSERT_TRUE (window->holdKey ('w'));
@@ -310,8 +316,7 @@ TEST_F (DrumPads, AKeyGoingUpReleasesItsOwnPadWhileOtherKeysStayDown)
 
 TEST_F (DrumPads, NoNoteStaysOnWhenTheEditorClosesWhileAPadIsHeld)
 {
-    ASSERT_TRUE (window->takeKeyboardFocus());
-    ASSERT_TRUE (gui::pumpUntil ([this] { return strip().hasKeyboardFocus (false); }));
+    ASSERT_TRUE (focusOnThePads());
     window->mouseMove (onPad (2, 60.5f, 40.5f));
     window->mouseDown (onPad (2, 60.5f, 40.5f));
     ASSERT_TRUE (window->pressKey (juce::KeyPress ('y', {}, 'y')));
