@@ -62,6 +62,7 @@ private:
 enum class Scene
 {
     idleKit,
+    kitPlayingSelectedSound,
     idleSequencer,
     kitPlaying,
     sequencerPlaying
@@ -91,6 +92,20 @@ void editorMessageLoop (benchmark::State& state, Scene scene)
         audio = std::make_unique<RealTimeAudio> (processor);
     }
 
+    if (scene == Scene::kitPlayingSelectedSound)
+    {
+        // Sound 1, the one the KIT page shows, on every fourth step, with its
+        // dispersion and resonators on: scope, playheads, activity all move.
+        for (int step = 0; step < 16; step += 4)
+            processor.setStep (0, 0, step, true, 1.0f);
+
+        for (const char* name : { "metalDispBypass", "metalCombBypass" })
+            processor.parameters.getParameter (soundParameterId (0, name))->setValueNotifyingHost (0.0f);
+
+        processor.setPlaying (true);
+        audio = std::make_unique<RealTimeAudio> (processor);
+    }
+
     ThwomperV2AudioProcessorEditor editor (processor);
     gui::DesktopWindow window (editor);
 
@@ -113,6 +128,7 @@ void editorMessageLoop (benchmark::State& state, Scene scene)
 } // namespace
 
 BENCHMARK_CAPTURE (editorMessageLoop, idleKit, Scene::idleKit)->Iterations (1)->Unit (benchmark::kSecond);
+BENCHMARK_CAPTURE (editorMessageLoop, kitPlayingSelectedSound, Scene::kitPlayingSelectedSound)->Iterations (1)->Unit (benchmark::kSecond);
 BENCHMARK_CAPTURE (editorMessageLoop, idleSequencer, Scene::idleSequencer)->Iterations (1)->Unit (benchmark::kSecond);
 BENCHMARK_CAPTURE (editorMessageLoop, kitPlaying, Scene::kitPlaying)->Iterations (1)->Unit (benchmark::kSecond);
 BENCHMARK_CAPTURE (editorMessageLoop, sequencerPlaying, Scene::sequencerPlaying)->Iterations (1)->Unit (benchmark::kSecond);

@@ -15,8 +15,8 @@ void toggle (std::atomic<bool>& flag)
 }
 } // namespace
 
-MainPanel::MainPanel (ThwomperV2AudioProcessor& p)
-    : processor (p), soundPanel (p), pads (p, *this), sequencerView (p)
+MainPanel::MainPanel (ThwomperV2AudioProcessor& p, EditorServices s)
+    : processor (p), soundPanel (p), pads (p, *this), sequencerView (p), services (std::move (s))
 {
     sequencerView.stepColour = soundPanel.getSectionColour ("velocity");
     sequencerView.repaint();
@@ -64,6 +64,9 @@ MainPanel::MainPanel (ThwomperV2AudioProcessor& p)
     addChildComponent (updateButton);
     updateButton.setColour (juce::TextButton::buttonColourId, juce::Colour (0xff34d1ff));
     updateButton.setColour (juce::TextButton::textColourOffId, juce::Colour (0xff000000));
+
+    connectPresetNavigation();
+    startUpdateCheck();
 }
 
 MainPanel::~MainPanel()

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "editor/EditorServices.h"
 #include "editor/FolderButton.h"
 #include "editor/SequencerComponent.h"
 #include "editor/ThwomperLookAndFeel.h"
+#include "editor/UpdateCheck.h"
 #include "editor/soundcontrols/SoundControlsComponent.h"
 #include "processor/ThwomperV2AudioProcessor.h"
 
@@ -12,6 +14,7 @@
 #include <atomic>
 #include <functional>
 #include <map>
+#include <memory>
 
 // Everything the editor window shows, laid out on the skin's canvas: the
 // 36-pixel header bar (title, preset navigation, the KIT/SEQUENCER switch,
@@ -110,7 +113,7 @@ public:
     };
 
     //==============================================================================
-    explicit MainPanel (ThwomperV2AudioProcessor& processor);
+    explicit MainPanel (ThwomperV2AudioProcessor& processor, EditorServices services = EditorServices::system());
     ~MainPanel() override;
 
     // Selects a sound for editing: the pad strip shows it, the sound panel edits it.
@@ -120,6 +123,17 @@ public:
     SkinLayout::Size getCanvasSize() const;
     // Shows the current preset's name on the preset button.
     void refreshPresetButton();
+
+    // Preset navigation and dialogs (PresetNavigation.cpp).
+    // The menu of every preset, in folders; fills presetMenuKeys.
+    juce::PopupMenu buildPresetMenu();
+    void addPresetMenuItems (juce::PopupMenu& menu, const PresetTreeNode& folder, int& nextId);
+    void onPresetMenuResult (int id);
+    // Loads, asking first when the kit (or, for a sound preset, the sound) has unsaved changes.
+    void loadPresetChecked (const juce::String& key, int soundIndex);
+    void loadPresetNow (const juce::String& key, int soundIndex);
+    // The update check's report: a newer version shows the update button.
+    void showUpdateAvailable (bool available, const juce::String& version);
 
     void mouseDown (const juce::MouseEvent&) override;
     void paint (juce::Graphics&) override;
@@ -156,6 +170,8 @@ public:
     ViewMode viewMode = ViewMode::kit;
     int armedMode = 0;                             // 0 none, 1 mute armed, 2 solo armed
     juce::TextButton updateButton { "Update Available!" };
+    std::map<int, juce::String> presetMenuKeys;   // preset menu item id -> preset key
+    std::unique_ptr<UpdateCheckThread> updateCheck;
 
 private:
     // The panel's background: a vertical gradient over its whole height, here
@@ -170,7 +186,25 @@ private:
     void disarm();
     void focusPads();
 
+    using OwnedDialog = std::unique_ptr<juce::AlertWindow>;
+    using DialogAnswer = std::function<void (MainPanel&, juce::AlertWindow&, int result)>;
+
+    void connectPresetNavigation();
+    void startUpdateCheck();
+    void showPresetMenu();
+    void stepKit (int direction);
+    void savePreset();
+    void showSaveAs();
+    void saveAs (juce::AlertWindow& dialog, int result);
+    bool saveSoundPreset (int soundIndex, const juce::String& name);
+    void openPresetsFolder();
+    void showSupport();
+    void showDialog (OwnedDialog MainPanel::* slot, OwnedDialog dialog, DialogAnswer onAnswer);
+
     int focusAttempts = 0;
+    EditorServices services;
+    // The open dialogs. Declared last, so that they close first when the panel goes.
+    OwnedDialog unsavedChangesBox, saveAsBox, supportBox;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainPanel)
 };

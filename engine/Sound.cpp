@@ -196,10 +196,13 @@ Sound::EnvelopePosition Sound::getEnvelopePosition (Envelope which) const noexce
 //==============================================================================
 void Sound::setSample (const juce::AudioBuffer<float>& source, double sourceSampleRate)
 {
+    auto audio = std::make_shared<juce::AudioBuffer<float>>();
+    audio->makeCopyOf (source);
+
     auto incoming = std::make_unique<LoadedSample>();
-    incoming->audio.makeCopyOf (source);
+    incoming->audio = audio;
     incoming->sourceRate = sourceSampleRate;
-    latestSample = incoming.get();
+    std::atomic_store (&latestSample, std::shared_ptr<const juce::AudioBuffer<float>> (std::move (audio)));
 
     // A sample posted earlier and not yet adopted never reached the audio
     // thread, so it can be freed here.
@@ -229,13 +232,13 @@ void Sound::adoptPendingSample() noexcept
     retiredSample.store (currentSample, std::memory_order_release);
     currentSample = incoming;
 
-    const auto& audio = incoming->audio;
+    const auto& audio = *incoming->audio;
     const float* data = audio.getNumChannels() > 0 ? audio.getReadPointer (0) : nullptr;
     playingVoice.useSample (data, audio.getNumSamples(), incoming->sourceRate);
     tailVoice.useSample (data, audio.getNumSamples(), incoming->sourceRate);
 }
 
-const juce::AudioBuffer<float>* Sound::getLatestSample() const noexcept
+std::shared_ptr<const juce::AudioBuffer<float>> Sound::getLatestSample() const noexcept
 {
-    return latestSample != nullptr ? &latestSample->audio : nullptr;
+    return std::atomic_load (&latestSample);
 }

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <atomic>
+#include <memory>
 
 // One drum sound: a playing voice that a hit starts and a tail voice that
 // finishes a cut-off hit with a 256-sample linear fade, the snapshot they were
@@ -17,8 +18,8 @@
 //
 // Threads: prepare while no audio runs; SetParams, noteOn, moveVoiceToTail,
 // isPlaying, render and adoptPendingSample on the audio thread (they never
-// allocate, lock or free memory); setSample, getLatestSample and the display
-// readers on the message thread.
+// allocate, lock or free memory); setSample and the display readers on the
+// message thread (setSample also on another thread that never overlaps it).
 class Sound
 {
 public:
@@ -68,9 +69,11 @@ public:
     void setSample (const juce::AudioBuffer<float>& source, double sourceSampleRate);
     void adoptPendingSample() noexcept;
 
-    // Message thread: the sample most recently given to setSample (adopted or
-    // still pending), or nullptr when none was ever given.
-    const juce::AudioBuffer<float>* getLatestSample() const noexcept;
+    // The sample most recently given to setSample (adopted or still pending),
+    // or nullptr when none was ever given. Any thread but the audio thread, also
+    // while another thread calls setSample: the buffer is shared, never copied,
+    // and stays valid for as long as the caller holds it (a display traces it).
+    std::shared_ptr<const juce::AudioBuffer<float>> getLatestSample() const noexcept;
 
     // Message thread readers for displays; lock-free, at worst one block stale.
     std::array<float, scopeLength> getScopePicture() const noexcept;   // oldest first
@@ -84,7 +87,7 @@ public:
 private:
     struct LoadedSample
     {
-        juce::AudioBuffer<float> audio;
+        std::shared_ptr<const juce::AudioBuffer<float>> audio;
         double sourceRate = 44100.0;
     };
 
@@ -124,7 +127,8 @@ private:
     LoadedSample* currentSample = nullptr;                  // audio thread
     std::atomic<LoadedSample*> pendingSample { nullptr };   // message -> audio
     std::atomic<LoadedSample*> retiredSample { nullptr };   // audio -> message, freed there
-    const LoadedSample* latestSample = nullptr;             // message thread
+    // Read and written only through the atomic shared_ptr functions.
+    std::shared_ptr<const juce::AudioBuffer<float>> latestSample;
 
     JUCE_DECLARE_NON_COPYABLE (Sound)
 };

@@ -55,6 +55,20 @@ struct StateVariableFilter
         step (right, rightInput);
     }
 
+    // A channel's output for a filter type 0..3 (low-pass, band-pass,
+    // high-pass, notch), each type blending into the next.
+    static float blend (const Channel& c, float type) noexcept
+    {
+        if (type <= 1.0f)
+            return (1.0f - type) * c.low + type * c.band;
+
+        if (type <= 2.0f)
+            return (2.0f - type) * c.band + (type - 1.0f) * c.high;
+
+        const float u = std::min (type - 2.0f, 1.0f);
+        return (1.0f - u) * c.high + u * c.notch;
+    }
+
 private:
     void step (Channel& c, float x) const noexcept
     {

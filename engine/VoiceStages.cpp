@@ -16,18 +16,6 @@ constexpr float silenceThreshold = 0.0001f;
 // Partial frequencies of the metallic six-square cluster at the reference pitch.
 constexpr float clusterRatios[] = { 800.0f, 540.0f, 522.7f, 369.6f, 304.4f, 205.3f };
 
-float blendFilterOutputs (const StateVariableFilter::Channel& c, float type) noexcept
-{
-    if (type <= 1.0f)
-        return (1.0f - type) * c.low + type * c.band;
-
-    if (type <= 2.0f)
-        return (2.0f - type) * c.band + (type - 1.0f) * c.high;
-
-    const float u = std::min (type - 2.0f, 1.0f);
-    return (1.0f - u) * c.high + u * c.notch;
-}
-
 // Soft clipper: a rational tanh-like curve, hard-limited beyond +-4.
 float softClip (float u) noexcept
 {
@@ -312,8 +300,8 @@ void SoundVoice::renderFilter (int numSamples, bool cutoffIsConstant, const Soun
 
         filter.processSample (left[i], right[i]);
         filter.processSample (left[i], right[i]);
-        left[i] = blendFilterOutputs (filter.left, type);
-        right[i] = blendFilterOutputs (filter.right, type);
+        left[i] = StateVariableFilter::blend (filter.left, type);
+        right[i] = StateVariableFilter::blend (filter.right, type);
     }
 }
 

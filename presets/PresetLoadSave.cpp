@@ -29,7 +29,7 @@ juce::ValueTree PresetManager::readPresetTree (const juce::String& key) const
     return file == juce::File() ? juce::ValueTree() : PresetFiles::read (file);
 }
 
-void PresetManager::loadPreset (const juce::String& key, int soundIndex)
+bool PresetManager::loadPreset (const juce::String& key, int soundIndex)
 {
     const auto preset = readPresetTree (key);
     const std::scoped_lock lock (stateLock);
@@ -37,7 +37,7 @@ void PresetManager::loadPreset (const juce::String& key, int soundIndex)
     if (PresetFiles::isSoundPreset (preset))
     {
         if (! PresetFiles::isSoundIndex (soundIndex))
-            return;
+            return false;
 
         // The state's values may lag behind the parameters: bring them up to
         // date, marking what changed, so that every value set below reaches its
@@ -50,16 +50,18 @@ void PresetManager::loadPreset (const juce::String& key, int soundIndex)
         // A value off its parameter's step comes back snapped; write it now,
         // while it is part of the load, not at the next timer tick as a change.
         parameters.copyState();
+        return true;
     }
-    else if (PresetFiles::isKit (preset))
+
+    if (PresetFiles::isKit (preset))
     {
         const ScopedLoading whileLoading (loading);
         applyKit (key, preset);
+        return true;
     }
-    else
-    {
-        DebugLog ("Preset not loaded: " + key);
-    }
+
+    DebugLog ("Preset not loaded: " + key);
+    return false;
 }
 
 void PresetManager::applySoundPreset (const juce::ValueTree& preset, int soundIndex)
@@ -137,12 +139,12 @@ void PresetManager::storeSampleInState (int soundIndex, const juce::MemoryBlock*
         sampleEntryOf (parameters.state, soundIndex).removeProperty (dataProperty, nullptr);
 }
 
-void PresetManager::saveKit (const juce::String& name)
+bool PresetManager::saveKit (const juce::String& name)
 {
     const auto file = fileForTypedName (getKitsFolder(), name);
 
     if (file == juce::File())
-        return;
+        return false;
 
     const std::scoped_lock lock (stateLock);
     auto copy = parameters.copyState();
@@ -155,23 +157,24 @@ void PresetManager::saveKit (const juce::String& name)
     if (! file.getParentDirectory().createDirectory() || xml == nullptr || ! PresetFiles::write (*xml, file))
     {
         DebugLog ("Kit not saved: " + file.getFullPathName());
-        return;
+        return false;
     }
 
     currentPresetName = name;
     writeLastPresetKey ("Kits/" + file.getRelativePathFrom (getKitsFolder()).dropLastCharacters (4));
     clearModifiedFlags();
+    return true;
 }
 
-void PresetManager::saveSound (int soundIndex, const juce::String& name)
+bool PresetManager::saveSound (int soundIndex, const juce::String& name)
 {
     if (! PresetFiles::isSoundIndex (soundIndex))
-        return;
+        return false;
 
     const auto file = fileForTypedName (getSoundsFolder(), name);
 
     if (file == juce::File())
-        return;
+        return false;
 
     const std::scoped_lock lock (stateLock);
     const auto xml = PresetFiles::soundPresetTree (parameters.copyState(), soundIndex, name).createXml();
@@ -179,8 +182,9 @@ void PresetManager::saveSound (int soundIndex, const juce::String& name)
     if (! file.getParentDirectory().createDirectory() || xml == nullptr || ! PresetFiles::write (*xml, file))
     {
         DebugLog ("Sound not saved: " + file.getFullPathName());
-        return;
+        return false;
     }
 
     soundModified[(size_t) soundIndex] = false;
+    return true;
 }

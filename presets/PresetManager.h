@@ -85,16 +85,18 @@ public:
     // decides which, never the key. A missing, unreadable or foreign file loads
     // nothing. Sample data that is not a readable WAV, or that would take the
     // state's samples past what a host's restore accepts, counts as no sample.
-    void loadPreset (const juce::String& key, int soundIndex);
+    // Returns whether it applied anything.
+    bool loadPreset (const juce::String& key, int soundIndex);
 
     // Writes the whole state as "Kits/" + name + ".xml" (a leading "Kits/" or
     // "Sounds/" of name is dropped). Refused, with nothing changed, when the name
     // would leave the Kits folder or would pass through a folder "Factory".
-    void saveKit (const juce::String& name);
+    // Returns whether the file was written.
+    bool saveKit (const juce::String& name);
 
     // Writes sound soundIndex (0..11) as "Sounds/" + name + ".xml", with the same
-    // refusals as saveKit.
-    void saveSound (int soundIndex, const juce::String& name);
+    // refusals as saveKit. Returns whether the file was written.
+    bool saveSound (int soundIndex, const juce::String& name);
 
     //==============================================================================
     // Clipboard and evolve

@@ -1,25 +1,516 @@
 #include "editor/soundcontrols/SoundControlsComponent.h"
 #include "editor/PaletteColours.h"
+#include "editor/soundcontrols/EnvelopePlayhead.h"
+
+#include <cmath>
+
+namespace
+{
+using soundcontrols::Shown;
+using soundcontrols::SliderGroup;
+using soundcontrols::SliderRow;
+using soundcontrols::SliderStyle;
+
+constexpr int sampleWaveform = 5;
+// The waveform box's text, and tinted the Evolve button.
+const juce::Colour highlightColour { 0xff34d1ff };
+
+// The waveform number a parameter value plays: halves round away from zero.
+int waveformNumber (float value)
+{
+    return (int) std::lround (value);
+}
+} // namespace
 
 SoundControlsComponent::SoundControlsComponent (ThwomperV2AudioProcessor& p) : processor (p)
 {
+    createSliders (SliderGroup::oscillator);
+    createWaveformBox();
+
+    loadButton = std::make_unique<juce::TextButton> ("Load");
+    addAndMakeVisible (*loadButton);
+
+    oscEnvelopeDisplay = std::make_unique<EnvelopeVisualizer>();
+    addAndMakeVisible (*oscEnvelopeDisplay);
+    waveformDisplay = std::make_unique<WaveformVisualizer>();
+    addAndMakeVisible (*waveformDisplay);
+
+    createSliders (SliderGroup::cymbal);
+    createSliders (SliderGroup::dispersion);
+    createSliders (SliderGroup::combLevels);
+    createSliders (SliderGroup::combFrequencies);
+    createSliders (SliderGroup::banks);
+    createSliders (SliderGroup::combFeedbacks);
+    createResonatorGrids();
+
+    dispersionPowerSwitch.setTooltip ("Send the filtered drum signal directly to the comb bank");
+    dispersionPowerSwitch.onClick = [this] { refreshDisplays(); };
+    addAndMakeVisible (dispersionPowerSwitch);
+    resonatorPowerSwitch.setTooltip ("Send the dispersion output directly to the post-processing stage");
+    addAndMakeVisible (resonatorPowerSwitch);
+    advancedButton.setTooltip ("Show detailed dispersion and comb-bank controls");
+    advancedButton.onClick = [this]
+    {
+        showAdvanced = ! showAdvanced;
+        advancedButton.setButtonText (showAdvanced ? "Close" : "Advanced");
+        updateSectionVisibility();
+        resized();
+        repaint();
+    };
+    addAndMakeVisible (advancedButton);
+
+    createSliders (SliderGroup::noise);
+    noiseEnvelopeDisplay = std::make_unique<EnvelopeVisualizer>();
+    addAndMakeVisible (*noiseEnvelopeDisplay);
+
+    createSliders (SliderGroup::pitch);
+    pitchEnvelopeDisplay = std::make_unique<EnvelopeVisualizer>();
+    addAndMakeVisible (*pitchEnvelopeDisplay);
+
+    createSliders (SliderGroup::clapperAndFilter);
+    filterDisplay = std::make_unique<FilterVisualizer>();
+    addAndMakeVisible (*filterDisplay);
+
+    createSliders (SliderGroup::finish);
+    eqDisplay = std::make_unique<FilterVisualizer>();
+    addAndMakeVisible (*eqDisplay);
+    createSliders (SliderGroup::output);
+    createSliders (SliderGroup::velocity);
+
+    outputSelector = std::make_unique<OutputSelector>();
+    addAndMakeVisible (*outputSelector);
+    chokeSelector = std::make_unique<ChokeSelector>();
+    addAndMakeVisible (*chokeSelector);
+    oscilloscope = std::make_unique<Oscilloscope>();
+    addAndMakeVisible (*oscilloscope);
+
+    for (auto* display : { oscEnvelopeDisplay.get(), noiseEnvelopeDisplay.get(), pitchEnvelopeDisplay.get() })
+        display->setEnvelope (0.0f, 0.5f, 0.0f);
+
+    addAndMakeVisible (copyButton);
+    addAndMakeVisible (pasteButton);
+    evolveButton.setColour (juce::TextButton::buttonColourId, highlightColour.withAlpha ((juce::uint8) 0x33));
+    addAndMakeVisible (evolveButton);
+    pasteButton.setEnabled (! processor.presetManager.clipboardValues.empty());
+
+    const auto& previewed = soundcontrols::dispersionPreviewParameters();
+
+    for (size_t i = 0; i < previewSliders.size(); ++i)
+        previewSliders[i] = findSlider (previewed[i]);
+
+    updateSectionVisibility();
+
+    // Its paint covers every pixel: what lies behind is never painted for it.
+    setOpaque (true);
+    startTimer (timerIntervalMs);
     setLookAndFeel (&panelLookAndFeel);
 }
 
 SoundControlsComponent::~SoundControlsComponent()
 {
+    stopTimer();
     setLookAndFeel (nullptr);
 }
 
+//==============================================================================
+juce::Label& SoundControlsComponent::createCaptionLabel (const juce::String& text, juce::Component& control)
+{
+    auto label = std::make_unique<juce::Label> (juce::String(), text);
+    label->attachToComponent (&control, false);
+    label->setFont (juce::Font (12.5f));
+    label->setMinimumHorizontalScale (0.68f);
+    label->setJustificationType (juce::Justification::centred);
+    addAndMakeVisible (*label);
+
+    captionForControl[&control] = label.get();
+    captionLabels.push_back (std::move (label));
+    return *captionLabels.back();
+}
+
+void SoundControlsComponent::setVisibleWithCaption (juce::Component& control, bool visible)
+{
+    control.setVisible (visible);
+
+    if (auto* caption = getCaption (&control))
+        caption->setVisible (visible);
+}
+
+juce::Label* SoundControlsComponent::getCaption (juce::Component* control) const
+{
+    const auto found = captionForControl.find (control);
+    return found != captionForControl.end() ? found->second : nullptr;
+}
+
+std::unique_ptr<juce::Slider> SoundControlsComponent::createSlider (const SliderRow& row)
+{
+    std::unique_ptr<juce::Slider> slider;
+
+    switch (row.style)
+    {
+        case SliderStyle::bankHz: slider = std::make_unique<HzSlider>(); break;
+        case SliderStyle::bankLevel:
+            slider = std::make_unique<BankLevelSlider>();
+            slider->setRange (BankLevelSlider::offDecibels, 0.0, 0.1);
+            slider->setName ("bank-level");
+            break;
+        default: slider = std::make_unique<juce::Slider>(); break;
+    }
+
+    switch (row.style)
+    {
+        case SliderStyle::rotary:
+            slider->setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
+            slider->setTextBoxStyle (juce::Slider::TextBoxBelow, false, 50, 20);
+            break;
+        case SliderStyle::resonatorMix:
+            slider->setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
+            slider->setTextBoxStyle (juce::Slider::TextBoxBelow, false, 56, 18);
+            break;
+        case SliderStyle::velocity:
+            slider->setSliderStyle (juce::Slider::LinearHorizontal);
+            slider->setTextBoxStyle (juce::Slider::TextBoxLeft, false, 40, 20);
+            break;
+        case SliderStyle::bankHz:
+        case SliderStyle::bankLevel:
+        case SliderStyle::bankPan:
+            slider->setSliderStyle (juce::Slider::LinearHorizontal);
+            slider->setTextBoxStyle (juce::Slider::TextBoxRight, false, 66, 18);
+            break;
+    }
+
+    // Knobs never take the keyboard focus: the pads' keys keep working after a click.
+    slider->setWantsKeyboardFocus (false);
+    slider->setMouseClickGrabsKeyboardFocus (false);
+
+    // The bank-level slider's text is its own; the others show the table's decimals.
+    if (row.style != SliderStyle::bankLevel)
+        slider->setNumDecimalPlacesToDisplay (row.decimals);
+
+    if (row.dragSensitivity > 0)
+        slider->setMouseDragSensitivity (row.dragSensitivity);
+
+    if (row.style != SliderStyle::bankHz)
+        slider->onValueChange = [this] { refreshDisplays(); };
+
+    addAndMakeVisible (*slider);
+    createCaptionLabel (row.caption, *slider);
+    return slider;
+}
+
+void SoundControlsComponent::createSliders (SliderGroup group)
+{
+    const auto& rows = soundcontrols::sliderRows();
+    int comb = 0, bank = 0;
+
+    for (const auto& row : rows)
+    {
+        if (row.group != group)
+            continue;
+
+        sliders.push_back (createSlider (row));
+        auto* slider = sliders.back().get();
+
+        switch (group)
+        {
+            case SliderGroup::combLevels: combLevelSliders[(size_t) comb++] = slider; break;
+            case SliderGroup::combFrequencies: combFrequencySliders[(size_t) comb++] = slider; break;
+            case SliderGroup::combFeedbacks: combFeedbackSliders[(size_t) comb++] = slider; break;
+            case SliderGroup::banks:
+                // Each bank's shift, high-pass, level and pan, bank after bank.
+                if (row.parameter.startsWith ("metalBankShift"))
+                    bankShiftSliders[(size_t) bank] = static_cast<HzSlider*> (slider);
+                else if (row.parameter.startsWith ("metalBankHighpassCutoff"))
+                    bankHighpassSliders[(size_t) bank] = static_cast<HzSlider*> (slider);
+                else if (row.parameter.startsWith ("metalBankLevel"))
+                    bankLevelSliders[(size_t) bank] = static_cast<BankLevelSlider*> (slider);
+                else
+                    bankPanSliders[(size_t) bank++] = slider;
+                break;
+            default: break;
+        }
+    }
+}
+
+void SoundControlsComponent::createWaveformBox()
+{
+    waveformBox = std::make_unique<juce::ComboBox>();
+    int id = 1;
+
+    for (const auto* name : { "Sine", "Triangle", "Saw", "Square", "TRH", "Sample" })
+        waveformBox->addItem (name, id++);
+
+    waveformBox->setName ("NoArrow");
+    waveformBox->setColour (juce::ComboBox::textColourId, highlightColour);
+    addAndMakeVisible (*waveformBox);
+}
+
+void SoundControlsComponent::createResonatorGrids()
+{
+    using soundcontrols::combsPerBank;
+
+    for (size_t bank = 0; bank < resonatorGrids.size(); ++bank)
+    {
+        ResonatorGrid::SliderSet frequencies {}, feedbacks {};
+
+        for (size_t k = 0; k < combsPerBank; ++k)
+        {
+            frequencies[k] = combFrequencySliders[bank * combsPerBank + k];
+            feedbacks[k] = combFeedbackSliders[bank * combsPerBank + k];
+        }
+
+        resonatorGrids[bank] = std::make_unique<ResonatorGrid> (frequencies, feedbacks);
+        addAndMakeVisible (*resonatorGrids[bank]);
+    }
+}
+
+juce::Slider* SoundControlsComponent::findSlider (const juce::String& parameter) const
+{
+    const auto& rows = soundcontrols::sliderRows();
+
+    for (size_t i = 0; i < rows.size() && i < sliders.size(); ++i)
+        if (rows[i].parameter == parameter)
+            return sliders[i].get();
+
+    return nullptr;
+}
+
+//==============================================================================
 void SoundControlsComponent::setSound (int index)
 {
-    if (index < 0 || index >= numSounds)
+    if (index < 0 || index >= numSounds || index == currentSound)
         return;
 
     currentSound = index;
+
+    {
+        const juce::ScopedValueSetter<bool> binding (rebinding, true);
+        unbind();
+        pasteButton.setEnabled (! processor.presetManager.clipboardValues.empty());
+
+        // The box shows the value's item before its attachment exists, so
+        // that binding it sends nothing.
+        waveformBox->setSelectedId (waveformNumber (parameterValue ("oscWaveform")) + 1, juce::dontSendNotification);
+        comboBoxAttachments.push_back (std::make_unique<juce::AudioProcessorValueTreeState::ComboBoxAttachment> (
+            processor.parameters, soundParameterId (index, "oscWaveform"), *waveformBox));
+
+        dispersionBypassAttachment = std::make_unique<juce::AudioProcessorValueTreeState::ButtonAttachment> (
+            processor.parameters, soundParameterId (index, "metalDispBypass"), dispersionPowerSwitch);
+        resonatorBypassAttachment = std::make_unique<juce::AudioProcessorValueTreeState::ButtonAttachment> (
+            processor.parameters, soundParameterId (index, "metalCombBypass"), resonatorPowerSwitch);
+
+        const auto& rows = soundcontrols::sliderRows();
+
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (rows[i].style != SliderStyle::bankLevel)
+                attachSlider (*sliders[i], rows[i].parameter);
+
+        // The bank levels are gains shown in decibels: bound by their own attachment.
+        for (size_t bank = 0; bank < bankLevelAttachments.size(); ++bank)
+            if (auto* parameter = boundParameter ("metalBankLevel" + juce::String (bank + 1)))
+                bankLevelAttachments[bank] = std::make_unique<BankLevelAttachment> (*parameter, *bankLevelSliders[bank]);
+    }
+
+    updateSectionVisibility();
+    updateWaveformDisplay();
+    refreshDisplays();
+    bindSelectors();
     repaint();
 }
 
+void SoundControlsComponent::unbind()
+{
+    sliderAttachments.clear();
+    comboBoxAttachments.clear();
+    dispersionBypassAttachment.reset();
+    resonatorBypassAttachment.reset();
+
+    for (auto& attachment : bankLevelAttachments)
+        attachment.reset();
+}
+
+void SoundControlsComponent::attachSlider (juce::Slider& slider, const juce::String& parameter)
+{
+    if (boundParameter (parameter) == nullptr)
+        return;
+
+    sliderAttachments.push_back (std::make_unique<juce::AudioProcessorValueTreeState::SliderAttachment> (
+        processor.parameters, soundParameterId (currentSound, parameter), slider));
+
+    // The attachment gives the slider the parameter's own text, which prints
+    // every digit of its step ("60.0000000"); the panel shows the table's
+    // decimals instead. Sliders with texts of their own override both.
+    slider.textFromValueFunction = nullptr;
+    slider.updateText();
+}
+
+void SoundControlsComponent::bindSelectors()
+{
+    const int bus = (int) parameterValue ("outputBus");
+
+    if (bus >= 1 && bus <= OutputSelector::numBuses)
+    {
+        outputSelector->currentBus = bus;
+        outputSelector->repaint();
+    }
+
+    const int group = (int) parameterValue ("chokeGroup");
+
+    if (group >= 0 && group < ChokeSelector::numGroups)
+        chokeSelector->buttons[(size_t) group]->setToggleState (true, juce::dontSendNotification);
+
+    // Each callback sets the parameter of the sound bound now, as one change.
+    const auto setter = [this, index = currentSound] (const char* name)
+    {
+        return [this, index, name] (int value)
+        {
+            if (auto* parameter = processor.parameters.getParameter (soundParameterId (index, name)))
+                parameter->setValueNotifyingHost (parameter->convertTo0to1 ((float) value));
+        };
+    };
+
+    outputSelector->onChange = setter ("outputBus");
+    chokeSelector->onChange = setter ("chokeGroup");
+}
+
+juce::RangedAudioParameter* SoundControlsComponent::boundParameter (const juce::String& parameter) const
+{
+    if (currentSound < 0)
+        return nullptr;
+
+    return processor.parameters.getParameter (soundParameterId (currentSound, parameter));
+}
+
+float SoundControlsComponent::parameterValue (const juce::String& parameter) const
+{
+    // The parameter's own value: the tree's copy of it is updated by a listener
+    // that the framework calls after the controls' attachments.
+    if (auto* p = boundParameter (parameter))
+        return p->convertFrom0to1 (p->getValue());
+
+    return 0.0f;
+}
+
+//==============================================================================
+void SoundControlsComponent::updateSectionVisibility()
+{
+    const auto& rows = soundcontrols::sliderRows();
+
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].shown != Shown::always)
+            setVisibleWithCaption (*sliders[i], rows[i].shown == Shown::advanced && showAdvanced);
+
+    advancedButton.setVisible (false);
+
+    for (auto& grid : resonatorGrids)
+        grid->setVisible (showAdvanced);
+
+    dispersionPowerSwitch.setVisible (showAdvanced);
+    resonatorPowerSwitch.setVisible (showAdvanced);
+}
+
+void SoundControlsComponent::updateWaveformDisplay()
+{
+    if (currentSound < 0)
+        return;
+
+    const int waveform = waveformNumber (parameterValue ("oscWaveform"));
+
+    if (waveform == sampleWaveform)
+        waveformDisplay->setSampleOutline (processor.sounds[(size_t) currentSound].getLatestSample());
+    else
+        waveformDisplay->setWaveformShape (waveform);
+}
+
+void SoundControlsComponent::refreshDisplays()
+{
+    if (currentSound < 0 || rebinding)
+        return;
+
+    oscEnvelopeDisplay->setEnvelope (0.0f, parameterValue ("oscDecay"), parameterValue ("oscShape"));
+    noiseEnvelopeDisplay->setEnvelope (parameterValue ("noiseAttack"), parameterValue ("noiseDecay"), parameterValue ("noiseShape"));
+    pitchEnvelopeDisplay->setEnvelope (parameterValue ("pitchEnvAttack"), parameterValue ("pitchEnvDecay"),
+                                       parameterValue ("pitchEnvShape"));
+
+    const auto& filter = responses.filterResponse (parameterValue ("filterCutoff"), parameterValue ("filterRes"),
+                                                   parameterValue ("filterType"));
+    filterDisplay->setResponse (filter.data(), (int) filter.size());
+
+    const auto& equaliser = responses.equaliserResponse (parameterValue ("eqFreq"), parameterValue ("eqGain"), parameterValue ("eqQ"));
+    eqDisplay->setResponse (equaliser.data(), (int) equaliser.size());
+
+    updateResonatorPreview();
+}
+
+void SoundControlsComponent::updateResonatorPreview()
+{
+    if (currentSound < 0)
+        return;
+
+    ResonatorPreview::Inputs inputs {};
+
+    for (size_t i = 0; i < inputs.size(); ++i)
+        inputs[i] = (float) previewSliders[i]->getValue();
+
+    if (resonatorPreview.update (inputs, processor.getSampleRate()))
+        repaint (dispersionActivityBounds);
+}
+
+//==============================================================================
+void SoundControlsComponent::timerCallback()
+{
+    updateSectionVisibility();
+    updateWaveformDisplay();
+    updateResonatorPreview();
+
+    for (auto& grid : resonatorGrids)
+    {
+        grid->setDimmed (resonatorPowerSwitch.getToggleState());
+        grid->repaintIfChanged();
+    }
+
+    if (currentSound < 0)
+        return;
+
+    updateScopeAndPlayheads();
+    updateDispersionActivity();
+}
+
+void SoundControlsComponent::updateScopeAndPlayheads()
+{
+    const auto& sound = processor.sounds[(size_t) currentSound];
+    const auto picture = sound.getScopePicture();
+    oscilloscope->setContent (picture.data(), (int) picture.size(), processor.cpuLoad.load(), processor.activeSoundCount.load());
+
+    oscEnvelopeDisplay->setPlayhead (envelopePlayheadPosition (sound.getEnvelopePosition (Sound::Envelope::amplitude)));
+    noiseEnvelopeDisplay->setPlayhead (envelopePlayheadPosition (sound.getEnvelopePosition (Sound::Envelope::noise)));
+    pitchEnvelopeDisplay->setPlayhead (envelopePlayheadPosition (sound.getEnvelopePosition (Sound::Envelope::pitch)));
+}
+
+void SoundControlsComponent::updateDispersionActivity()
+{
+    const bool bypassed = dispersionPowerSwitch.getToggleState();
+    const float playTime = processor.sounds[(size_t) currentSound].playTime.load();
+    const float activity = bypassed ? 0.0f : juce::jlimit (0.0f, 1.0f, 2.0f * playTime);
+
+    // The whole trace dims or brightens with the bypass.
+    if (bypassed != dispersionDrawnBypassed)
+    {
+        dispersionDrawnBypassed = bypassed;
+        dispersionActivity = activity;
+        repaint (dispersionActivityBounds);
+        return;
+    }
+
+    // Otherwise only the highlight moves: the columns it leaves and those it reaches.
+    if (std::abs (activity - dispersionActivity) > 0.0001f)
+    {
+        repaint (dispersiondisplay::highlightArea (dispersionActivityBounds, dispersionActivity)
+                     .getUnion (dispersiondisplay::highlightArea (dispersionActivityBounds, activity)));
+        dispersionActivity = activity;
+    }
+}
+
+//==============================================================================
 juce::Colour SoundControlsComponent::getSectionColour (const juce::String& name) const
 {
     const auto lower = name.toLowerCase();
@@ -60,6 +551,16 @@ void SoundControlsComponent::applySectionColours()
             button->setColour (juce::TextButton::buttonOnColourId, colour);
         }
     }
+
+    const auto synthesis = getSectionColour ("synthesis");
+
+    for (auto* display : { oscEnvelopeDisplay.get(), pitchEnvelopeDisplay.get(), noiseEnvelopeDisplay.get() })
+        display->colour = synthesis;
+
+    filterDisplay->colour = synthesis;
+    waveformDisplay->colour = synthesis;
+    eqDisplay->colour = getSectionColour ("finish");
+    oscilloscope->colour = getSectionColour ("finish");
 }
 
 void SoundControlsComponent::setLayoutEditMode (bool on)
@@ -69,10 +570,7 @@ void SoundControlsComponent::setLayoutEditMode (bool on)
 
     layoutEditing = on;
     dragSection = {};
-
-    if (oscilloscope != nullptr)
-        oscilloscope->setInterceptsMouseClicks (! on, ! on);
-
+    oscilloscope->setInterceptsMouseClicks (! on, ! on);
     repaint();
 }
 

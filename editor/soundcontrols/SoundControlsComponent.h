@@ -2,30 +2,81 @@
 
 #include "editor/SkinLayout.h"
 #include "editor/ThwomperLookAndFeel.h"
+#include "editor/soundcontrols/BankSliders.h"
+#include "editor/soundcontrols/ChannelSelectors.h"
+#include "editor/soundcontrols/DispersionDisplay.h"
+#include "editor/soundcontrols/EnvelopeVisualizer.h"
+#include "editor/soundcontrols/FilterVisualizer.h"
+#include "editor/soundcontrols/Oscilloscope.h"
+#include "editor/soundcontrols/PowerSwitchButton.h"
+#include "editor/soundcontrols/ResonatorGrid.h"
+#include "editor/soundcontrols/ResonatorPreview.h"
+#include "editor/soundcontrols/ResponseCalculator.h"
+#include "editor/soundcontrols/SoundControlTable.h"
+#include "editor/soundcontrols/WaveformVisualizer.h"
 #include "processor/ThwomperV2AudioProcessor.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <array>
 #include <map>
 #include <memory>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
 
-// The editor page that edits one of the twelve drum sounds at a time. It owns
-// the editor's skin (the main panel reads the canvas size from it), its own
-// look-and-feel, the section colours and the layout-edit mode.
-class SoundControlsComponent : public juce::Component
+// The editor page that edits one of the twelve drum sounds at a time. It
+// creates every control once and rebinds the same controls to another sound's
+// parameters when a pad selects it; a 30 ms timer keeps the displays, the
+// oscilloscope, the envelope playheads and the dispersion activity up to date.
+// It owns the editor's skin (the main panel reads the canvas size from it),
+// its own look-and-feel, the section colours and the layout-edit mode.
+// Message thread only; it reads the audio side only through atomics and the
+// copies the sounds publish for displays.
+class SoundControlsComponent : public juce::Component, private juce::Timer
 {
 public:
+    using PowerSwitchButton = ::PowerSwitchButton;
+    using OutputSelector = ::OutputSelector;
+    using ChokeSelector = ::ChokeSelector;
+    using ResonatorGrid = ::ResonatorGrid;
+    using EnvelopeVisualizer = ::EnvelopeVisualizer;
+    using FilterVisualizer = ::FilterVisualizer;
+    using WaveformVisualizer = ::WaveformVisualizer;
+    using Oscilloscope = ::Oscilloscope;
+    using BankLevelAttachment = ::BankLevelAttachment;
+
+    static constexpr int timerIntervalMs = 30;
+
     explicit SoundControlsComponent (ThwomperV2AudioProcessor& processor);
     ~SoundControlsComponent() override;
 
-    // Binds the panel to sound index 0..11; any other index changes nothing.
+    // Binds every control to sound index 0..11. Any other index, or the index
+    // already bound (a held pad key repeats it), changes nothing.
     void setSound (int index);
+
+    // Shows the controls of the current detail level and hides those that
+    // are never shown (their parameters stay bound).
+    void updateSectionVisibility();
+    // Traces the sound's loaded sample or its oscillator's waveform.
+    void updateWaveformDisplay();
+    // Rebuilds the envelope, filter and equaliser displays and the
+    // dispersion preview from the bound sound's parameters.
+    void refreshDisplays();
+    // Recomputes the dispersion preview when one of its inputs changed.
+    void updateResonatorPreview();
+
+    // The slider bound to a parameter name without the sound prefix, or nullptr.
+    juce::Slider* findSlider (const juce::String& parameter) const;
+    // The caption label of a control, or nullptr.
+    juce::Label* getCaption (juce::Component* control) const;
 
     // The skin palette's colour of the section group a stage or sub-section
     // name belongs to ("velocity", "synthesis", "dispersion", "resonators",
     // "finish"), or the group's fallback colour.
     juce::Colour getSectionColour (const juce::String& name) const;
-    // Gives every registered control the colour of its section.
+    // Gives every registered control the colour of its section, and the
+    // displays theirs.
     void applySectionColours();
 
     // Turns the layout-edit mode on or off; leaving it first saves the layout.
@@ -33,7 +84,16 @@ public:
     // Writes every laid-out stage and sub-section into the skin.
     void saveLayoutToSkin();
 
+    // Every 30 ms: visibility, waveform display, dispersion preview, the
+    // grids' dimming and points, and for the bound sound the scope, the
+    // playheads and the dispersion activity; each repaints only what changed.
+    void timerCallback() override;
+
+    void paint (juce::Graphics&) override;
+    void resized() override;
+
     ThwomperV2AudioProcessor& processor;
+    // Before every child: children may use it until they are gone.
     ThwomperLookAndFeel panelLookAndFeel;
     SkinLayout skinLayout;
 
@@ -44,9 +104,6 @@ public:
     bool layoutEditing = false;
     juce::String dragSection;
 
-    // The scope and load read-out; takes no clicks while layout-edit is on.
-    std::unique_ptr<juce::Component> oscilloscope;
-
     // The layout registry: canvas units to panel pixels, where each stage or
     // sub-section would sit without the skin and where it finally sits, the
     // stage that holds each sub-section, and the section of each control.
@@ -56,9 +113,80 @@ public:
     std::map<juce::String, juce::String> layoutParents;
     std::map<juce::Component*, juce::String> controlSections;
 
+    //==============================================================================
+    // Controls, in the order they are created (which is the child order).
+    std::vector<std::unique_ptr<juce::Label>> captionLabels;
+    std::unordered_map<juce::Component*, juce::Label*> captionForControl;
+
+    // One per row of soundcontrols::sliderRows(), in the same order.
+    std::vector<std::unique_ptr<juce::Slider>> sliders;
+    std::array<juce::Slider*, soundcontrols::numCombs> combLevelSliders {}, combFrequencySliders {}, combFeedbackSliders {};
+    std::array<HzSlider*, soundcontrols::numBanks> bankShiftSliders {}, bankHighpassSliders {};
+    std::array<BankLevelSlider*, soundcontrols::numBanks> bankLevelSliders {};
+    std::array<juce::Slider*, soundcontrols::numBanks> bankPanSliders {};
+    std::array<std::unique_ptr<ResonatorGrid>, soundcontrols::numBanks> resonatorGrids;
+
+    PowerSwitchButton dispersionPowerSwitch { "Dispersion bypass" };
+    PowerSwitchButton resonatorPowerSwitch { "Resonator bypass" };
+    juce::TextButton advancedButton { "Advanced" };
+    bool showAdvanced = true;
+
+    std::unique_ptr<juce::ComboBox> waveformBox;
+    std::unique_ptr<juce::TextButton> loadButton;
+    std::unique_ptr<OutputSelector> outputSelector;
+    std::unique_ptr<ChokeSelector> chokeSelector;
+
+    std::unique_ptr<EnvelopeVisualizer> oscEnvelopeDisplay, pitchEnvelopeDisplay, noiseEnvelopeDisplay;
+    std::unique_ptr<FilterVisualizer> filterDisplay, eqDisplay;
+    std::unique_ptr<WaveformVisualizer> waveformDisplay;
+    // The scope and load read-out; takes no clicks while layout-edit is on.
+    std::unique_ptr<Oscilloscope> oscilloscope;
+
+    juce::TextButton copyButton { "Copy" }, pasteButton { "Paste" }, evolveButton { "Evolve" };
+
+    // The dispersion display: the preview of the section's response, and how
+    // far the current hit has played through it (0..1; 0 while bypassed).
+    ResonatorPreview resonatorPreview;
+    dispersiondisplay::ColumnRanges dispersionTrace;
+    float dispersionActivity = 0.0f;
+    bool dispersionDrawnBypassed = true;
+    juce::Rectangle<int> dispersionActivityBounds;
+
+    //==============================================================================
+    // Bindings of the current sound: after the controls, so that they go first.
+    std::vector<std::unique_ptr<juce::AudioProcessorValueTreeState::SliderAttachment>> sliderAttachments;
+    std::vector<std::unique_ptr<juce::AudioProcessorValueTreeState::ComboBoxAttachment>> comboBoxAttachments;
+    std::unique_ptr<juce::AudioProcessorValueTreeState::ButtonAttachment> dispersionBypassAttachment, resonatorBypassAttachment;
+    std::array<std::unique_ptr<BankLevelAttachment>, soundcontrols::numBanks> bankLevelAttachments;
+
 private:
+    juce::Label& createCaptionLabel (const juce::String& text, juce::Component& control);
+    void setVisibleWithCaption (juce::Component& control, bool visible);
+    void createSliders (soundcontrols::SliderGroup group);
+    std::unique_ptr<juce::Slider> createSlider (const soundcontrols::SliderRow& row);
+    void createWaveformBox();
+    void createResonatorGrids();
+
+    void unbind();
+    void attachSlider (juce::Slider& slider, const juce::String& parameter);
+    void bindSelectors();
+    // The bound sound's value of a parameter name without the prefix; 0 when none.
+    float parameterValue (const juce::String& parameter) const;
+    juce::RangedAudioParameter* boundParameter (const juce::String& parameter) const;
+
+    void paintBackground (juce::Graphics&) const;
+    void updateScopeAndPlayheads();
+    void updateDispersionActivity();
+
     // Panel pixels to canvas units.
     int toCanvas (int pixels) const;
+
+    ResponseCalculator responses;
+    // The dispersion sliders the preview is computed from, in its order.
+    std::array<juce::Slider*, std::tuple_size_v<ResonatorPreview::Inputs>> previewSliders {};
+    // Set while setSound rebinds: the displays are refreshed once at its end,
+    // not for every control the binding moves.
+    bool rebinding = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SoundControlsComponent)
 };

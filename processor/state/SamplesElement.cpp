@@ -50,7 +50,7 @@ void giveSoundsTheirSamples (std::array<Sound, numSounds>& sounds, const Samples
         }
         else
         {
-            const auto* held = sounds[i].getLatestSample();
+            const auto held = sounds[i].getLatestSample();
 
             if (held != nullptr && held->getNumChannels() > 0)
                 sounds[i].setSample (juce::AudioBuffer<float>(), currentSampleRate);

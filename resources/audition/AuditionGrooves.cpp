@@ -1,5 +1,7 @@
 #include "AuditionGrooves.h"
-#include "resources/generator/FactoryRecipes.h"
+#include "Loudness.h"
+#include "presets/EmbeddedResources.h"
+#include "presets/FactoryPresets.h"
 
 #include <algorithm>
 #include <cstring>
@@ -123,4 +125,26 @@ std::vector<PresetRenderer::Note> grooveFor (const juce::String& genre)
 
     std::stable_sort (notes.begin(), notes.end(), [] (const auto& a, const auto& b) { return a.bars < b.bars; });
     return notes;
+}
+
+const KitRecipe* kitRecipeOf (const juce::String& key)
+{
+    const int entry = FactoryPresets::entryOfKey (key);
+    return entry >= 0 ? factoryCatalogue().findKit (EmbeddedResources::fileNames[entry]) : nullptr;
+}
+
+juce::AudioBuffer<float> renderGroove (PresetRenderer& renderer, const KitRecipe& kit)
+{
+    return renderer.renderNotes (grooveFor (kit.genre), kit.tempo, 1.0);
+}
+
+GrooveMeasurement measureGroove (const juce::AudioBuffer<float>& groove)
+{
+    GrooveMeasurement m;
+
+    for (int channel = 0; channel < groove.getNumChannels(); ++channel)
+        m.peak = std::max (m.peak, groove.getMagnitude (channel, 0, groove.getNumSamples()));
+
+    m.loudnessLufs = integratedLoudness (groove, PresetRenderer::sampleRate);
+    return m;
 }

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <memory>
 
 namespace
 {
@@ -24,6 +26,18 @@ std::vector<float> monoOf (const juce::AudioBuffer<float>& audio)
     return mono;
 }
 
+// One transform per size and thread: making one computes its tables.
+const juce::dsp::FFT& fftOfOrder (int order)
+{
+    thread_local std::map<int, std::unique_ptr<juce::dsp::FFT>> transforms;
+    auto& fft = transforms[order];
+
+    if (fft == nullptr)
+        fft = std::make_unique<juce::dsp::FFT> (order);
+
+    return *fft;
+}
+
 // Power per FFT bin of signal[from..), zero-padded to a power of two.
 std::vector<double> powerSpectrum (const std::vector<float>& signal, size_t from, double& hzPerBin, double sampleRate)
 {
@@ -37,8 +51,7 @@ std::vector<double> powerSpectrum (const std::vector<float>& signal, size_t from
     std::vector<float> buffer (2 * size, 0.0f);
     std::copy_n (signal.begin() + (std::ptrdiff_t) from, std::min (length, size), buffer.begin());
 
-    juce::dsp::FFT fft (order);
-    fft.performFrequencyOnlyForwardTransform (buffer.data(), true);
+    fftOfOrder (order).performFrequencyOnlyForwardTransform (buffer.data(), true);
 
     std::vector<double> power (size / 2 + 1);
 
@@ -49,30 +62,49 @@ std::vector<double> powerSpectrum (const std::vector<float>& signal, size_t from
     return power;
 }
 
-double lengthAboveFloor (const juce::AudioBuffer<float>& audio, double sampleRate, float& rmsFirst100ms)
+// Energy of both channels per window of tailWindowSeconds; the last window may be shorter.
+struct WindowEnergies
 {
-    const int frame = std::max (1, (int) std::lround (0.005 * sampleRate));
+    int frame = 1;
+    std::vector<double> energy;
+    std::vector<int> samples;
+};
+
+WindowEnergies windowEnergies (const juce::AudioBuffer<float>& audio, double sampleRate)
+{
+    WindowEnergies w;
+    w.frame = std::max (1, (int) std::lround (tailWindowSeconds * sampleRate));
     const int channels = std::min (audio.getNumChannels(), 2);
-    const int frames = (audio.getNumSamples() + frame - 1) / frame;
-    std::vector<double> energy ((size_t) frames, 0.0);
+    const int frames = (audio.getNumSamples() + w.frame - 1) / w.frame;
+    w.energy.assign ((size_t) frames, 0.0);
+    w.samples.assign ((size_t) frames, 0);
+
+    for (int i = 0; i < audio.getNumSamples(); ++i)
+        ++w.samples[(size_t) (i / w.frame)];
 
     for (int channel = 0; channel < channels; ++channel)
     {
         const auto* data = audio.getReadPointer (channel);
 
         for (int i = 0; i < audio.getNumSamples(); ++i)
-            energy[(size_t) (i / frame)] += (double) data[i] * data[i];
+            w.energy[(size_t) (i / w.frame)] += (double) data[i] * data[i];
     }
 
-    const int firstFrames = std::min (frames, (int) std::lround (0.1 * sampleRate) / frame);
+    return w;
+}
+
+double lengthAboveFloor (const WindowEnergies& w, double sampleRate, int channels, float& rmsFirst100ms)
+{
+    const int frames = (int) w.energy.size();
+    const int firstFrames = std::min (frames, (int) std::lround (0.1 * sampleRate) / w.frame);
     double firstEnergy = 0.0;
 
     for (int i = 0; i < firstFrames; ++i)
-        firstEnergy += energy[(size_t) i];
+        firstEnergy += w.energy[(size_t) i];
 
-    rmsFirst100ms = firstFrames > 0 ? (float) std::sqrt (firstEnergy / (firstFrames * frame * channels)) : 0.0f;
+    rmsFirst100ms = firstFrames > 0 ? (float) std::sqrt (firstEnergy / (firstFrames * w.frame * channels)) : 0.0f;
 
-    const double loudest = energy.empty() ? 0.0 : *std::max_element (energy.begin(), energy.end());
+    const double loudest = w.energy.empty() ? 0.0 : *std::max_element (w.energy.begin(), w.energy.end());
 
     if (loudest <= 0.0)
         return 0.0;
@@ -80,10 +112,80 @@ double lengthAboveFloor (const juce::AudioBuffer<float>& audio, double sampleRat
     const double floor = loudest * 1.0e-4;   // -40 dB in power
 
     for (int i = frames; --i >= 0;)
-        if (energy[(size_t) i] >= floor)
-            return (i + 1) * frame / sampleRate;
+        if (w.energy[(size_t) i] >= floor)
+            return (i + 1) * w.frame / sampleRate;
 
     return 0.0;
+}
+
+// The tail rule on the mean power of each window, from the loudest window on.
+double cutFrom (const WindowEnergies& w)
+{
+    std::vector<double> levelDb;
+
+    for (size_t i = 0; i < w.energy.size(); ++i)
+        levelDb.push_back (w.energy[i] > 0.0 ? 10.0 * std::log10 (w.energy[i] / w.samples[i]) : -400.0);
+
+    if (levelDb.empty())
+        return -200.0;
+
+    const auto loudest = std::max_element (levelDb.begin(), levelDb.end());
+    const double peakDb = *loudest;
+    double cut = -200.0;
+
+    for (auto i = loudest; i != levelDb.end(); ++i)
+    {
+        const double next = std::next (i) != levelDb.end() ? *std::next (i) : -400.0;
+
+        if (*i - next > tailStepDb)
+            cut = std::max (cut, *i - peakDb);
+    }
+
+    return cut;
+}
+
+void measureStereo (const juce::AudioBuffer<float>& audio, HitMetrics& m)
+{
+    if (audio.getNumChannels() < 2)
+        return;
+
+    const auto* left = audio.getReadPointer (0);
+    const auto* right = audio.getReadPointer (1);
+    double l = 0.0, r = 0.0, mid = 0.0, side = 0.0;
+
+    for (int i = 0; i < audio.getNumSamples(); ++i)
+    {
+        l += (double) left[i] * left[i];
+        r += (double) right[i] * right[i];
+        mid += 0.25 * ((double) left[i] + right[i]) * ((double) left[i] + right[i]);
+        side += 0.25 * ((double) left[i] - right[i]) * ((double) left[i] - right[i]);
+    }
+
+    auto ratioDb = [] (double a, double b) { return a > 0.0 && b > 0.0 ? 10.0 * std::log10 (a / b) : (a > 0.0 ? 200.0 : -200.0); };
+    m.balanceDb = l > 0.0 || r > 0.0 ? ratioDb (r, l) : 0.0;
+    m.sideToMidDb = ratioDb (side, mid);
+    m.monoLossDb = ratioDb (mid, 0.5 * (l + r));
+}
+
+std::vector<double> thirdOctaves (const std::vector<double>& power, double hzPerBin)
+{
+    std::vector<double> bands ((size_t) numThirdOctaveBands, 0.0);
+    double total = 0.0;
+
+    for (size_t k = 1; k < power.size(); ++k)
+    {
+        total += power[k];
+        const double hz = k * hzPerBin;
+        const int band = (int) std::floor (10.0 * std::log10 (hz) + 0.5) - 17;
+
+        if (band >= 0 && band < numThirdOctaveBands)
+            bands[(size_t) band] += power[k];
+    }
+
+    for (auto& band : bands)
+        band = total > 0.0 && band > 0.0 ? 10.0 * std::log10 (band / total) : -200.0;
+
+    return bands;
 }
 
 // Normalised autocorrelation pitch: the shortest period whose correlation
@@ -199,6 +301,16 @@ int countAttacks (const std::vector<float>& signal, double sampleRate, double wi
 }
 } // namespace
 
+double thirdOctaveCentreHz (int band)
+{
+    return std::pow (10.0, (band + 17) / 10.0);
+}
+
+bool HitMetrics::endsWithoutCut() const
+{
+    return cutFromDb <= audibleCutDb;
+}
+
 double HitMetrics::energyFraction (double fromHz, double toHz) const
 {
     double total = 0.0, inside = 0.0;
@@ -215,7 +327,7 @@ double HitMetrics::energyFraction (double fromHz, double toHz) const
     return total > 0.0 ? inside / total : 0.0;
 }
 
-HitMetrics measureHit (const juce::AudioBuffer<float>& audio, double sampleRate)
+HitMetrics measureHit (const juce::AudioBuffer<float>& audio, double sampleRate, HitDetail detail)
 {
     HitMetrics m;
     m.sampleRate = sampleRate;
@@ -242,24 +354,34 @@ HitMetrics measureHit (const juce::AudioBuffer<float>& audio, double sampleRate)
     if (! m.allFinite)
         return m;
 
-    m.lengthSeconds = lengthAboveFloor (audio, sampleRate, m.rmsFirst100ms);
+    const auto windows = windowEnergies (audio, sampleRate);
+    m.lengthSeconds = lengthAboveFloor (windows, sampleRate, std::max (channels, 1), m.rmsFirst100ms);
+    m.cutFromDb = cutFrom (windows);
+    measureStereo (audio, m);
 
     const auto mono = monoOf (audio);
     double hzPerBin = 1.0;
     const auto power = powerSpectrum (mono, 0, hzPerBin, sampleRate);
 
-    m.bandPower.assign ((size_t) std::ceil (sampleRate / 2.0 / m.binHz) + 1, 0.0);
     double total = 0.0, weighted = 0.0;
 
     for (size_t k = 0; k < power.size(); ++k)
     {
-        const double hz = k * hzPerBin;
-        m.bandPower[std::min (m.bandPower.size() - 1, (size_t) (hz / m.binHz))] += power[k];
         total += power[k];
-        weighted += power[k] * hz;
+        weighted += power[k] * k * hzPerBin;
     }
 
     m.centroidHz = total > 0.0 ? weighted / total : 0.0;
+
+    if (detail == HitDetail::levelsAndCentroid)
+        return m;
+
+    m.bandPower.assign ((size_t) std::ceil (sampleRate / 2.0 / m.binHz) + 1, 0.0);
+
+    for (size_t k = 0; k < power.size(); ++k)
+        m.bandPower[std::min (m.bandPower.size() - 1, (size_t) (k * hzPerBin / m.binHz))] += power[k];
+
+    m.thirdOctaveDb = thirdOctaves (power, hzPerBin);
 
     const auto late = powerSpectrum (mono, (size_t) std::lround (0.03 * sampleRate), hzPerBin, sampleRate);
     size_t strongest = 0;

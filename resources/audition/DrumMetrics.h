@@ -27,6 +27,23 @@ struct HitMetrics
 
     int attacksIn60ms = 0;           // sudden rises of the level above about 700 Hz (the clapper's repeats), the hit included
 
+    // How the hit ends. After its loudest 5 ms window, the level of each 5 ms
+    // window is compared with the next one (the end of the audio counts as
+    // silence): this is the highest level, relative to the loudest window, from
+    // which the level falls by more than tailStepDb in one window; -200 when it
+    // never does. Above audibleCutDb such a fall is heard as a gate or a cut.
+    double cutFromDb = -200.0;
+    bool endsWithoutCut() const;
+
+    // The stereo image over the whole hit.
+    double balanceDb = 0.0;          // right channel's energy relative to the left's (+-200 when one is silent)
+    double sideToMidDb = -200.0;     // energy of (L - R) / 2 relative to (L + R) / 2
+    double monoLossDb = 0.0;         // level of the mono sum (L + R) / 2 relative to the stereo level
+
+    // The spectral envelope: energy per third-octave band from 50 Hz to 16 kHz
+    // (numThirdOctaveBands bands), in dB relative to the whole hit's energy.
+    std::vector<double> thirdOctaveDb;
+
     // The power spectrum of the whole hit in bands of binHz.
     double binHz = 10.0;
     std::vector<double> bandPower;
@@ -35,8 +52,26 @@ struct HitMetrics
     double energyFraction (double fromHz, double toHz) const;
 };
 
+// The tail rule: windows of 5 ms; a fall of more than tailStepDb from one to
+// the next, starting above audibleCutDb relative to the loudest window, is a cut.
+constexpr double tailWindowSeconds = 0.005;
+constexpr double tailStepDb = 20.0;
+constexpr double audibleCutDb = -40.0;
+
+constexpr int numThirdOctaveBands = 26;
+double thirdOctaveCentreHz (int band);
+
+// How much of a hit to measure: everything, or only its level, length, tail,
+// stereo image and centroid (what comparing velocities needs); the pitch,
+// attacks, bands and peak frequency then stay at their defaults.
+enum class HitDetail
+{
+    full,
+    levelsAndCentroid
+};
+
 // Channels 0 and 1 of audio at sampleRate.
-HitMetrics measureHit (const juce::AudioBuffer<float>& audio, double sampleRate);
+HitMetrics measureHit (const juce::AudioBuffer<float>& audio, double sampleRate, HitDetail detail = HitDetail::full);
 
 // RMS in dB of full scale, -200 for silence.
 float toDecibels (float gain);

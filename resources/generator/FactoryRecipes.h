@@ -3,15 +3,15 @@
 #include <juce_core/juce_core.h>
 
 #include <array>
-#include <map>
 #include <optional>
 #include <vector>
 
 // The authoring data of the factory presets. Every sound is the parameter
-// layout's defaults with layers of changes on top; a kit stacks, for each of its
-// twelve slots, the slot's archetype, its genre's change for that slot and the
-// kit's own tweak. The generator writes every parameter of every kit sound, and
-// the sound-making parameters of each sound preset.
+// layout's defaults with a patch on top, written in the vocabulary of
+// SoundMaking.h: one patch per pad of each kit (FactoryKits.cpp), one per sound
+// preset (FactoryRecipes.cpp).
+// The generator writes every parameter of every kit sound, and the
+// sound-making parameters of each sound preset.
 
 // One parameter (its name without the sound prefix) and a value in the
 // parameter's own units; the generator snaps it to the parameter's step.
@@ -34,22 +34,37 @@ enum KitSlot
     hatClosedSlot, tomMidSlot, hatPedalSlot, tomHighSlot, hatOpenSlot, crashSlot
 };
 
-// Changes that a genre, or a single kit, makes to some of the twelve slots.
-using SlotPatches = std::map<int, ParameterPatch>;
-
-struct Genre
+// What a kit's character line claims, in terms that can be measured and
+// compared with the other kits (see the audition program's kit survey).
+enum class KitAspect
 {
-    const char* name;
-    SlotPatches slotChanges;
+    kickPitch,          // the kick's fundamental
+    kickLength,         // the kick's -40 dB length
+    kickDrive,          // the kick's RMS over its first 100 ms relative to its peak: drive squares and thickens it
+    brightness,         // the mean spectral centroid of snare, clap, hats and crash
+    closedHatLength,
+    openHatLength,
+    snareLength,
+    clapLength,
+    tomPitch,           // the mean fundamental of the three toms
+    width               // the mean side-to-mid ratio of the stereo pads
+};
+
+struct Trait
+{
+    const char* phrase;   // words of the character line that make the claim
+    KitAspect aspect;
+    bool high;            // the kit lies at the high end of the aspect, else at the low end
 };
 
 struct KitRecipe
 {
     const char* fileName;               // "Default__Rezodo.xml"
-    const char* genre;                  // a Genre's name
+    const char* genre;                  // the style of groove it is auditioned with
     double tempo;                       // beats per minute the kit is made for
     const char* character;              // one line on how it sounds
-    SlotPatches slotTweaks;
+    std::vector<Trait> traits;          // the measurable claims of that line
+    std::array<ParameterPatch, numKitSlots> pads;
     bool storesEditorSize = false;      // the root carries an editor size of 1036 x 600
 };
 
@@ -68,8 +83,8 @@ struct SoundPresetRecipe
 {
     const char* fileName;               // "Kicks__Kick 01.xml"
     const char* nameAttribute;          // the root's "name", free text that nothing reads
-    int slot;                           // the kit slot it is made for, and whose archetype it starts from
-    ParameterPatch tweak;
+    int slot;                           // the kit slot it is made for
+    ParameterPatch patch;
     bool holdsCymbalParameters = false; // also lists the five cymbal parameters, which shape nothing
     std::optional<KickSampleRecipe> sample {};
 };
@@ -77,8 +92,6 @@ struct SoundPresetRecipe
 struct FactoryCatalogue
 {
     std::array<const char*, numKitSlots> slotNames;
-    std::array<ParameterPatch, numKitSlots> slotArchetypes;
-    std::vector<Genre> genres;
     std::vector<KitRecipe> kits;
     std::vector<SoundPresetRecipe> sounds;
 

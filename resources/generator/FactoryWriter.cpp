@@ -7,14 +7,6 @@
 
 namespace
 {
-const ParameterPatch noChange;
-
-const ParameterPatch& patchForSlot (const SlotPatches& patches, int slot)
-{
-    const auto found = patches.find (slot);
-    return found != patches.end() ? found->second : noChange;
-}
-
 // Settings of the dispersion section and of the comb banks: they shape the
 // sound only while their section is switched on.
 const juce::StringArray dispersionSettings { "metalDispMix", "metalDispDelay", "metalVibratoDepth", "metalVibratoSpeed",
@@ -46,30 +38,19 @@ FactoryWriter::FactoryWriter (const FactoryCatalogue& catalogueToUse)
 {
 }
 
-const Genre& FactoryWriter::findGenre (const juce::String& name) const
+void FactoryWriter::setSound (int soundIndex, const ParameterPatch& patch)
 {
-    for (const auto& genre : catalogue.genres)
-        if (name == genre.name)
-            return genre;
-
-    throw std::runtime_error ("unknown genre " + name.toStdString());
-}
-
-void FactoryWriter::setSound (int soundIndex, const std::vector<const ParameterPatch*>& layers)
-{
-    for (const auto* layer : layers)
-        for (const auto& change : *layer)
-            if (soundParameterPosition (change.name) < 0)
-                throw std::runtime_error ("unknown parameter " + change.name.toStdString());
+    for (const auto& change : patch)
+        if (soundParameterPosition (change.name) < 0)
+            throw std::runtime_error ("unknown parameter " + change.name.toStdString());
 
     for (const auto& descriptor : soundParameterTable())
     {
         auto value = descriptor.defaultValue;
 
-        for (const auto* layer : layers)
-            for (const auto& change : *layer)
-                if (descriptor.name == change.name)
-                    value = change.value;
+        for (const auto& change : patch)
+            if (descriptor.name == change.name)
+                value = change.value;
 
         if (value < descriptor.minimum || value > descriptor.maximum)
             throw std::runtime_error ((descriptor.name + " out of range").toStdString());
@@ -97,11 +78,8 @@ juce::ValueTree FactoryWriter::soundParameterChildren (const juce::ValueTree& st
 
 std::unique_ptr<juce::XmlElement> FactoryWriter::kitXml (const KitRecipe& kit)
 {
-    const auto& genre = findGenre (kit.genre);
-
     for (int slot = 0; slot < numKitSlots; ++slot)
-        setSound (slot, { &catalogue.slotArchetypes[(size_t) slot], &patchForSlot (genre.slotChanges, slot),
-                          &patchForSlot (kit.slotTweaks, slot) });
+        setSound (slot, kit.pads[(size_t) slot]);
 
     const auto state = processor.parameters.copyState();
     juce::ValueTree tree ("Parameters");
@@ -154,7 +132,7 @@ bool FactoryWriter::makesTheSound (const juce::String& name, const SoundPresetRe
 
 std::unique_ptr<juce::XmlElement> FactoryWriter::soundXml (const SoundPresetRecipe& sound)
 {
-    setSound (0, { &catalogue.slotArchetypes[(size_t) sound.slot], &sound.tweak });
+    setSound (0, sound.patch);
 
     auto state = soundParameterChildren (processor.parameters.copyState(), 0);
 

@@ -24,11 +24,10 @@ public:
     std::unique_ptr<juce::XmlElement> soundXml (const SoundPresetRecipe& sound);
 
 private:
-    void setSound (int soundIndex, const std::vector<const ParameterPatch*>& layers);
+    void setSound (int soundIndex, const ParameterPatch& patch);
     float plainValue (int soundIndex, const juce::String& name) const;
     bool makesTheSound (const juce::String& name, const SoundPresetRecipe& sound) const;
     juce::ValueTree soundParameterChildren (const juce::ValueTree& state, int soundIndex) const;
-    const Genre& findGenre (const juce::String& name) const;
 
     const FactoryCatalogue& catalogue;
     ThwomperV2AudioProcessor processor;

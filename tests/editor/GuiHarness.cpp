@@ -2,6 +2,7 @@
 #include "tests/editor/ServerKeys.h"
 #include "tests/editor/WindowManagerAtoms.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -19,6 +20,7 @@ void initialise()
 {
     static const auto framework = []
     {
+        setenv ("THWOMPER_NO_UPDATE_CHECK", "1", 1);
         defineWindowManagerAtoms();
         auto initialiser = std::make_unique<juce::ScopedJuceInitialiser_GUI>();
         juce::LookAndFeel::getDefaultLookAndFeel().setDefaultSansSerifTypefaceName ("DejaVu Sans");
@@ -60,7 +62,33 @@ bool pumpUntil (const std::function<bool()>& done, int limitMilliseconds)
 }
 
 //==============================================================================
-DesktopWindow::DesktopWindow (juce::Component& c) : content (&c), eventTime (juce::Time::currentTimeMillis())
+namespace
+{
+// The time of the next mouse event of any window, the given time after the
+// last one and never behind the clock (the framework's own synthetic moves
+// carry the clock's time).
+juce::int64 nextMouseEventTime (int millisecondsLater)
+{
+    static auto time = juce::Time::currentTimeMillis();
+    time = std::max (time + millisecondsLater, juce::Time::currentTimeMillis());
+    return time;
+}
+
+void sendMouseThroughPeer (juce::ComponentPeer& peer, juce::Point<float> position, juce::ModifierKeys buttons, int millisecondsLater)
+{
+    juce::ModifierKeys::currentModifiers = juce::ModifierKeys::currentModifiers.withoutMouseButtons().withFlags (buttons.getRawFlags());
+    peer.handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, position, juce::ModifierKeys::currentModifiers,
+                           juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
+                           nextMouseEventTime (millisecondsLater));
+}
+
+// A second between presses, so that two clicks never make a double click;
+// a release soon after its press, so that a click is not a long press.
+constexpr int millisecondsBeforePress = 1000;
+constexpr int millisecondsBeforeRelease = 20;
+} // namespace
+
+DesktopWindow::DesktopWindow (juce::Component& c) : content (&c)
 {
     c.addToDesktop (juce::ComponentPeer::windowAppearsOnTaskbar);
     c.setVisible (true);
@@ -94,35 +122,30 @@ bool DesktopWindow::takeKeyboardFocus()
 
 void DesktopWindow::sendMouse (juce::Point<float> position, juce::ModifierKeys buttons, int millisecondsLater)
 {
-    eventTime += millisecondsLater;
-    juce::ModifierKeys::currentModifiers = juce::ModifierKeys::currentModifiers.withoutMouseButtons().withFlags (buttons.getRawFlags());
-    peer().handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, position, juce::ModifierKeys::currentModifiers,
-                             juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation, eventTime);
+    sendMouseThroughPeer (peer(), position, buttons, millisecondsLater);
 }
 
-// A second between presses, so that two clicks never make a double click;
-// a release soon after its press, so that a click is not a long press.
 void DesktopWindow::mouseMove (juce::Point<float> position)
 {
     heldButtons = {};
-    sendMouse (position, {}, 1000);
+    sendMouse (position, {}, millisecondsBeforePress);
 }
 
 void DesktopWindow::mouseDown (juce::Point<float> position, juce::ModifierKeys buttons)
 {
     heldButtons = buttons;
-    sendMouse (position, buttons, 1000);
+    sendMouse (position, buttons, millisecondsBeforePress);
 }
 
 void DesktopWindow::mouseDrag (juce::Point<float> position)
 {
-    sendMouse (position, heldButtons, 1000);
+    sendMouse (position, heldButtons, millisecondsBeforePress);
 }
 
 void DesktopWindow::mouseUp (juce::Point<float> position)
 {
     heldButtons = {};
-    sendMouse (position, {}, 20);
+    sendMouse (position, {}, millisecondsBeforeRelease);
 }
 
 void DesktopWindow::click (juce::Point<float> position, juce::ModifierKeys buttons)
@@ -151,6 +174,16 @@ bool DesktopWindow::holdKey (char key)
 bool DesktopWindow::letGoOfKey (char key)
 {
     return sendServerKey (key, false) && pumpUntil ([key] { return ! juce::KeyPress::isKeyCurrentlyDown (key); }, 5000);
+}
+
+void clickInWindow (juce::Component& window, juce::Point<float> position)
+{
+    auto* peer = window.getPeer();
+    jassert (peer != nullptr);
+
+    sendMouseThroughPeer (*peer, position, {}, millisecondsBeforePress);
+    sendMouseThroughPeer (*peer, position, juce::ModifierKeys::leftButtonModifier, millisecondsBeforePress);
+    sendMouseThroughPeer (*peer, position, {}, millisecondsBeforeRelease);
 }
 
 //==============================================================================

@@ -4,6 +4,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <functional>
+#include <vector>
 
 // What every editor test uses: the framework's GUI started once, a pinned
 // typeface, components in real windows on the X display (Xvfb in the test
@@ -13,8 +14,9 @@ namespace gui
 {
 // Starts the framework's GUI once for the process, the calling thread becoming
 // the message thread, and pins the default sans-serif typeface to the
-// installed "DejaVu Sans", so that text draws alike on every machine. Call it
-// first in every test (fixtures: in SetUp); later calls do nothing.
+// installed "DejaVu Sans", so that text draws alike on every machine. Editors
+// made afterwards ask no server for updates (THWOMPER_NO_UPDATE_CHECK). Call
+// it first in every test (fixtures: in SetUp); later calls do nothing.
 void initialise();
 
 // Calls initialise when built. Put one first in a fixture, before any member
@@ -81,8 +83,24 @@ private:
 
     juce::Component::SafePointer<juce::Component> content;
     juce::ModifierKeys heldButtons;
-    juce::int64 eventTime = 0;
 };
+
+// A click at a position of a component that is a window of its own already
+// (a dialog, a menu), through its window's peer.
+void clickInWindow (juce::Component& window, juce::Point<float> position);
+
+// The direct children of a component that are of the given type, in order.
+template <typename ChildType>
+std::vector<ChildType*> childrenOfType (juce::Component& parent)
+{
+    std::vector<ChildType*> found;
+
+    for (auto* child : parent.getChildren())
+        if (auto* typed = dynamic_cast<ChildType*> (child))
+            found.push_back (typed);
+
+    return found;
+}
 
 // The component as it paints itself (children included), at scale 1.
 juce::Image snapshot (juce::Component& component);

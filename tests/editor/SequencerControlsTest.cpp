@@ -7,17 +7,7 @@
 
 namespace
 {
-template <typename Type>
-std::vector<Type*> childrenOfType (juce::Component& parent)
-{
-    std::vector<Type*> found;
-
-    for (auto* child : parent.getChildren())
-        if (auto* typed = dynamic_cast<Type*> (child))
-            found.push_back (typed);
-
-    return found;
-}
+using gui::childrenOfType;
 
 juce::Slider& bpmSlider (SequencerComponent& view)
 {

@@ -90,6 +90,48 @@ TEST (SampleHandOff, RenderingWhileTheSampleIsReplacedIsSafe)
     EXPECT_EQ (render (*sound, { hitAt (0) }, 4800).left, render (*reference, { hitAt (0) }, 4800).left);
 }
 
+TEST (SampleHandOff, ADisplayKeepsTheSampleItReadsWhileAnotherThreadReplacesIt)
+{
+    // A host may restore a state on its own thread while the editor traces the
+    // sound's sample: what the editor holds stays whole until it lets go.
+    auto sound = makeSound (playsTheSample(), rate);
+    sound->setSample (constantSample (1, 5000, 0.5f), rate);
+    std::atomic<bool> stop { false };
+
+    std::thread restorer ([&]
+    {
+        for (int i = 0; i < 2000; ++i)
+        {
+            sound->setSample (constantSample (1, 1000 + i % 4000, 0.001f * static_cast<float> (i % 900 + 1)), rate);
+            sound->adoptPendingSample();
+        }
+
+        stop = true;
+    });
+
+    int torn = 0, reads = 0;
+
+    while (! stop.load() || reads < 100)
+    {
+        const auto held = sound->getLatestSample();
+        ASSERT_NE (held, nullptr);
+        std::this_thread::yield();
+
+        // Every sample given is constant, so a held buffer that changed or
+        // was freed under the reader shows here (or to the sanitizers).
+        const float first = held->getSample (0, 0);
+
+        for (int i = 0; i < held->getNumSamples(); ++i)
+            if (held->getSample (0, i) != first)
+                ++torn;
+
+        ++reads;
+    }
+
+    restorer.join();
+    EXPECT_EQ (torn, 0);
+}
+
 TEST (SampleHandOff, ASoundDestroyedWithSamplesInEverySlotFreesThemAll)
 {
     // Run under the leak checker: current, pending and retired samples are all owned.

@@ -156,7 +156,7 @@ TEST (SamplePlayback, TheLatestSampleIsACopyOfTheSource)
     sound->setSample (source, 44100.0);
     source.clear();
 
-    const auto* latest = sound->getLatestSample();
+    const auto latest = sound->getLatestSample();
     ASSERT_NE (latest, nullptr);
     EXPECT_EQ (latest->getNumChannels(), 2);
     EXPECT_EQ (latest->getNumSamples(), 300);

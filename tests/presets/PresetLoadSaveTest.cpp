@@ -42,7 +42,7 @@ void writeSnappy()
 struct OperationRow
 {
     const char* operation;
-    std::function<void (PresetManager&)> run;
+    std::function<bool (PresetManager&)> run;   // returns what the operation returns: whether it did anything
     juce::String name, lastPreset, flags, calls;
     juce::String fileWritten;   // relative to the presets folder; empty when none
 };
@@ -52,35 +52,35 @@ std::vector<OperationRow> operationRows()
     const juce::String rezodo = "Kits/Factory/Default/Rezodo";
 
     return {
-        { "load factory kit", [=] (PresetManager& m) { m.loadPreset (rezodo, -1); }, rezodo, "Kits/Before", allClear, "kit loaded, metadata", "" },
-        { "load user kit", [] (PresetManager& m) { m.loadPreset ("Kits/My Kit", -1); }, "Kits/My Kit", "Kits/My Kit", allClear, "kit loaded, metadata", "" },
-        { "load user kit with a sound index", [] (PresetManager& m) { m.loadPreset ("Kits/My Kit", 5); }, "Kits/My Kit", "Kits/My Kit", allClear, "kit loaded, metadata", "" },
-        { "load sound into 2", [] (PresetManager& m) { m.loadPreset ("Sounds/Snappy", 2); }, "Before", "Kits/Before", "KSS-SSSSSSSSS", "sample 2", "" },
-        { "load factory sound into 0", [] (PresetManager& m) { m.loadPreset ("Sounds/Factory/Hihats/Hat Closed 01", 0); }, "Before", "Kits/Before", "K-SSSSSSSSSSS", "sample 0", "" },
-        { "load sound with no sound", [] (PresetManager& m) { m.loadPreset ("Sounds/Snappy", -1); }, "Before", "Kits/Before", allSet, "", "" },
-        { "save kit", [] (PresetManager& m) { m.saveKit ("New Kit"); }, "New Kit", "Kits/New Kit", allClear, "before save", "Kits/New Kit.xml" },
-        { "save kit by key", [] (PresetManager& m) { m.saveKit ("Kits/New Kit"); }, "Kits/New Kit", "Kits/New Kit", allClear, "before save", "Kits/New Kit.xml" },
-        { "save kit in a sub-folder", [] (PresetManager& m) { m.saveKit ("Drums\\Deep"); }, "Drums\\Deep", "Kits/Drums/Deep", allClear, "before save", "Kits/Drums/Deep.xml" },
-        { "save sound 3", [] (PresetManager& m) { m.saveSound (3, "Tight"); }, "Before", "Kits/Before", "KSSS-SSSSSSSS", "", "Sounds/Tight.xml" },
-        { "save sound 3 by key in a sub-folder", [] (PresetManager& m) { m.saveSound (3, "Sounds/Snares/Tight"); }, "Before", "Kits/Before", "KSSS-SSSSSSSS", "", "Sounds/Snares/Tight.xml" },
+        { "load factory kit", [=] (PresetManager& m) { return m.loadPreset (rezodo, -1); }, rezodo, "Kits/Before", allClear, "kit loaded, metadata", "" },
+        { "load user kit", [] (PresetManager& m) { return m.loadPreset ("Kits/My Kit", -1); }, "Kits/My Kit", "Kits/My Kit", allClear, "kit loaded, metadata", "" },
+        { "load user kit with a sound index", [] (PresetManager& m) { return m.loadPreset ("Kits/My Kit", 5); }, "Kits/My Kit", "Kits/My Kit", allClear, "kit loaded, metadata", "" },
+        { "load sound into 2", [] (PresetManager& m) { return m.loadPreset ("Sounds/Snappy", 2); }, "Before", "Kits/Before", "KSS-SSSSSSSSS", "sample 2", "" },
+        { "load factory sound into 0", [] (PresetManager& m) { return m.loadPreset ("Sounds/Factory/Hihats/Hat Closed 01", 0); }, "Before", "Kits/Before", "K-SSSSSSSSSSS", "sample 0", "" },
+        { "load sound with no sound", [] (PresetManager& m) { return m.loadPreset ("Sounds/Snappy", -1); }, "Before", "Kits/Before", allSet, "", "" },
+        { "save kit", [] (PresetManager& m) { return m.saveKit ("New Kit"); }, "New Kit", "Kits/New Kit", allClear, "before save", "Kits/New Kit.xml" },
+        { "save kit by key", [] (PresetManager& m) { return m.saveKit ("Kits/New Kit"); }, "Kits/New Kit", "Kits/New Kit", allClear, "before save", "Kits/New Kit.xml" },
+        { "save kit in a sub-folder", [] (PresetManager& m) { return m.saveKit ("Drums\\Deep"); }, "Drums\\Deep", "Kits/Drums/Deep", allClear, "before save", "Kits/Drums/Deep.xml" },
+        { "save sound 3", [] (PresetManager& m) { return m.saveSound (3, "Tight"); }, "Before", "Kits/Before", "KSSS-SSSSSSSS", "", "Sounds/Tight.xml" },
+        { "save sound 3 by key in a sub-folder", [] (PresetManager& m) { return m.saveSound (3, "Sounds/Snares/Tight"); }, "Before", "Kits/Before", "KSSS-SSSSSSSS", "", "Sounds/Snares/Tight.xml" },
     };
 }
 
 // Operations that fail: nothing changes, not the state, the files, the flags,
 // the name or the last-preset file.
-std::vector<std::pair<const char*, std::function<void (PresetManager&)>>> failingOperations()
+std::vector<std::pair<const char*, std::function<bool (PresetManager&)>>> failingOperations()
 {
     return {
-        { "load a missing user file", [] (PresetManager& m) { m.loadPreset ("Kits/Nothing", -1); } },
-        { "load a missing factory entry", [] (PresetManager& m) { m.loadPreset ("Kits/Factory/Default/Nothing", -1); } },
-        { "load a file that is not XML", [] (PresetManager& m) { m.loadPreset ("Kits/Garbage", -1); } },
-        { "load a foreign XML file", [] (PresetManager& m) { m.loadPreset ("Kits/Foreign", -1); } },
-        { "save a kit under a factory key", [] (PresetManager& m) { m.saveKit ("Kits/Factory/Default/Rezodo"); } },
-        { "save a kit outside the Kits folder", [] (PresetManager& m) { m.saveKit ("../Escape"); } },
-        { "save a kit where a folder is in the way", [] (PresetManager& m) { m.saveKit ("Blocked"); } },
-        { "save sound 12", [] (PresetManager& m) { m.saveSound (12, "Snappy"); } },
-        { "save no sound over a sound preset", [] (PresetManager& m) { m.saveSound (-1, "Snappy"); } },
-        { "save a sound where a folder is in the way", [] (PresetManager& m) { m.saveSound (3, "Sounds/Blocked"); } },
+        { "load a missing user file", [] (PresetManager& m) { return m.loadPreset ("Kits/Nothing", -1); } },
+        { "load a missing factory entry", [] (PresetManager& m) { return m.loadPreset ("Kits/Factory/Default/Nothing", -1); } },
+        { "load a file that is not XML", [] (PresetManager& m) { return m.loadPreset ("Kits/Garbage", -1); } },
+        { "load a foreign XML file", [] (PresetManager& m) { return m.loadPreset ("Kits/Foreign", -1); } },
+        { "save a kit under a factory key", [] (PresetManager& m) { return m.saveKit ("Kits/Factory/Default/Rezodo"); } },
+        { "save a kit outside the Kits folder", [] (PresetManager& m) { return m.saveKit ("../Escape"); } },
+        { "save a kit where a folder is in the way", [] (PresetManager& m) { return m.saveKit ("Blocked"); } },
+        { "save sound 12", [] (PresetManager& m) { return m.saveSound (12, "Snappy"); } },
+        { "save no sound over a sound preset", [] (PresetManager& m) { return m.saveSound (-1, "Snappy"); } },
+        { "save a sound where a folder is in the way", [] (PresetManager& m) { return m.saveSound (3, "Sounds/Blocked"); } },
     };
 }
 
@@ -129,8 +129,7 @@ TEST (PresetLoadSave, WhatEachOperationChanges)
         ManagerFixture f;
         prepareFolder (f);
 
-        row.run (f.manager);
-
+        EXPECT_EQ (row.run (f.manager), row.calls.isNotEmpty() || row.fileWritten.isNotEmpty()) << "whether it did anything";
         EXPECT_EQ (f.manager.currentPresetName, row.name);
         EXPECT_EQ (lastPresetFileText(), row.lastPreset);
         EXPECT_EQ (flagsOf (f.manager), row.flags);
@@ -154,8 +153,7 @@ TEST (PresetLoadSave, FailedOperationsChangeNothing)
         const auto stateBefore = stateText (f.host.parameters);
         const auto filesBefore = filesBelow (presetsRoot());
 
-        run (f.manager);
-
+        EXPECT_FALSE (run (f.manager));
         EXPECT_EQ (stateText (f.host.parameters), stateBefore);
         EXPECT_EQ (filesBelow (presetsRoot()), filesBefore);
         EXPECT_EQ (f.manager.currentPresetName, "Before");

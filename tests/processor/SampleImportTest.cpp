@@ -93,7 +93,7 @@ TEST (SampleImport, FilesLoadIntoTheSoundAndTheStateKeeps16BitWav)
         processor.loadSampleFile (soundIndex, file);
 
         // The sound plays the file at the file's own precision.
-        const auto* playing = processor.sounds[(size_t) soundIndex].getLatestSample();
+        const auto playing = processor.sounds[(size_t) soundIndex].getLatestSample();
         ASSERT_NE (playing, nullptr);
         ASSERT_EQ (playing->getNumChannels(), c.channels);
         ASSERT_EQ (playing->getNumSamples(), frames);
@@ -128,7 +128,7 @@ TEST (SampleImport, Mp3FilesLoad)
     ThwomperV2AudioProcessor processor;
     processor.loadSampleFile (7, mp3);
 
-    const auto* playing = processor.sounds[7].getLatestSample();
+    const auto playing = processor.sounds[7].getLatestSample();
     ASSERT_NE (playing, nullptr);
     EXPECT_EQ (playing->getNumChannels(), 2);
     EXPECT_GE (playing->getNumSamples(), 44100);
@@ -245,7 +245,7 @@ TEST (SampleImport, SampleEntriesThatAreNotSamples)
 
     for (int i = 1; i < numSounds; ++i)
     {
-        const auto* sample = processor.sounds[(size_t) i].getLatestSample();
+        const auto sample = processor.sounds[(size_t) i].getLatestSample();
         EXPECT_TRUE (sample == nullptr || sample->getNumChannels() == 0) << i;
     }
 }

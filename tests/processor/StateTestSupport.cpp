@@ -116,7 +116,7 @@ std::map<int, juce::MemoryBlock> storedSamples (const juce::XmlElement& state)
 
 HeldSample heldSample (const Sound& sound)
 {
-    if (const auto* sample = sound.getLatestSample())
+    if (const auto sample = sound.getLatestSample())
         return { sample->getNumChannels(), sample->getNumSamples() };
 
     return {};

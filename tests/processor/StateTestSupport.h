@@ -29,7 +29,7 @@ void restore (ThwomperV2AudioProcessor& processor, const juce::MemoryBlock& bloc
 struct ObservedState
 {
     juce::MemoryBlock block;
-    std::array<const juce::AudioBuffer<float>*, numSounds> samples {};
+    std::array<std::shared_ptr<const juce::AudioBuffer<float>>, numSounds> samples {};
     bool playing = false;
 
     bool operator== (const ObservedState& other) const;

@@ -408,7 +408,7 @@ TEST (KitCallbacks, LoadSampleFromWav)
     ASSERT_NE (processor.sounds[4].getLatestSample(), nullptr);
     EXPECT_EQ (heldSample (processor.sounds[4]).frames, 300);
 
-    const auto* before = processor.sounds[4].getLatestSample();
+    const auto before = processor.sounds[4].getLatestSample();
     processor.loadSampleFromWav (12, wav);
     processor.loadSampleFromWav (-1, wav);
     processor.loadSampleFromWav (4, juce::MemoryBlock ("not a wav file", 14));

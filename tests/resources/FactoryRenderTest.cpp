@@ -1,9 +1,10 @@
 // Every factory preset played through the real processor and measured: one row
-// per preset and pad with the checks its role asks for, then the kit-wide
-// balance and tuning, and the sound presets' independence from the kit under
-// them.
+// per preset and pad with the checks its role asks for (level, tail, velocity,
+// stereo image, and what the pad's name promises), then the sound presets'
+// independence from the kit under them. The kits as a whole: FactoryKitTest.cpp.
 
 #include "FactoryRenders.h"
+#include "resources/audition/SteadyPartials.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@ namespace
 using namespace factorytest;
 
 constexpr double minus30dB = 0.0316;
+constexpr double minus3dB = 0.708;
 
 bool isTrap (const PadRow& row)
 {
@@ -25,17 +27,83 @@ class FactoryPad : public ::testing::TestWithParam<PadRow>
 {
 };
 
-// Every sound: clean numbers, a usable level without clipping, no offset, an end.
+// Every sound: clean numbers, a usable level with headroom, no offset, an end.
 TEST_P (FactoryPad, IsCleanAndLevelled)
 {
     const auto& m = measurementOf (GetParam());
 
-    EXPECT_TRUE (m.at100.allFinite && m.at127.allFinite);
-    EXPECT_LE (m.at127.peak, 0.98f) << "velocity 127 must not clip";
+    EXPECT_TRUE (m.at64.allFinite && m.at100.allFinite && m.at127.allFinite);
+    EXPECT_LE (m.at127.peak, minus3dB) << "velocity 127 peaks at or below -3 dBFS";
     EXPECT_GE (m.at100.peak, minus30dB) << "velocity 100 must be heard";
     EXPECT_LE (std::max (m.at100.dcOffset, m.at127.dcOffset), 0.005f);
     EXPECT_TRUE (m.voiceEnded) << "the voice must stop by itself";
     EXPECT_LE (m.voiceSeconds, 8.0 + PresetRenderer::blockSize / PresetRenderer::sampleRate);
+}
+
+// No gate or cut: after its peak the level never falls by more than 20 dB in
+// 5 ms while it is above -40 dB, and the end is no step.
+TEST_P (FactoryPad, DecaysWithoutACut)
+{
+    const auto& m = measurementOf (GetParam());
+
+    for (const auto* hit : { &m.at64, &m.at100, &m.at127 })
+        EXPECT_TRUE (hit->endsWithoutCut()) << "falls by more than " << tailStepDb << " dB in 5 ms from "
+                                            << hit->cutFromDb << " dB under the peak";
+}
+
+bool darkensWhenSoft (Role role)
+{
+    return role == Role::snare || role == Role::clap || role == Role::hatClosed || role == Role::hatPedal
+           || role == Role::hatOpen || role == Role::cymbal;
+}
+
+// Velocity plays: 64 is 4 to 12 dB quieter than 127, and the bright sounds are
+// also darker (a centroid at least 5 % lower).
+TEST_P (FactoryPad, PlaysWithVelocity)
+{
+    const auto& row = GetParam();
+    const auto& m = measurementOf (row);
+
+    EXPECT_GE (m.velocityDropDb(), 4.0);
+    EXPECT_LE (m.velocityDropDb(), 12.0);
+
+    if (darkensWhenSoft (row.role))
+    {
+        EXPECT_LE (m.velocityDarkening(), 0.95) << "centroid at 64 over centroid at 127";
+    }
+}
+
+// Hats, toms, clap, crash and the rim have a stereo image; kick and snares sit
+// in the centre; nothing cancels in mono.
+TEST_P (FactoryPad, SitsInTheStereoField)
+{
+    const auto& row = GetParam();
+    const auto& h = measurementOf (row).at100;
+
+    if (isStereoPad (row.pad))
+    {
+        EXPECT_GE (h.sideToMidDb, -20.0) << "placed or wide";
+    }
+
+    if (isCentredPad (row.pad))
+    {
+        EXPECT_LE (std::abs (h.balanceDb), 1.0) << "centred";
+        EXPECT_LE (h.sideToMidDb, -20.0) << "no wide image";
+    }
+
+    EXPECT_GE (h.monoLossDb, -3.0) << "the mono sum keeps its level";
+}
+
+// A crash or cymbal washes: no narrow partial stands out for long, unless it
+// is a ride whose bell is meant to ring.
+TEST_P (FactoryPad, CymbalsDoNotBuzz)
+{
+    const auto& row = GetParam();
+
+    if (row.role == Role::cymbal && ! row.key.contains ("Ride"))
+    {
+        EXPECT_LE (measurementOf (row).steadyPartialSeconds, steadyPartialLimitSeconds);
+    }
 }
 
 // What the pad's name promises, measured on the hit at velocity 100.
@@ -87,6 +155,11 @@ TEST_P (FactoryPad, SoundsLikeItsName)
             EXPECT_LE (h.energyFraction (0, 1000), 0.1) << "little below 1 kHz";
             EXPECT_GE (h.centroidHz, 5000.0);
             EXPECT_LE (h.lengthSeconds, row.role == Role::hatOpen ? 2.5 : 0.25);
+
+            if (row.role == Role::hatOpen)
+            {
+                EXPECT_GE (h.lengthSeconds, 0.3) << "an open hat rings on";
+            }
             break;
 
         case Role::cymbal:
@@ -105,58 +178,6 @@ std::string rowName (const ::testing::TestParamInfo<PadRow>& info)
 INSTANTIATE_TEST_SUITE_P (Factory, FactoryPad, ::testing::ValuesIn (padRows()), rowName);
 
 //==============================================================================
-std::vector<juce::String> kitKeys()
-{
-    std::vector<juce::String> keys;
-
-    for (const auto& row : padRows())
-        if (row.isKit && (keys.empty() || keys.back() != row.key))
-            keys.push_back (row.key);
-
-    return keys;
-}
-
-class FactoryKit : public ::testing::TestWithParam<juce::String>
-{
-protected:
-    const PadMeasurement& pad (int index) const { return measured().pads.at ({ GetParam(), index }); }
-};
-
-// No sound is buried: the first 100 ms of each lie within 18 dB of the kit's
-// median, and the kick is not among the three quietest.
-TEST_P (FactoryKit, IsBalanced)
-{
-    std::vector<float> levels;
-
-    for (int i = 0; i < numSounds; ++i)
-        levels.push_back (toDecibels (pad (i).at100.rmsFirst100ms));
-
-    auto sorted = levels;
-    std::sort (sorted.begin(), sorted.end());
-    const float median = 0.5f * (sorted[numSounds / 2 - 1] + sorted[numSounds / 2]);
-
-    for (int i = 0; i < numSounds; ++i)
-        EXPECT_NEAR (levels[(size_t) i], median, 18.0f) << "sound " << i + 1;
-
-    EXPECT_GT (levels[0], sorted[2]) << "the kick is among the three quietest sounds";
-}
-
-TEST_P (FactoryKit, TomsRiseAndTheOpenHatOutlastsTheClosedOne)
-{
-    EXPECT_LT (pad (5).at100.pitchHz, pad (7).at100.pitchHz) << "Tom Low below Tom Mid";
-    EXPECT_LT (pad (7).at100.pitchHz, pad (9).at100.pitchHz) << "Tom Mid below Tom High";
-    EXPECT_GE (pad (10).at100.lengthSeconds, 1.5 * pad (6).at100.lengthSeconds);
-}
-
-std::string kitName (const ::testing::TestParamInfo<juce::String>& info)
-{
-    return info.param.fromLastOccurrenceOf ("/", false, false)
-        .retainCharacters ("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789").toStdString();
-}
-
-INSTANTIATE_TEST_SUITE_P (Factory, FactoryKit, ::testing::ValuesIn (kitKeys()), kitName);
-
-//==============================================================================
 // A sound preset sets all that makes its sound: on a very different kit it sounds the same.
 TEST (FactorySoundPresets, SoundTheSameOnAnyKit)
 {
@@ -173,6 +194,7 @@ TEST (FactorySoundPresets, SoundTheSameOnAnyKit)
         EXPECT_NEAR (onOther.rmsFirst100ms, onBase.rmsFirst100ms, 1.0e-4f);
         EXPECT_NEAR (onOther.lengthSeconds, onBase.lengthSeconds, 0.006);
         EXPECT_NEAR (onOther.centroidHz, onBase.centroidHz, 1.0);
+        EXPECT_NEAR (onOther.sideToMidDb, onBase.sideToMidDb, 0.1);
     }
 }
 

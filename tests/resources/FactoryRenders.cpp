@@ -5,7 +5,6 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <thread>
 
 namespace factorytest
@@ -65,33 +64,36 @@ struct Job
     bool isKit;
 };
 
-void runJob (PresetRenderer& renderer, const Job& job, Measured& into, std::mutex& lock)
+PartialCheck partialsFor (int pad)
 {
-    std::map<int, PadMeasurement> pads;
-    std::optional<PadMeasurement> onOtherKit;
+    return pad == cymbalPad ? PartialCheck::measure : PartialCheck::skip;
+}
 
-    renderer.load (job.isKit ? job.key : juce::String (baseKit), -1);
-
-    if (! job.isKit)
-        renderer.load (job.key, job.pads.front());
-
-    for (const int pad : job.pads)
-        pads[pad] = measurePad (renderer, pad);
-
-    if (! job.isKit)
-    {
-        renderer.load (otherBaseKit, -1);
-        renderer.load (job.key, job.pads.front());
-        onOtherKit = measurePad (renderer, job.pads.front());
-    }
-
+void runKitJob (PresetRenderer& renderer, const Job& job, Measured& into, size_t kitIndex, std::mutex& lock)
+{
+    auto kit = measureKit (renderer, job.key);
     const std::lock_guard<std::mutex> guard (lock);
 
-    for (auto& [pad, measurement] : pads)
-        into.pads[{ job.key, pad }] = std::move (measurement);
+    for (int pad = 0; pad < numSounds; ++pad)
+        into.pads[{ job.key, pad }] = kit.pads[(size_t) pad];
 
-    if (onOtherKit.has_value())
-        into.soundsOnOtherKit[job.key] = std::move (*onOtherKit);
+    into.kits[kitIndex] = std::move (kit);
+}
+
+void runSoundJob (PresetRenderer& renderer, const Job& job, Measured& into, std::mutex& lock)
+{
+    const int pad = job.pads.front();
+    renderer.load (baseKit, -1);
+    renderer.load (job.key, pad);
+    auto onBase = measurePad (renderer, pad, partialsFor (pad));
+
+    renderer.load (otherBaseKit, -1);
+    renderer.load (job.key, pad);
+    auto onOtherKit = measurePad (renderer, pad, partialsFor (pad));
+
+    const std::lock_guard<std::mutex> guard (lock);
+    into.pads[{ job.key, pad }] = std::move (onBase);
+    into.soundsOnOtherKit[job.key] = std::move (onOtherKit);
 }
 
 Measured measureAll()
@@ -115,6 +117,15 @@ Measured measureAll()
         renderers.push_back (std::make_unique<PresetRenderer>());
 
     Measured result;
+    std::vector<size_t> kitIndex (jobs.size(), 0);
+
+    for (size_t i = 0; i < jobs.size(); ++i)
+        if (jobs[i].isKit)
+        {
+            kitIndex[i] = result.kits.size();
+            result.kits.emplace_back();
+        }
+
     std::mutex lock;
     std::atomic<size_t> next { 0 };
     std::vector<std::thread> workers;
@@ -123,7 +134,12 @@ Measured measureAll()
         workers.emplace_back ([&, r = renderer.get()]
         {
             for (size_t job; (job = next++) < jobs.size();)
-                runJob (*r, jobs[job], result, lock);
+            {
+                if (jobs[job].isKit)
+                    runKitJob (*r, jobs[job], result, kitIndex[job], lock);
+                else
+                    runSoundJob (*r, jobs[job], result, lock);
+            }
         });
 
     for (auto& worker : workers)

@@ -4,7 +4,7 @@
 // test program, on a few threads: each pad of each kit, and each sound preset in
 // the pad it is made for, on the start-up kit and on a second kit.
 
-#include "resources/audition/PadMeasurement.h"
+#include "resources/audition/KitSurvey.h"
 
 #include <map>
 #include <ostream>
@@ -29,6 +29,9 @@ struct PadRow
 // "Kits/Factory/Default/Rezodo, pad 3" in test output.
 void PrintTo (const PadRow& row, std::ostream* out);
 
+// The crash pad and the cymbal sound presets are also measured for steady partials.
+constexpr int cymbalPad = 11;
+
 // One row per pad of every factory kit, then one per factory sound preset.
 const std::vector<PadRow>& padRows();
 
@@ -38,6 +41,7 @@ extern const char* const otherBaseKit;
 
 struct Measured
 {
+    std::vector<KitMeasurement> kits;                                  // in the order of padRows()
     std::map<std::pair<juce::String, int>, PadMeasurement> pads;        // by key and pad
     std::map<juce::String, PadMeasurement> soundsOnOtherKit;           // by sound preset key
 };

@@ -7,9 +7,10 @@ audition=$1
 out="$HOME/renders"
 
 "$audition" render "$out" "Sounds/Factory/Kicks/Kick 01" >/dev/null
+test -s "$out/Kick 01/01 Kick v64.wav"
 test -s "$out/Kick 01/01 Kick v100.wav"
 test -s "$out/Kick 01/01 Kick v127.wav"
-test "$(ls "$out/Kick 01" | wc -l)" -eq 3
+test "$(ls "$out/Kick 01" | wc -l)" -eq 4
 ls "$out/Kick 01" | grep -q '^groove .* BPM\.wav$'
 
 lines=$("$audition" report "Kits/Factory/Default/Rezodo" | grep -c ' voice ')

@@ -1,4 +1,7 @@
 #include "tests/editor/screens/ScreenStates.h"
+#include "tests/editor/screens/SoundPanelScreenStates.h"
+#include "tests/editor/GuiHarness.h"
+#include "tests/editor/OpenDialogs.h"
 
 namespace
 {
@@ -111,6 +114,51 @@ void mixedPatternOnCanvas (int viewWidth, int viewHeight, ThwomperV2AudioProcess
     editor.resized();
     mixedPattern (p, editor, window);
 }
+
+void updateAvailable (ThwomperV2AudioProcessor&, Editor& editor, gui::DesktopWindow&)
+{
+    editor.mainPanel.showUpdateAvailable (true, "1.6.0");
+}
+
+void unsavedChanges (ThwomperV2AudioProcessor& processor, Editor& editor, gui::DesktopWindow&)
+{
+    processor.presetManager.kitModified = true;
+    editor.mainPanel.loadPresetChecked (PresetManager::startupFactoryKit, -1);
+}
+
+void saveAs (ThwomperV2AudioProcessor&, Editor& editor, gui::DesktopWindow& window)
+{
+    clickOn (window, editor, editor.mainPanel.saveAsButton);
+}
+
+void support (ThwomperV2AudioProcessor&, Editor& editor, gui::DesktopWindow& window)
+{
+    clickOn (window, editor, editor.mainPanel.supportButton);
+}
+
+// The preset menu opened down to its first folder of factory kits: Kits > Factory > Default.
+void presetMenu (ThwomperV2AudioProcessor&, Editor& editor, gui::DesktopWindow& window)
+{
+    clickOn (window, editor, editor.mainPanel.presetButton);
+
+    for (const auto key : { juce::KeyPress::downKey, juce::KeyPress::rightKey, juce::KeyPress::rightKey, juce::KeyPress::rightKey })
+    {
+        gui::pumpMessages (50);
+
+        if (auto* menu = juce::Component::getCurrentlyModalComponent(); menu != nullptr && menu->getPeer() != nullptr)
+            menu->getPeer()->handleKeyPress (juce::KeyPress (key));
+    }
+}
+
+juce::Component* dialogInFront (Editor&)
+{
+    return dialogs::inFront();
+}
+
+juce::Component* windowInFront (Editor&)
+{
+    return juce::Component::getCurrentlyModalComponent();
+}
 } // namespace
 
 const std::vector<ScreenState>& screenStates()
@@ -139,6 +187,17 @@ const std::vector<ScreenState>& screenStates()
           } },
         { "sequencer-short", 1424, 560, [] (auto& p, auto& e, auto& w) { mixedPatternOnCanvas (1400, 400, p, e, w); } },
         { "sequencer-narrow", 1024, 720, [] (auto& p, auto& e, auto& w) { mixedPatternOnCanvas (1000, 560, p, e, w); } },
+        { "sound-default-1624x1040", 1624, 1040, soundpanelscreens::defaultSound },
+        { "sound-sample-1624x1040", 1624, 1040, soundpanelscreens::soundWithSample },
+        { "sound-hit-1624x1040", 1624, 1040, soundpanelscreens::soundBeingHit },
+        { "sound-sections-on-1624x1040", 1624, 1040, soundpanelscreens::sectionsOn },
+        { "sound-sections-off-1624x1040", 1624, 1040, soundpanelscreens::sectionsOff },
+        { "update-button-1624x1040", 1624, 1040, updateAvailable },
+        { "update-button-800x560", 800, 560, updateAvailable },
+        { "dialog-unsaved-changes", 1624, 1040, unsavedChanges, dialogInFront },
+        { "dialog-save-as", 1624, 1040, saveAs, dialogInFront },
+        { "dialog-support", 1624, 1040, support, dialogInFront },
+        { "preset-menu-factory-kits", 1624, 1040, presetMenu, windowInFront },
     };
     return states;
 }

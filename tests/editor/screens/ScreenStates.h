@@ -15,6 +15,9 @@ struct ScreenState
     int width;
     int height;
     std::function<void (ThwomperV2AudioProcessor&, ThwomperV2AudioProcessorEditor&, gui::DesktopWindow&)> prepare;
+    // What to picture, when not the editor (a dialog or a menu is a window of
+    // its own); nullptr when it is missing.
+    std::function<juce::Component* (ThwomperV2AudioProcessorEditor&)> subject = nullptr;
 };
 
 // Every state, in picture order. Add a view's states to the table in

@@ -34,8 +34,12 @@ int main (int argc, char* argv[])
             gui::pumpMessages (200);
 
             const auto file = folder.getChildFile (juce::String (state.name) + ".png");
+            auto* subject = state.subject != nullptr ? state.subject (editor) : &editor;
 
-            if (! gui::writePng (gui::snapshot (editor), file))
+            if (subject == nullptr)
+                throw std::runtime_error (std::string ("nothing to picture in ") + state.name);
+
+            if (! gui::writePng (gui::snapshot (*subject), file))
                 throw std::runtime_error ("cannot write " + file.getFullPathName().toStdString());
 
             std::cout << file.getFullPathName() << "\n";

@@ -1,0 +1,308 @@
+// The header's preset actions: the preset menu, kit stepping, Save, Save As,
+// the presets folder, the support notice, the unsaved-changes question, and
+// the update check's button. Every dialog belongs to the panel, which closes
+// it when it goes; an answer reaches the panel only while it exists.
+
+#include "editor/MainPanel.h"
+#include "processor/state/DebugLog.h"
+
+namespace
+{
+constexpr const char* kitPrefix = "Kits/";
+constexpr const char* soundPrefix = "Sounds/";
+constexpr int yesResult = 1, saveResult = 1;
+
+bool isSoundKey (const juce::String& key)
+{
+    return key.startsWith (soundPrefix);
+}
+
+bool isSoundIndex (int index)
+{
+    return index >= 0 && index < numSounds;
+}
+
+// A key's last path element (the whole key when it has none).
+juce::String displayedName (const juce::String& key)
+{
+    return key.fromLastOccurrenceOf ("/", false, false);
+}
+
+// The name that Save As offers for a key: the key without its kind.
+juce::String offeredName (const juce::String& key)
+{
+    if (key.startsWith (kitPrefix))
+        return key.substring (5);
+
+    if (key.startsWith (soundPrefix))
+        return key.substring (7);
+
+    return key;
+}
+
+juce::String supportMessage()
+{
+    return juce::StringArray { "Credits & Support", "", "Made by Quillory Audio", "", "Need help? Email us at:",
+                               maker::supportEmail(), "", "Version: " + maker::programVersion() }
+        .joinIntoString ("\n");
+}
+
+void addAnswerButtons (juce::AlertWindow& dialog, const char* confirm, const char* cancel)
+{
+    dialog.addButton (confirm, 1, juce::KeyPress (juce::KeyPress::returnKey));
+    dialog.addButton (cancel, 0, juce::KeyPress (juce::KeyPress::escapeKey));
+}
+} // namespace
+
+void MainPanel::connectPresetNavigation()
+{
+    presetButton.onClick = [this] { showPresetMenu(); };
+    prevButton.onClick = [this] { stepKit (-1); };
+    nextButton.onClick = [this] { stepKit (1); };
+    saveButton.onClick = [this] { savePreset(); };
+    saveAsButton.onClick = [this] { showSaveAs(); };
+    folderButton.onClick = [this] { openPresetsFolder(); };
+    supportButton.onClick = [this] { showSupport(); };
+    updateButton.onClick = [this] { services.openInBrowser (maker::homePage()); };
+}
+
+//==============================================================================
+juce::PopupMenu MainPanel::buildPresetMenu()
+{
+    const auto root = processor.presetManager.buildPresetTree();
+    presetMenuKeys.clear();
+    int nextId = 1;
+    juce::PopupMenu menu;
+    addPresetMenuItems (menu, root, nextId);
+    return menu;
+}
+
+void MainPanel::addPresetMenuItems (juce::PopupMenu& menu, const PresetTreeNode& folder, int& nextId)
+{
+    for (const auto& node : folder.children)
+    {
+        if (node.isFolder)
+        {
+            juce::PopupMenu subMenu;
+            addPresetMenuItems (subMenu, node, nextId);
+            menu.addSubMenu (node.name, subMenu, true);
+        }
+        else
+        {
+            presetMenuKeys[nextId] = node.key;
+            menu.addItem (nextId++, node.name, true, false);
+        }
+    }
+}
+
+void MainPanel::showPresetMenu()
+{
+    const auto options = juce::PopupMenu::Options().withTargetComponent (presetButton).withDeletionCheck (*this);
+    buildPresetMenu().showMenuAsync (options, [safe = SafePointer<MainPanel> (this)] (int id)
+    {
+        if (safe != nullptr)
+            safe->onPresetMenuResult (id);
+    });
+}
+
+void MainPanel::onPresetMenuResult (int id)
+{
+    const auto found = presetMenuKeys.find (id);
+
+    if (id >= 1 && found != presetMenuKeys.end())
+        loadPresetChecked (found->second, getSelectedSound());
+}
+
+// From the current kit to the one before or after it in the list; nothing
+// past either end, and nothing while the current preset is no listed kit.
+void MainPanel::stepKit (int direction)
+{
+    juce::StringArray kits;
+
+    for (const auto& key : processor.presetManager.listPresetKeys())
+        if (key.startsWith (kitPrefix))
+            kits.add (key);
+
+    const auto current = kits.indexOf (currentPresetKey);
+    const auto target = current + direction;
+
+    if (current >= 0 && target >= 0 && target < kits.size())
+        loadPresetChecked (kits[target], getSelectedSound());
+}
+
+//==============================================================================
+void MainPanel::loadPresetChecked (const juce::String& key, int soundIndex)
+{
+    const auto& manager = processor.presetManager;
+    const bool sound = isSoundKey (key);
+    const bool unsaved = sound ? isSoundIndex (soundIndex) && manager.soundModified[(size_t) soundIndex].load()
+                               : manager.kitModified.load();
+
+    if (! unsaved)
+    {
+        loadPresetNow (key, soundIndex);
+        return;
+    }
+
+    if (unsavedChangesBox != nullptr)
+        return;
+
+    auto dialog = std::make_unique<juce::AlertWindow> (
+        "Unsaved Changes",
+        "The current " + juce::String (sound ? "Sound" : "Kit") + " has unsaved changes. Do you want to overwrite it?",
+        juce::MessageBoxIconType::QuestionIcon, this);
+    addAnswerButtons (*dialog, "Yes", "Cancel");
+
+    showDialog (&MainPanel::unsavedChangesBox, std::move (dialog), [key, soundIndex] (MainPanel& panel, juce::AlertWindow&, int result)
+    {
+        if (result == yesResult)
+            panel.loadPresetNow (key, soundIndex);
+    });
+}
+
+void MainPanel::loadPresetNow (const juce::String& key, int soundIndex)
+{
+    // A load replaces more than parameters (samples, names, note map,
+    // sequencer), which the host learns of only from an announcement.
+    if (processor.presetManager.loadPreset (key, soundIndex))
+    {
+        processor.announceStateChange();
+        repaint();
+    }
+
+    currentPresetKey = key;
+    presetButton.setButtonText (displayedName (key));
+}
+
+//==============================================================================
+void MainPanel::savePreset()
+{
+    if (currentPresetKey.isEmpty() || currentPresetKey == "Default")
+        saveAsButton.triggerClick();
+    else if (isSoundKey (currentPresetKey))
+        saveSoundPreset (getSelectedSound(), currentPresetKey);
+    else
+        processor.presetManager.saveKit (currentPresetKey);
+}
+
+void MainPanel::showSaveAs()
+{
+    if (saveAsBox != nullptr)
+        return;
+
+    auto dialog = std::make_unique<juce::AlertWindow> ("Save Preset", "Choose what to save and enter a name:",
+                                                       juce::MessageBoxIconType::NoIcon, this);
+    dialog->addTextEditor ("name", offeredName (currentPresetKey));
+    dialog->addComboBox ("type", { "Full Drum Kit", "Individual Sound" });
+    addAnswerButtons (*dialog, "Save", "Cancel");
+
+    showDialog (&MainPanel::saveAsBox, std::move (dialog), [] (MainPanel& panel, juce::AlertWindow& window, int result)
+    {
+        panel.saveAs (window, result);
+    });
+}
+
+// A kit saved under a name becomes the current preset; a sound saved under a
+// name becomes the current key while the button keeps showing the kit.
+void MainPanel::saveAs (juce::AlertWindow& dialog, int result)
+{
+    const auto name = dialog.getTextEditorContents ("name");
+
+    if (result != saveResult || name.isEmpty())
+        return;
+
+    if (dialog.getComboBoxComponent ("type")->getSelectedItemIndex() == 0)
+    {
+        if (processor.presetManager.saveKit (name))
+        {
+            currentPresetKey = kitPrefix + name;
+            presetButton.setButtonText (displayedName (name));
+        }
+    }
+    else if (saveSoundPreset (getSelectedSound(), name))
+    {
+        currentPresetKey = soundPrefix + name;
+    }
+}
+
+bool MainPanel::saveSoundPreset (int soundIndex, const juce::String& name)
+{
+    if (! isSoundIndex (soundIndex))
+    {
+        DebugLog ("Sound not saved: no sound is selected (click a pad's name to select one)");
+        return false;
+    }
+
+    return processor.presetManager.saveSound (soundIndex, name);
+}
+
+//==============================================================================
+void MainPanel::openPresetsFolder()
+{
+    const auto root = PresetManager::getPresetsRoot();
+
+    if (root != juce::File() && root.exists())
+        services.openFolder (root);
+}
+
+void MainPanel::showSupport()
+{
+    if (supportBox != nullptr)
+        return;
+
+    auto dialog = std::make_unique<juce::AlertWindow> ("Thwomper V2 Support", supportMessage(), juce::MessageBoxIconType::InfoIcon, this);
+    dialog->addButton ("OK", 1, juce::KeyPress (juce::KeyPress::returnKey));
+    showDialog (&MainPanel::supportBox, std::move (dialog), [] (MainPanel&, juce::AlertWindow&, int) {});
+}
+
+// The dialog stays in slot until it is answered; the answer is read while the
+// dialog still exists, and only while the panel does. Closing the panel
+// deletes the dialog, whose callback then finds no panel.
+void MainPanel::showDialog (OwnedDialog MainPanel::* slot, OwnedDialog dialog, DialogAnswer onAnswer)
+{
+    auto* window = dialog.get();
+    this->*slot = std::move (dialog);
+
+    window->enterModalState (true, juce::ModalCallbackFunction::create ([safe = SafePointer<MainPanel> (this), slot, window, onAnswer] (int result)
+    {
+        if (safe == nullptr)
+            return;
+
+        auto& panel = *safe.getComponent();
+        auto& owned = panel.*slot;
+
+        if (owned.get() != window)
+            return;
+
+        onAnswer (panel, *window, result);
+        owned.reset();
+    }), false);
+}
+
+//==============================================================================
+void MainPanel::startUpdateCheck()
+{
+    auto fetcher = services.makeUpdateFetcher != nullptr ? services.makeUpdateFetcher() : nullptr;
+
+    if (fetcher == nullptr)
+        return;
+
+    // A fresh "r" each time, so that no cache answers for the server.
+    const auto address = maker::updateAddress().withParameter ("r", juce::String (juce::Random().nextInt()));
+    updateCheck = std::make_unique<UpdateCheckThread> (std::move (fetcher), address, maker::programVersion(),
+                                                       [safe = SafePointer<MainPanel> (this)] (bool available, const juce::String& version)
+    {
+        if (safe != nullptr)
+            safe->showUpdateAvailable (available, version);
+    });
+}
+
+void MainPanel::showUpdateAvailable (bool available, const juce::String& version)
+{
+    if (! available)
+        return;
+
+    updateButton.setButtonText ("Update to v" + version + "!");
+    updateButton.setVisible (true);
+    resized();
+}

@@ -1,0 +1,52 @@
+#include "editor/soundcontrols/ResonatorPreview.h"
+#include "engine/MetalResonator.h"
+
+#include <cmath>
+
+#include <juce_core/juce_core.h>
+
+bool ResonatorPreview::update (const Inputs& inputs, double sampleRate)
+{
+    const double rate = sampleRate > 1000.0 ? sampleRate : 44100.0;
+
+    if (valid && inputs == previewedInputs && rate == previewedRate)
+        return false;
+
+    previewedInputs = inputs;
+    previewedRate = rate;
+    valid = true;
+
+    MetalResonator::Parameters p;
+    p.metalDispBypass = false;
+    p.metalCombBypass = true;
+    p.metalDispDelay = inputs[0];
+    p.metalFeedbackDb = inputs[1];
+    p.metalAllpassDelay = inputs[2];
+    p.metalAllpass1 = inputs[3];
+    p.metalAllpass2 = inputs[4];
+    p.metalVibratoDepth = inputs[5];
+    p.metalVibratoSpeed = inputs[6];
+    p.metalVibratoSmoothing = inputs[7];
+    p.metalPhaseDistortion = inputs[8];
+
+    MetalResonator resonator;
+    resonator.prepare (rate);
+    resonator.setParameters (p);
+
+    constexpr int sineLength = 64;
+    samples.resize ((size_t) std::lround (0.5 * rate));
+    float peak = 0.000001f;
+
+    for (size_t i = 0; i < samples.size(); ++i)
+    {
+        const float input = i < sineLength ? std::sin (juce::MathConstants<float>::twoPi * (float) i / sineLength) : 0.0f;
+        samples[i] = resonator.processSample (input);
+        peak = std::max (peak, std::abs (samples[i]));
+    }
+
+    for (auto& s : samples)
+        s /= peak;
+
+    ++generation;
+    return true;
+}
