@@ -557,3 +557,52 @@ TEST_F (DrumPads, ThePictureShowsBadgesSelectionAndFlash)
     }
 }
 } // namespace
+
+namespace
+{
+// The bodies of the given pads as the strip paints them now, side by side.
+juce::Image bodiesOf (Strip& strip, std::initializer_list<int> padIndices)
+{
+    strip.repaint();
+    const auto picture = gui::snapshot (strip);
+    juce::Image bodies (juce::Image::ARGB, 200 * (int) padIndices.size(), 100, true);
+    juce::Graphics g (bodies);
+    int x = 0;
+
+    for (const auto i : padIndices)
+    {
+        const auto body = Strip::zonesOf (strip.pads[(size_t) i]).body;
+        g.drawImage (picture.getClippedImage (body), x, 0, body.getWidth(), body.getHeight(), 0, 0, body.getWidth(), body.getHeight());
+        x += 200;
+    }
+
+    return bodies;
+}
+
+bool samePixels (const juce::Image& a, const juce::Image& b)
+{
+    for (int y = 0; y < a.getHeight(); ++y)
+        for (int x = 0; x < a.getWidth(); ++x)
+            if (a.getPixelAt (x, y) != b.getPixelAt (x, y))
+                return false;
+
+    return a.getBounds() == b.getBounds();
+}
+} // namespace
+
+// A sound without a name reads as its number; a pad of no sound as "Pad n".
+TEST_F (DrumPads, APadOfANamelessSoundShowsItsNumberAndAPadOfNoSoundItsOwn)
+{
+    processor.noteMap[2] = 4;
+    processor.noteMap[11] = 12;
+    processor.renameSound (4, {});
+    const auto nameless = bodiesOf (strip(), { 2, 11 });
+
+    processor.renameSound (4, "5");
+    processor.noteMap[11] = 10;
+    processor.renameSound (10, "Pad 12");
+    EXPECT_TRUE (samePixels (nameless, bodiesOf (strip(), { 2, 11 })));
+
+    processor.renameSound (4, "6");
+    EXPECT_FALSE (samePixels (nameless, bodiesOf (strip(), { 2, 11 }))) << "the probe tells names apart";
+}
