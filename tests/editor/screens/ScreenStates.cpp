@@ -1,4 +1,5 @@
 #include "tests/editor/screens/ScreenStates.h"
+#include "tests/editor/screens/LayoutScreenStates.h"
 #include "tests/editor/screens/SoundPanelScreenStates.h"
 #include "tests/editor/GuiHarness.h"
 #include "tests/editor/OpenDialogs.h"
@@ -192,6 +193,9 @@ const std::vector<ScreenState>& screenStates()
         { "sound-hit-1624x1040", 1624, 1040, soundpanelscreens::soundBeingHit },
         { "sound-sections-on-1624x1040", 1624, 1040, soundpanelscreens::sectionsOn },
         { "sound-sections-off-1624x1040", 1624, 1040, soundpanelscreens::sectionsOff },
+        { "sound-layout-edit-1600x880", 1624, 1040, layoutscreens::layoutEditMode, layoutscreens::soundPanel },
+        { "sound-natural-layout-1624x1040", 1624, 1040, layoutscreens::naturalLayout },
+        { "sound-narrow-panel-900x600", 1624, 1040, layoutscreens::narrowPanel, layoutscreens::soundPanel },
         { "update-button-1624x1040", 1624, 1040, updateAvailable },
         { "update-button-800x560", 800, 560, updateAvailable },
         { "dialog-unsaved-changes", 1624, 1040, unsavedChanges, dialogInFront },
