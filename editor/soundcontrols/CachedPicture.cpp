@@ -1,0 +1,36 @@
+#include "editor/soundcontrols/CachedPicture.h"
+
+#include <cmath>
+
+void CachedPicture::draw (juce::Graphics& g, int width, int height, Key key, const std::function<void (juce::Graphics&)>& paintPicture)
+{
+    if (width <= 0 || height <= 0)
+        return;
+
+    const float scale = g.getInternalContext().getPhysicalPixelScaleFactor();
+
+    if (image.isNull() || key != paintedKey || width != paintedWidth || height != paintedHeight || scale != paintedScale)
+    {
+        const int pixelsWide = juce::jmax (1, (int) std::ceil ((float) width * scale));
+        const int pixelsHigh = juce::jmax (1, (int) std::ceil ((float) height * scale));
+        image = juce::Image (format, pixelsWide, pixelsHigh, format == juce::Image::ARGB, juce::SoftwareImageType());
+        juce::Graphics picture (image);
+        picture.addTransform (juce::AffineTransform::scale (scale));
+        paintPicture (picture);
+
+        paintedKey = std::move (key);
+        paintedWidth = width;
+        paintedHeight = height;
+        paintedScale = scale;
+    }
+
+    if (scale == 1.0f)
+    {
+        g.drawImageAt (image, 0, 0);
+        return;
+    }
+
+    const juce::Graphics::ScopedSaveState saved (g);
+    g.addTransform (juce::AffineTransform::scale (1.0f / scale));
+    g.drawImageAt (image, 0, 0);
+}
