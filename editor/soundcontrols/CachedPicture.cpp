@@ -13,7 +13,14 @@ void CachedPicture::draw (juce::Graphics& g, int width, int height, Key key, con
     {
         const int pixelsWide = juce::jmax (1, (int) std::ceil ((float) width * scale));
         const int pixelsHigh = juce::jmax (1, (int) std::ceil ((float) height * scale));
-        image = juce::Image (format, pixelsWide, pixelsHigh, format == juce::Image::ARGB, juce::SoftwareImageType());
+
+        if (image.getWidth() != pixelsWide || image.getHeight() != pixelsHigh)
+            image = juce::Image (format, pixelsWide, pixelsHigh, false, juce::SoftwareImageType());
+
+        // A picture with transparent parts starts from nothing.
+        if (format == juce::Image::ARGB)
+            image.clear (image.getBounds());
+
         juce::Graphics picture (image);
         picture.addTransform (juce::AffineTransform::scale (scale));
         paintPicture (picture);

@@ -2,6 +2,7 @@
 
 #include <juce_graphics/juce_graphics.h>
 
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -21,6 +22,13 @@ public:
         void add (int n) { numbers.push_back (n); }
         void add (juce::Rectangle<int> r) { numbers.insert (numbers.end(), { r.getX(), r.getY(), r.getWidth(), r.getHeight() }); }
         void add (juce::Colour c) { numbers.push_back ((int) c.getARGB()); }
+        // Exactly: any change of the value is a change of the key.
+        void add (float f)
+        {
+            int bits = 0;
+            std::memcpy (&bits, &f, sizeof (bits));
+            numbers.push_back (bits);
+        }
 
         bool operator== (const Key& other) const { return numbers == other.numbers && text == other.text; }
         bool operator!= (const Key& other) const { return ! operator== (other); }
