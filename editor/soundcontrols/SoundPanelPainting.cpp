@@ -57,18 +57,6 @@ juce::String titleText (const Panel& panel)
     return name.isNotEmpty() ? name : "Sound " + juce::String (panel.currentSound + 1);
 }
 
-// The slider with a control key ("osc-decay"), or nullptr.
-juce::Slider* sliderWithKey (const Panel& panel, const juce::String& key)
-{
-    const auto& rows = soundcontrols::sliderRows();
-
-    for (size_t i = 0; i < rows.size() && i < panel.sliders.size(); ++i)
-        if (rows[i].layoutKey == key)
-            return panel.sliders[i].get();
-
-    return nullptr;
-}
-
 std::vector<juce::Slider*> velocitySliders (const Panel& panel)
 {
     std::vector<juce::Slider*> found;
@@ -87,8 +75,8 @@ juce::Rectangle<int> waveformDropArea (const Panel& panel)
 {
     juce::Rectangle<int> knobs;
 
-    for (auto* c : { (juce::Component*) sliderWithKey (panel, "osc-decay"), (juce::Component*) sliderWithKey (panel, "osc-shape"),
-                     (juce::Component*) sliderWithKey (panel, "osc-fm"), (juce::Component*) panel.oscEnvelopeDisplay.get() })
+    for (auto* c : { (juce::Component*) panel.findSlider ("oscDecay"), (juce::Component*) panel.findSlider ("oscShape"),
+                     (juce::Component*) panel.findSlider ("xModAmount"), (juce::Component*) panel.oscEnvelopeDisplay.get() })
         if (c != nullptr)
             knobs = unionIgnoringEmpty (knobs, c->getBounds());
 
@@ -109,7 +97,7 @@ juce::Rectangle<int> waveformDropArea (const Panel& panel)
 // bottom right); none while the knob is hidden.
 std::vector<juce::Rectangle<int>> filterLetterBoxes (const Panel& panel)
 {
-    auto* knob = sliderWithKey (panel, "filter-type");
+    auto* knob = panel.findSlider ("filterType");
 
     if (knob == nullptr || ! knob->isVisible())
         return {};
@@ -148,7 +136,7 @@ void paintVelocityBackdrops (const Panel& panel, juce::Graphics& g)
 
 void paintLabels (const Panel& panel, juce::Graphics& g)
 {
-    if (auto* volume = sliderWithKey (panel, "output-volume"))
+    if (auto* volume = panel.findSlider ("masterVol"))
     {
         const int y = volume->getY();
         const auto choke = panel.chokeSelector->getBounds();
@@ -250,7 +238,7 @@ CachedPicture::Key pictureKey (const Panel& panel)
     for (auto* slider : velocitySliders (panel))
         key.add (slider->getBounds());
 
-    if (auto* volume = sliderWithKey (panel, "output-volume"))
+    if (auto* volume = panel.findSlider ("masterVol"))
         key.add (volume->getY());
 
     key.add (panel.chokeSelector->getBounds());
