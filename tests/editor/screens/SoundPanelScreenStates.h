@@ -4,8 +4,10 @@
 
 // States of the KIT page's sound panel for thwomper_screens: sound 1 as the
 // start-up kit has it, with a loaded sample, being hit (scope and playheads),
-// and with its dispersion and resonator sections on and off. Each prepares
-// the processor at 48 kHz and plays on the message thread what a hit needs.
+// with its dispersion and resonator sections on and off, with files dragged
+// over its drop area, laid out without a skin, and the panel alone at a
+// narrow size. Each prepares the processor at 48 kHz and plays on the
+// message thread what a hit needs.
 namespace soundpanelscreens
 {
 void defaultSound (ThwomperV2AudioProcessor&, ThwomperV2AudioProcessorEditor&);
@@ -13,4 +15,9 @@ void soundWithSample (ThwomperV2AudioProcessor&, ThwomperV2AudioProcessorEditor&
 void soundBeingHit (ThwomperV2AudioProcessor&, ThwomperV2AudioProcessorEditor&);
 void sectionsOn (ThwomperV2AudioProcessor&, ThwomperV2AudioProcessorEditor&);
 void sectionsOff (ThwomperV2AudioProcessor&, ThwomperV2AudioProcessorEditor&);
+void dropHighlight (ThwomperV2AudioProcessor&, ThwomperV2AudioProcessorEditor&);
+void naturalLayout (ThwomperV2AudioProcessor&, ThwomperV2AudioProcessorEditor&);
+void narrowPanel (ThwomperV2AudioProcessor&, ThwomperV2AudioProcessorEditor&);
+// The sound panel, for the states that picture it alone.
+juce::Component* soundPanel (ThwomperV2AudioProcessorEditor&);
 } // namespace soundpanelscreens
