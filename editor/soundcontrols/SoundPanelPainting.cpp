@@ -34,6 +34,29 @@ juce::Rectangle<int> layoutRectOf (const Panel& panel, const juce::String& name)
     return found != panel.layoutRects.end() ? found->second : juce::Rectangle<int>();
 }
 
+// How a stage's or a sub-area's panel is filled and framed: a base colour
+// blended toward the section colour, more at the top than at the bottom.
+struct PanelStyle
+{
+    juce::Colour base;
+    float topBlend, bottomBlend;
+    juce::uint8 topAlpha, bottomAlpha;
+    float outlineBlend;
+    juce::uint8 outlineAlpha;
+    float cornerSize;
+};
+
+void paintFramedPanel (juce::Graphics& g, juce::Rectangle<float> r, juce::Colour sectionColour, const PanelStyle& style)
+{
+    g.setGradientFill (juce::ColourGradient::vertical (
+        style.base.interpolatedWith (sectionColour, style.topBlend).withAlpha (style.topAlpha), r.getY(),
+        style.base.interpolatedWith (sectionColour, style.bottomBlend).withAlpha (style.bottomAlpha), r.getBottom()));
+    g.fillRoundedRectangle (r, style.cornerSize);
+
+    g.setColour (paletteColours::outline.interpolatedWith (sectionColour, style.outlineBlend).withAlpha (style.outlineAlpha));
+    g.drawRoundedRectangle (r, style.cornerSize, 1.0f);
+}
+
 juce::Rectangle<int> unionIgnoringEmpty (juce::Rectangle<int> a, juce::Rectangle<int> b)
 {
     if (a.isEmpty())
@@ -302,14 +325,9 @@ void SoundControlsComponent::paintSectionPanel (juce::Graphics& g, const juce::S
 
     const auto colour = getSectionColour (title);
     const auto r = rect.toFloat();
+    paintFramedPanel (g, r, colour, { paletteColours::surfaceDeep, 0.135f, 0.08f, 255, 255, 0.22f, 255, 8.0f });
 
-    g.setGradientFill (juce::ColourGradient::vertical (paletteColours::surfaceDeep.interpolatedWith (colour, 0.135f), r.getY(),
-                                                       paletteColours::surfaceDeep.interpolatedWith (colour, 0.08f), r.getBottom()));
-    g.fillRoundedRectangle (r, 8.0f);
-
-    g.setColour (paletteColours::outline.interpolatedWith (colour, 0.22f));
-    g.drawRoundedRectangle (r, 8.0f, 1.0f);
-
+    // The accent bar and the title, above the panel.
     g.setColour (colour.withAlpha ((juce::uint8) 230));
     g.fillRoundedRectangle (r.getX() + 10.0f, r.getY() - 12.0f, 3.0f, 11.0f, 1.5f);
 
@@ -326,16 +344,9 @@ void SoundControlsComponent::paintSubAreaPanel (juce::Graphics& g, const juce::S
         return;
 
     const auto colour = getSectionColour (title);
-    const auto r = rect.toFloat();
+    paintFramedPanel (g, rect.toFloat(), colour, { paletteColours::surface, 0.095f, 0.045f, 173, 143, 0.16f, 178, 6.0f });
 
-    g.setGradientFill (juce::ColourGradient::vertical (
-        paletteColours::surface.interpolatedWith (colour, 0.095f).withAlpha ((juce::uint8) 173), r.getY(),
-        paletteColours::surface.interpolatedWith (colour, 0.045f).withAlpha ((juce::uint8) 143), r.getBottom()));
-    g.fillRoundedRectangle (r, 6.0f);
-
-    g.setColour (paletteColours::outline.interpolatedWith (colour, 0.16f).withAlpha ((juce::uint8) 178));
-    g.drawRoundedRectangle (r, 6.0f, 1.0f);
-
+    // The title, inside the panel's top edge.
     g.setColour (colour.withAlpha ((juce::uint8) 209));
     g.setFont (juce::Font (9.0f, juce::Font::bold));
     g.drawText (title.toUpperCase(), rect.getX() + 9, rect.getY() + 3, rect.getWidth() - 18, 13, juce::Justification::centredLeft, true);

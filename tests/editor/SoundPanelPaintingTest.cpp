@@ -82,43 +82,41 @@ protected:
     void useLayoutRects (std::map<juce::String, juce::Rectangle<int>> rects) { panel->layoutRects = std::move (rects); }
 };
 
-TEST_F (Painting, TheResonatorBypassChangesOnlyTheGridsAndItsSwitch)
+TEST_F (Painting, ABypassSwitchChangesOnlyItsSectionsDisplaysAndItself)
 {
     show();
-    set (0, "metalCombBypass", 1.0f);
-    const auto before = screen();
-
-    window->click (centreOf (panel->resonatorPowerSwitch));
-    ASSERT_EQ (value (0, "metalCombBypass"), 0.0f);
-    const auto changed = differingPixels (before, screen());
-
-    std::vector<juce::Rectangle<int>> allowed { panel->resonatorPowerSwitch.getBounds() };
+    std::vector<juce::Rectangle<int>> grids;
 
     for (auto& grid : panel->resonatorGrids)
-        allowed.push_back (grid->getBounds());
+        grids.push_back (grid->getBounds());
 
-    EXPECT_TRUE (differOnlyInside (changed, allowed));
+    const struct
+    {
+        const char* parameter;
+        PowerSwitchButton& powerSwitch;
+        std::vector<juce::Rectangle<int>> displays;
+    } cases[] = {
+        { "metalCombBypass", panel->resonatorPowerSwitch, grids },
+        { "metalDispBypass", panel->dispersionPowerSwitch, { panel->dispersionActivityBounds } },
+    };
 
-    // Each grid lights up, and so does the switch.
-    for (const auto& area : allowed)
-        EXPECT_GT (countInside (changed, area), 20) << area.toString();
-}
+    for (const auto& c : cases)
+    {
+        set (0, c.parameter, 1.0f);
+        const auto before = screen();
 
-TEST_F (Painting, TheDispersionBypassChangesOnlyItsDisplayAndItsSwitch)
-{
-    show();
-    set (0, "metalDispBypass", 1.0f);
-    const auto before = screen();
+        window->click (centreOf (c.powerSwitch));
+        ASSERT_EQ (value (0, c.parameter), 0.0f) << c.parameter;
+        const auto changed = differingPixels (before, screen());
 
-    window->click (centreOf (panel->dispersionPowerSwitch));
-    ASSERT_EQ (value (0, "metalDispBypass"), 0.0f);
-    const auto changed = differingPixels (before, screen());
-    const std::vector<juce::Rectangle<int>> allowed { panel->dispersionActivityBounds, panel->dispersionPowerSwitch.getBounds() };
+        auto allowed = c.displays;
+        allowed.push_back (c.powerSwitch.getBounds());
+        EXPECT_TRUE (differOnlyInside (changed, allowed)) << c.parameter;
 
-    EXPECT_TRUE (differOnlyInside (changed, allowed));
-
-    for (const auto& area : allowed)
-        EXPECT_GT (countInside (changed, area), 20) << area.toString();
+        // Each display lights up, and so does the switch.
+        for (const auto& area : allowed)
+            EXPECT_GT (countInside (changed, area), 20) << c.parameter << " " << area.toString();
+    }
 }
 
 TEST_F (Painting, TheDropHighlightCoversTheOscillatorControlsAndNothingElse)
