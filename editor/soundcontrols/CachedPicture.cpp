@@ -31,13 +31,14 @@ void CachedPicture::draw (juce::Graphics& g, int width, int height, Key key, con
         paintedScale = scale;
     }
 
-    if (scale == 1.0f)
-    {
-        g.drawImageAt (image, 0, 0);
-        return;
-    }
-
+    // The picture has the device's pixels: it is copied to the nearest whole
+    // pixel (at most half a pixel away) instead of being resampled, which
+    // costs many times more whenever the component sits at a fractional place.
     const juce::Graphics::ScopedSaveState saved (g);
-    g.addTransform (juce::AffineTransform::scale (1.0f / scale));
+
+    if (scale != 1.0f)
+        g.addTransform (juce::AffineTransform::scale (1.0f / scale));
+
+    g.setImageResamplingQuality (juce::Graphics::lowResamplingQuality);
     g.drawImageAt (image, 0, 0);
 }
