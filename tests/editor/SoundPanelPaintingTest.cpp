@@ -13,16 +13,22 @@ namespace
 {
 using soundpanel::centreOf;
 
-// The pixels where two pictures of one size differ.
-std::vector<juce::Point<int>> differingPixels (const juce::Image& a, const juce::Image& b)
+// The pixels where two pictures of one size differ in a channel by more than tolerance.
+std::vector<juce::Point<int>> differingPixels (const juce::Image& a, const juce::Image& b, int tolerance = 0)
 {
     std::vector<juce::Point<int>> found;
     const juce::Image::BitmapData pa (a, juce::Image::BitmapData::readOnly), pb (b, juce::Image::BitmapData::readOnly);
+    const auto near = [tolerance] (juce::uint8 u, juce::uint8 v) { return std::abs ((int) u - (int) v) <= tolerance; };
 
     for (int y = 0; y < a.getHeight(); ++y)
         for (int x = 0; x < a.getWidth(); ++x)
-            if (pa.getPixelColour (x, y) != pb.getPixelColour (x, y))
+        {
+            const auto ca = pa.getPixelColour (x, y), cb = pb.getPixelColour (x, y);
+
+            if (! (near (ca.getRed(), cb.getRed()) && near (ca.getGreen(), cb.getGreen()) && near (ca.getBlue(), cb.getBlue())
+                   && near (ca.getAlpha(), cb.getAlpha())))
                 found.push_back ({ x, y });
+        }
 
     return found;
 }
@@ -253,6 +259,29 @@ TEST_F (Painting, ADisplayUnderAStageMovedOverItStaysUnderIt)
     const auto finishFill = paletteColours::surfaceDeep.interpolatedWith (panel->getSectionColour ("finish"), 0.1075f);
     EXPECT_TRUE (gui::pixelIs (picture, inside, finishFill, 3));
     EXPECT_TRUE (gui::pixelIs (picture, { display.getX() + 3, display.getBottom() - 4 }, paletteColours::displayBackground, 3));
+}
+
+TEST_F (Painting, PaintingInPiecesGivesThePictureOfPaintingAtOnce)
+{
+    // As a moving highlight repaints a few columns of the dispersion display.
+    set (0, "metalDispBypass", 0.0f);
+    ticks (1);
+    panel->dispersionActivity = 0.4f;
+    const auto whole = ownPicture();
+
+    juce::Image pieces (juce::Image::RGB, panel->getWidth(), panel->getHeight(), true);
+    juce::Graphics g (pieces);
+
+    for (int x = 0; x < panel->getWidth(); x += 37)
+    {
+        const juce::Graphics::ScopedSaveState saved (g);
+        g.reduceClipRegion (x, 0, 37, panel->getHeight());
+        panel->paint (g);
+    }
+
+    // The software renderer's coverage of a path cut by a clip can differ by
+    // a level or two; a column left out differs by far more.
+    EXPECT_TRUE (differingPixels (whole, pieces, 2).empty());
 }
 
 TEST_F (Painting, APictureAtAnotherScaleIsPaintedAgainNotStretched)
