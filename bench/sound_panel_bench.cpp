@@ -10,8 +10,9 @@
 // processor prepared at 48 kHz: rebinding every control to another sound,
 // one refresh of the displays (with and without the dispersion preview, half
 // a second of the resonator, being recomputed), one timer tick while nothing
-// plays and while the bound sound plays, and painting the whole panel (with
-// nothing changed since the last picture, and with everything kept changed).
+// plays and while the bound sound plays, one full layout pass from the
+// built-in skin, and painting the whole panel (with nothing changed since the
+// last picture, and with everything kept changed).
 namespace
 {
 struct PanelOnAProcessor
@@ -112,6 +113,17 @@ void soundPanelTimerTick (benchmark::State& state)
     }
 }
 
+void soundPanelLayout (benchmark::State& state)
+{
+    if (! hasDisplay (state))
+        return;
+
+    PanelOnAProcessor p;
+
+    for (auto _ : state)
+        p.panel.resized();
+}
+
 // The whole panel, children included. changed:1 changes a section colour and
 // the resonator bypass before each picture, so that nothing kept from the
 // last one can be reused (the panel's own picture and the grids' are painted
@@ -148,4 +160,5 @@ void soundPanelPaint (benchmark::State& state)
 BENCHMARK (soundPanelSetSound)->Unit (benchmark::kMillisecond);
 BENCHMARK (soundPanelRefreshDisplays)->ArgName ("newPreview")->Arg (0)->Arg (1)->Unit (benchmark::kMicrosecond);
 BENCHMARK (soundPanelTimerTick)->ArgName ("playing")->Arg (0)->Arg (1)->Unit (benchmark::kMicrosecond);
+BENCHMARK (soundPanelLayout)->Unit (benchmark::kMicrosecond);
 BENCHMARK (soundPanelPaint)->ArgName ("changed")->Arg (0)->Arg (1)->Unit (benchmark::kMillisecond);

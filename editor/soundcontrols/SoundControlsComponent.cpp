@@ -108,6 +108,7 @@ SoundControlsComponent::SoundControlsComponent (ThwomperV2AudioProcessor& p) : p
 
 SoundControlsComponent::~SoundControlsComponent()
 {
+    closeColourSelector();
     stopTimer();
     setLookAndFeel (nullptr);
 }

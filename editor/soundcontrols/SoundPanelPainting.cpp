@@ -363,6 +363,7 @@ void SoundControlsComponent::paint (juce::Graphics& g)
         paintBelowDispersionDisplay (*this, g);
         paintDispersionDisplay (*this, g);
         paintAboveDispersionDisplay (*this, g);
+        paintLayoutEditOverlay (g);
         return;
     }
 
@@ -375,4 +376,5 @@ void SoundControlsComponent::paint (juce::Graphics& g)
 
     paintDropHighlight (*this, g);
     paintDispersionDisplay (*this, g);
+    paintLayoutEditOverlay (g);
 }

@@ -1,4 +1,5 @@
 #include "tests/editor/screens/ScreenStates.h"
+#include "tests/editor/screens/LayoutScreenStates.h"
 #include "tests/editor/screens/SoundPanelScreenStates.h"
 #include "tests/editor/GuiHarness.h"
 #include "tests/editor/OpenDialogs.h"
@@ -73,15 +74,17 @@ const std::vector<ScreenState>& screenStates()
         { "sound-sections-on-1624x1040", 1624, 1040, soundpanelscreens::sectionsOn },
         { "sound-sections-off-1624x1040", 1624, 1040, soundpanelscreens::sectionsOff },
         { "sound-drop-highlight-1624x1040", 1624, 1040, soundpanelscreens::dropHighlight },
-        { "sound-natural-layout-1624x1040", 1624, 1040, soundpanelscreens::naturalLayout },
+        { "sound-layout-edit-1624x1040", 1624, 1040, layoutscreens::layoutEditMode },
+        { "sound-natural-layout-1624x1040", 1624, 1040, layoutscreens::naturalLayout },
+        { "sound-narrow-panel-900x600", 1624, 1040, layoutscreens::narrowPanel, layoutscreens::soundPanel },
         { "sound-default-1218x780", 1218, 780, soundpanelscreens::defaultSound },
         { "sound-sample-1218x780", 1218, 780, soundpanelscreens::soundWithSample },
         { "sound-hit-1218x780", 1218, 780, soundpanelscreens::soundBeingHit },
         { "sound-sections-on-1218x780", 1218, 780, soundpanelscreens::sectionsOn },
         { "sound-sections-off-1218x780", 1218, 780, soundpanelscreens::sectionsOff },
         { "sound-drop-highlight-1218x780", 1218, 780, soundpanelscreens::dropHighlight },
-        { "sound-natural-layout-1218x780", 1218, 780, soundpanelscreens::naturalLayout },
-        { "sound-panel-narrow-900x600", 1624, 1040, soundpanelscreens::narrowPanel, soundpanelscreens::soundPanel },
+        { "sound-layout-edit-1218x780", 1218, 780, layoutscreens::layoutEditMode },
+        { "sound-natural-layout-1218x780", 1218, 780, layoutscreens::naturalLayout },
         { "update-button-1624x1040", 1624, 1040, updateAvailable },
         { "update-button-800x560", 800, 560, updateAvailable },
         { "dialog-unsaved-changes", 1624, 1040, unsavedChanges, dialogInFront },

@@ -104,31 +104,12 @@ void sectionsOff (ThwomperV2AudioProcessor& processor, ThwomperV2AudioProcessorE
 {
     sections (processor, editor, false);
 }
+
 void dropHighlight (ThwomperV2AudioProcessor& processor, ThwomperV2AudioProcessorEditor& editor)
 {
     show (processor, editor);
     auto& panel = editor.mainPanel.soundPanel;
     panel.dropHighlight = true;
     panel.repaint();
-}
-
-void naturalLayout (ThwomperV2AudioProcessor& processor, ThwomperV2AudioProcessorEditor& editor)
-{
-    show (processor, editor);
-    auto& panel = editor.mainPanel.soundPanel;
-    panel.skinLayout = SkinLayout::fromText (R"({"version":4,"sections":{}})");
-    panel.resized();
-    panel.repaint();
-}
-
-void narrowPanel (ThwomperV2AudioProcessor& processor, ThwomperV2AudioProcessorEditor& editor)
-{
-    show (processor, editor);
-    editor.mainPanel.soundPanel.setSize (900, 600);
-}
-
-juce::Component* soundPanel (ThwomperV2AudioProcessorEditor& editor)
-{
-    return &editor.mainPanel.soundPanel;
 }
 } // namespace soundpanelscreens

@@ -4,10 +4,9 @@
 
 // States of the KIT page's sound panel for thwomper_screens: sound 1 as the
 // start-up kit has it, with a loaded sample, being hit (scope and playheads),
-// with its dispersion and resonator sections on and off, with files dragged
-// over its drop area, laid out without a skin, and the panel alone at a
-// narrow size. Each prepares the processor at 48 kHz and plays on the
-// message thread what a hit needs.
+// with its dispersion and resonator sections on and off, and with files
+// dragged over its drop area. Each prepares the processor at 48 kHz and plays
+// on the message thread what a hit needs.
 namespace soundpanelscreens
 {
 void defaultSound (ThwomperV2AudioProcessor&, ThwomperV2AudioProcessorEditor&);
@@ -16,8 +15,4 @@ void soundBeingHit (ThwomperV2AudioProcessor&, ThwomperV2AudioProcessorEditor&);
 void sectionsOn (ThwomperV2AudioProcessor&, ThwomperV2AudioProcessorEditor&);
 void sectionsOff (ThwomperV2AudioProcessor&, ThwomperV2AudioProcessorEditor&);
 void dropHighlight (ThwomperV2AudioProcessor&, ThwomperV2AudioProcessorEditor&);
-void naturalLayout (ThwomperV2AudioProcessor&, ThwomperV2AudioProcessorEditor&);
-void narrowPanel (ThwomperV2AudioProcessor&, ThwomperV2AudioProcessorEditor&);
-// The sound panel, for the states that picture it alone.
-juce::Component* soundPanel (ThwomperV2AudioProcessorEditor&);
 } // namespace soundpanelscreens
