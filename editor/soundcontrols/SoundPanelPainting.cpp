@@ -356,25 +356,35 @@ void SoundControlsComponent::paint (juce::Graphics& g)
 {
     waveformDropArea = ::waveformDropArea (*this);
 
+    // The panel's order, the parts that paint the same every time and the
+    // parts that move (drop highlight, dispersion display) chosen separately.
+    const auto paintSteps = [this] (juce::Graphics& target, bool unchanging, bool moving)
+    {
+        if (unchanging)
+            paintBelowDropHighlight (*this, target);
+
+        if (moving)
+            paintDropHighlight (*this, target);
+
+        if (unchanging)
+            paintBelowDispersionDisplay (*this, target);
+
+        if (moving)
+            paintDispersionDisplay (*this, target);
+
+        if (unchanging)
+            paintAboveDispersionDisplay (*this, target);
+    };
+
     if (coveredByLaterPainting (*this))
     {
-        paintBelowDropHighlight (*this, g);
-        paintDropHighlight (*this, g);
-        paintBelowDispersionDisplay (*this, g);
-        paintDispersionDisplay (*this, g);
-        paintAboveDispersionDisplay (*this, g);
-        paintLayoutEditOverlay (g);
-        return;
+        paintSteps (g, true, true);
+    }
+    else
+    {
+        panelPicture.draw (g, getWidth(), getHeight(), pictureKey (*this), [&] (juce::Graphics& picture) { paintSteps (picture, true, false); });
+        paintSteps (g, false, true);
     }
 
-    panelPicture.draw (g, getWidth(), getHeight(), pictureKey (*this), [this] (juce::Graphics& picture)
-    {
-        paintBelowDropHighlight (*this, picture);
-        paintBelowDispersionDisplay (*this, picture);
-        paintAboveDispersionDisplay (*this, picture);
-    });
-
-    paintDropHighlight (*this, g);
-    paintDispersionDisplay (*this, g);
     paintLayoutEditOverlay (g);
 }
