@@ -108,7 +108,6 @@ SoundControlsComponent::SoundControlsComponent (ThwomperV2AudioProcessor& p) : p
 
 SoundControlsComponent::~SoundControlsComponent()
 {
-    closeColourSelector();
     stopTimer();
     setLookAndFeel (nullptr);
 }

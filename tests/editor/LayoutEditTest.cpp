@@ -49,6 +49,16 @@ protected:
         return { (int) entry.getProperty ("width", -9999), (int) entry.getProperty ("height", -9999) };
     }
 
+    // The colour selector in the call-out open on the panel, or nullptr.
+    juce::ColourSelector* openColourSelector() const
+    {
+        for (auto* callOut : gui::childrenOfType<juce::CallOutBox> (*panel))
+            if (auto selectors = gui::childrenOfType<juce::ColourSelector> (*callOut); ! selectors.empty())
+                return selectors.front();
+
+        return nullptr;
+    }
+
     // Whether a press there reaches the panel: on the panel itself or on a registered control.
     testing::AssertionResult reachesPanel (Point p) const
     {
@@ -229,14 +239,21 @@ TEST_F (LayoutEdit, TheSwatchesOpenAColourSelectorWhosePickRecoloursTheGroup)
     const auto oldColour = panel->getSectionColour ("dispersion");
     window->click (std::get<2> (swatches[2]).getCentre().toFloat());
     EXPECT_EQ (panel->editingPaletteEntry, "dispersion");
-    auto* selector = dynamic_cast<juce::ColourSelector*> (panel->colourSelector.getComponent());
+    auto* selector = openColourSelector();
     ASSERT_NE (selector, nullptr);
     EXPECT_EQ (selector->getCurrentColour(), oldColour);
     EXPECT_EQ (selector->getLocalBounds().getBottomRight(), Point (300, 360));
 
+    // The dispersion stage's tag, left of its text.
+    const auto tagPoint = panel->layoutRects["dispersion"].getPosition() + Point (10, -3);
+    const auto tagBefore = gui::snapshot (*panel).getPixelAt (tagPoint.x, tagPoint.y);
+
     const juce::Colour picked (0xff203040);
     selector->setCurrentColour (picked);
     ASSERT_TRUE (gui::pumpUntil ([&] { return panel->getSectionColour ("dispersion") == picked; }));
+    const auto tagAfter = gui::snapshot (*panel).getPixelAt (tagPoint.x, tagPoint.y);
+    EXPECT_NE (tagAfter, tagBefore) << "frames and tags take the colour at once";
+    EXPECT_LT (tagAfter.getBrightness(), tagBefore.getBrightness());
     const auto palette = juce::JSON::parse (SkinLayout::getSkinFile().loadFileAsString()).getProperty ("palette", {});
     EXPECT_EQ ((juce::int64) palette.getProperty ("dispersion", 0), (juce::int64) 0xff203040);
 
@@ -271,16 +288,18 @@ TEST_F (LayoutEdit, LeavingTheModeWritesEveryStageAndSubSection)
 TEST_F (LayoutEdit, ClosingTheEditorWithTheColourSelectorOpenThenPickingDoesNothing)
 {
     window->click (panel->paletteSwatches[4].bounds.getCentre().toFloat());
-    juce::Component::SafePointer<juce::ColourSelector> selector (dynamic_cast<juce::ColourSelector*> (panel->colourSelector.getComponent()));
+    juce::Component::SafePointer<juce::ColourSelector> selector (openColourSelector());
     ASSERT_NE (selector, nullptr);
     const auto before = SkinLayout::getSkinFile().loadFileAsString();
 
+    // A pick whose change message is still on its way when the host closes the editor.
+    selector->setCurrentColour (juce::Colour (0xff00ff00));
     window.reset();
     panel.reset();
 
-    // The selector goes a moment later; a pick before then finds no panel.
+    // And one after, while the selector is still there (it goes a moment later).
     if (selector != nullptr)
-        selector->setCurrentColour (juce::Colour (0xff00ff00));
+        selector->setCurrentColour (juce::Colour (0xffff0000));
 
     EXPECT_TRUE (gui::pumpUntil ([&] { return selector == nullptr && juce::Component::getCurrentlyModalComponent() == nullptr; }));
     EXPECT_EQ (SkinLayout::getSkinFile().loadFileAsString(), before);
