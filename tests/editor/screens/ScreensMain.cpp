@@ -26,6 +26,9 @@ int main (int argc, char* argv[])
 
         for (const auto& state : screenStates())
         {
+            // Every state starts from the built-in skin: one in the layout-edit
+            // mode rewrites the skin file, which the next editor would read.
+            SkinLayout::getSkinFile().deleteFile();
             ThwomperV2AudioProcessor processor;
             ThwomperV2AudioProcessorEditor editor (processor);
             editor.setSize (state.width, state.height);
