@@ -11,7 +11,8 @@
 // one refresh of the displays (with and without the dispersion preview, half
 // a second of the resonator, being recomputed), one timer tick while nothing
 // plays and while the bound sound plays, one full layout pass from the
-// built-in skin, and painting the whole panel.
+// built-in skin, and painting the whole panel (with nothing changed since the
+// last picture, and with everything kept changed).
 namespace
 {
 struct PanelOnAProcessor
@@ -123,6 +124,10 @@ void soundPanelLayout (benchmark::State& state)
         p.panel.resized();
 }
 
+// The whole panel, children included. changed:1 changes a section colour and
+// the resonator bypass before each picture, so that nothing kept from the
+// last one can be reused (the panel's own picture and the grids' are painted
+// again); changed:0 paints what did not change, as when a window is exposed.
 void soundPanelPaint (benchmark::State& state)
 {
     if (! hasDisplay (state))
@@ -131,9 +136,24 @@ void soundPanelPaint (benchmark::State& state)
     PanelOnAProcessor p;
     p.play (10);
     p.panel.timerCallback();
+    const bool changed = state.range (0) != 0;
+    auto& palette = p.panel.skinLayout.palette;
+    const auto velocity = p.panel.getSectionColour ("velocity");
+    int picture = 0;
 
     for (auto _ : state)
+    {
+        if (changed)
+        {
+            state.PauseTiming();
+            palette["velocity"] = ++picture % 2 == 0 ? velocity : velocity.darker (0.5f);
+            p.panel.resonatorPowerSwitch.setToggleState (picture % 2 == 0, juce::sendNotificationSync);
+            p.panel.timerCallback();
+            state.ResumeTiming();
+        }
+
         benchmark::DoNotOptimize (p.panel.createComponentSnapshot (p.panel.getLocalBounds(), true, 1.0f));
+    }
 }
 } // namespace
 
@@ -141,4 +161,4 @@ BENCHMARK (soundPanelSetSound)->Unit (benchmark::kMillisecond);
 BENCHMARK (soundPanelRefreshDisplays)->ArgName ("newPreview")->Arg (0)->Arg (1)->Unit (benchmark::kMicrosecond);
 BENCHMARK (soundPanelTimerTick)->ArgName ("playing")->Arg (0)->Arg (1)->Unit (benchmark::kMicrosecond);
 BENCHMARK (soundPanelLayout)->Unit (benchmark::kMicrosecond);
-BENCHMARK (soundPanelPaint)->Unit (benchmark::kMillisecond);
+BENCHMARK (soundPanelPaint)->ArgName ("changed")->Arg (0)->Arg (1)->Unit (benchmark::kMillisecond);

@@ -93,13 +93,20 @@ void paint (juce::Graphics& g, juce::Rectangle<float> area, const ColumnRanges& 
 
     if (! trace.isEmpty())
     {
+        // Only the columns that can reach the area being painted (the wider
+        // highlight stroke reaches 3 columns aside): while a hit plays, only
+        // the few columns around the moving highlight are painted again.
+        const auto clip = g.getClipBounds();
+        const int firstColumn = juce::jmax (0, (int) std::floor ((float) clip.getX() - x) - 3);
+        const int lastColumn = juce::jmin (columnsFor (w) - 1, (int) std::ceil ((float) clip.getRight() - x) + 3);
+
         g.setColour (sectionColour.withAlpha (bypassed ? 0.25f : 0.86f));
-        g.strokePath (trace.path (area, 0, columnsFor (w) - 1), juce::PathStrokeType (1.0f));
+        g.strokePath (trace.path (area, firstColumn, lastColumn), juce::PathStrokeType (1.0f));
 
         if (! bypassed)
         {
             const auto columns = highlightColumns (w, activity);
-            const auto highlight = trace.path (area, columns.getStart(), columns.getEnd());
+            const auto highlight = trace.path (area, juce::jmax (columns.getStart(), firstColumn), juce::jmin (columns.getEnd(), lastColumn));
             g.setColour (sectionColour.brighter (0.8f).withAlpha (0.28f));
             g.strokePath (highlight, juce::PathStrokeType (5.0f));
             g.setColour (sectionColour.brighter (0.95f));

@@ -141,6 +141,19 @@ void ResonatorGrid::paint (juce::Graphics& g)
 {
     paintedValues = currentValues();
 
+    // The rings are many strokes: the picture is kept until a value, the
+    // dimming or the size changes.
+    CachedPicture::Key key;
+    key.add (dimmed ? 1 : 0);
+
+    for (const float value : paintedValues)
+        key.add (value);
+
+    picture.draw (g, getWidth(), getHeight(), std::move (key), [this] (juce::Graphics& p) { paintPicture (p); });
+}
+
+void ResonatorGrid::paintPicture (juce::Graphics& g) const
+{
     const auto plot = getPlotArea();
     const float pw = plot.getWidth(), ph = plot.getHeight();
 

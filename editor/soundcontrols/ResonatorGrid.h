@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/soundcontrols/CachedPicture.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <array>
@@ -45,6 +47,7 @@ public:
 private:
     bool hasComb (int comb) const noexcept;
     void moveDraggedPoint (juce::Point<float> position);
+    void paintPicture (juce::Graphics&) const;
     void paintComb (juce::Graphics&, int comb) const;
     std::array<float, 2 * combsPerGrid> currentValues() const noexcept;
 
@@ -53,6 +56,7 @@ private:
     bool dimmed = false;
     // The values last painted.
     std::array<float, 2 * combsPerGrid> paintedValues {};
+    CachedPicture picture { false };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ResonatorGrid)
 };

@@ -3,6 +3,7 @@
 #include "editor/SkinLayout.h"
 #include "editor/ThwomperLookAndFeel.h"
 #include "editor/soundcontrols/BankSliders.h"
+#include "editor/soundcontrols/CachedPicture.h"
 #include "editor/soundcontrols/ChannelSelectors.h"
 #include "editor/soundcontrols/DispersionDisplay.h"
 #include "editor/soundcontrols/EnvelopeVisualizer.h"
@@ -211,6 +212,19 @@ public:
     std::unique_ptr<juce::AudioProcessorValueTreeState::ButtonAttachment> dispersionBypassAttachment, resonatorBypassAttachment;
     std::array<std::unique_ptr<BankLevelAttachment>, soundcontrols::numBanks> bankLevelAttachments;
 
+    // Painting (SoundPanelPainting.cpp). A stage's framed panel with its
+    // accent bar and its title above it; a sub-area's lighter panel with its
+    // title inside: from its layout rectangle, in its section's colour, and
+    // nothing for a rectangle narrower or lower than a pixel.
+    void paintSectionPanel (juce::Graphics&, const juce::String& title) const;
+    void paintSubAreaPanel (juce::Graphics&, const juce::String& title) const;
+    // While set, paint highlights the drop area (files that the panel takes
+    // are dragged over it).
+    bool dropHighlight = false;
+    // What paints the same until the layout, the colours, the sound's name
+    // or the size change: all but the drop highlight and the dispersion display.
+    CachedPicture panelPicture { true };
+
 private:
     juce::Label& createCaptionLabel (const juce::String& text, juce::Component& control);
     void setVisibleWithCaption (juce::Component& control, bool visible);
@@ -226,7 +240,6 @@ private:
     float parameterValue (const juce::String& parameter) const;
     juce::RangedAudioParameter* boundParameter (const juce::String& parameter) const;
 
-    void paintBackground (juce::Graphics&) const;
     void updateScopeAndPlayheads();
     void updateDispersionActivity();
 

@@ -154,4 +154,28 @@ TEST_F (GridUnderTheMouse, AGridWithoutAPlotIgnoresPressesAndDrags)
     EXPECT_NEAR (combs.frequency[0].getValue(), 430.0, 1.0e-9);
     EXPECT_NEAR (combs.feedback[0].getValue(), 0.8, 1.0e-9);
 }
+
+TEST_F (GridUnderTheMouse, ItsKeptPictureFollowsTheValuesTheDimmingAndTheSize)
+{
+    show (200, 120);
+    const auto first = gui::snapshot (grid);
+
+    // A host moves a comb: its point leaves its old place.
+    const auto oldPlace = grid.positionOf (430.0f, 0.8f).toInt();
+    combs.set (0, 40.0, 0.3);
+    const auto moved = gui::snapshot (grid);
+    EXPECT_NE (moved.getPixelAt (oldPlace.x, oldPlace.y), first.getPixelAt (oldPlace.x, oldPlace.y));
+
+    combs.set (0, 430.0, 0.8);
+    const auto back = gui::snapshot (grid);
+    EXPECT_EQ (back.getPixelAt (oldPlace.x, oldPlace.y), first.getPixelAt (oldPlace.x, oldPlace.y));
+
+    grid.setDimmed (true);
+    EXPECT_NE (gui::snapshot (grid).getPixelAt (oldPlace.x, oldPlace.y), first.getPixelAt (oldPlace.x, oldPlace.y));
+    grid.setDimmed (false);
+
+    // A wider grid is painted across its new width.
+    grid.setSize (300, 120);
+    EXPECT_EQ (gui::snapshot (grid).getPixelAt (250, 20).getAlpha(), 255);
+}
 } // namespace

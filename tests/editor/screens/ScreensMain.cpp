@@ -26,7 +26,8 @@ int main (int argc, char* argv[])
 
         for (const auto& state : screenStates())
         {
-            // From the built-in skin: a state that changes the canvas writes the skin file.
+            // Every state starts from the built-in skin: one in the layout-edit
+            // mode rewrites the skin file, which the next editor would read.
             SkinLayout::getSkinFile().deleteFile();
             ThwomperV2AudioProcessor processor;
             ThwomperV2AudioProcessorEditor editor (processor);

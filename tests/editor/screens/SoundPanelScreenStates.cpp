@@ -104,4 +104,12 @@ void sectionsOff (ThwomperV2AudioProcessor& processor, ThwomperV2AudioProcessorE
 {
     sections (processor, editor, false);
 }
+
+void dropHighlight (ThwomperV2AudioProcessor& processor, ThwomperV2AudioProcessorEditor& editor, gui::DesktopWindow&)
+{
+    show (processor, editor);
+    auto& panel = editor.mainPanel.soundPanel;
+    panel.dropHighlight = true;
+    panel.repaint();
+}
 } // namespace soundpanelscreens

@@ -5,8 +5,9 @@
 
 // States of the KIT page's sound panel for thwomper_screens: sound 1 as the
 // start-up kit has it, with a loaded sample, being hit (scope and playheads),
-// and with its dispersion and resonator sections on and off. Each prepares
-// the processor at 48 kHz and plays on the message thread what a hit needs.
+// with its dispersion and resonator sections on and off, and with files
+// dragged over its drop area. Each prepares the processor at 48 kHz and plays
+// on the message thread what a hit needs.
 namespace soundpanelscreens
 {
 void defaultSound (ThwomperV2AudioProcessor&, ThwomperV2AudioProcessorEditor&, gui::DesktopWindow&);
@@ -14,4 +15,5 @@ void soundWithSample (ThwomperV2AudioProcessor&, ThwomperV2AudioProcessorEditor&
 void soundBeingHit (ThwomperV2AudioProcessor&, ThwomperV2AudioProcessorEditor&, gui::DesktopWindow&);
 void sectionsOn (ThwomperV2AudioProcessor&, ThwomperV2AudioProcessorEditor&, gui::DesktopWindow&);
 void sectionsOff (ThwomperV2AudioProcessor&, ThwomperV2AudioProcessorEditor&, gui::DesktopWindow&);
+void dropHighlight (ThwomperV2AudioProcessor&, ThwomperV2AudioProcessorEditor&, gui::DesktopWindow&);
 } // namespace soundpanelscreens

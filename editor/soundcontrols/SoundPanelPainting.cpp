@@ -1,0 +1,390 @@
+// What the panel paints itself: the background and the title strip with the
+// sound's name, a framed panel behind each stage and sub-area of the layout,
+// the velocity sliders' backdrops, the drop highlight, the dispersion display,
+// the "Choke" and "Out" labels and the filter-type letters. What paints the
+// same until the layout, the colours, the name or the size change is kept as
+// one picture; the drop highlight and the dispersion display, which change
+// while a file is dragged or a hit plays, are drawn over it.
+
+#include "editor/PaletteColours.h"
+#include "editor/soundcontrols/DispersionDisplay.h"
+#include "editor/soundcontrols/SoundControlsComponent.h"
+
+#include <algorithm>
+
+namespace
+{
+using Panel = SoundControlsComponent;
+
+constexpr int titleHeight = 32;
+
+// The panel's own colours beside the palette and the section colours.
+const juce::Colour dropHighlightColour { 0xff34d1ff };
+const juce::Colour labelColour { 0xffffffff };
+const juce::Colour filterLetterColour { 0xff808080 };
+
+const char* const sectionGroups[] = { "velocity", "synthesis", "dispersion", "resonators", "finish" };
+const char* const synthesisSubAreas[] = { "Osc", "Pitch Envelope", "Noise Envelope", "Clapper", "Filter" };
+const char* const resonatorAreas[] = { "Resonators", "Resonator 1", "Resonator 2", "Resonator 3" };
+const char* const finishSubAreas[] = { "Dist", "EQ", "Output", "Scope" };
+
+juce::Rectangle<int> layoutRectOf (const Panel& panel, const juce::String& name)
+{
+    const auto found = panel.layoutRects.find (name.toLowerCase());
+    return found != panel.layoutRects.end() ? found->second : juce::Rectangle<int>();
+}
+
+// How a stage's or a sub-area's panel is filled and framed: a base colour
+// blended toward the section colour, more at the top than at the bottom.
+struct PanelStyle
+{
+    juce::Colour base;
+    float topBlend, bottomBlend;
+    juce::uint8 topAlpha, bottomAlpha;
+    float outlineBlend;
+    juce::uint8 outlineAlpha;
+    float cornerSize;
+};
+
+void paintFramedPanel (juce::Graphics& g, juce::Rectangle<float> r, juce::Colour sectionColour, const PanelStyle& style)
+{
+    g.setGradientFill (juce::ColourGradient::vertical (
+        style.base.interpolatedWith (sectionColour, style.topBlend).withAlpha (style.topAlpha), r.getY(),
+        style.base.interpolatedWith (sectionColour, style.bottomBlend).withAlpha (style.bottomAlpha), r.getBottom()));
+    g.fillRoundedRectangle (r, style.cornerSize);
+
+    g.setColour (paletteColours::outline.interpolatedWith (sectionColour, style.outlineBlend).withAlpha (style.outlineAlpha));
+    g.drawRoundedRectangle (r, style.cornerSize, 1.0f);
+}
+
+juce::Rectangle<int> unionIgnoringEmpty (juce::Rectangle<int> a, juce::Rectangle<int> b)
+{
+    if (a.isEmpty())
+        return b;
+
+    return b.isEmpty() ? a : a.getUnion (b);
+}
+
+bool hasSound (const Panel& panel)
+{
+    return panel.currentSound >= 0 && panel.currentSound < numSounds;
+}
+
+// The sound's name, "Sound " + its number while it has none, or "Select a Sound".
+juce::String titleText (const Panel& panel)
+{
+    if (! hasSound (panel))
+        return "Select a Sound";
+
+    const auto name = panel.processor.getSoundName (panel.currentSound);
+    return name.isNotEmpty() ? name : "Sound " + juce::String (panel.currentSound + 1);
+}
+
+std::vector<juce::Slider*> velocitySliders (const Panel& panel)
+{
+    std::vector<juce::Slider*> found;
+    const auto& rows = soundcontrols::sliderRows();
+
+    for (size_t i = 0; i < rows.size() && i < panel.sliders.size(); ++i)
+        if (rows[i].group == soundcontrols::SliderGroup::velocity)
+            found.push_back (panel.sliders[i].get());
+
+    return found;
+}
+
+// The oscillator's controls (the knobs with room for their captions above),
+// with a margin of 8.
+juce::Rectangle<int> waveformDropArea (const Panel& panel)
+{
+    juce::Rectangle<int> knobs;
+
+    for (auto* c : { (juce::Component*) panel.findSlider ("oscDecay"), (juce::Component*) panel.findSlider ("oscShape"),
+                     (juce::Component*) panel.findSlider ("xModAmount"), (juce::Component*) panel.oscEnvelopeDisplay.get() })
+        if (c != nullptr)
+            knobs = unionIgnoringEmpty (knobs, c->getBounds());
+
+    if (! knobs.isEmpty())
+        knobs = knobs.withTop (knobs.getY() - 20);
+
+    auto area = knobs;
+
+    for (auto* c : { (juce::Component*) panel.waveformBox.get(), (juce::Component*) panel.loadButton.get(),
+                     (juce::Component*) panel.waveformDisplay.get() })
+        area = unionIgnoringEmpty (area, c->getBounds());
+
+    return area.expanded (8);
+}
+
+// The boxes of "LP", "BP", "HP" and "BR" at the filter-type knob's corners
+// (low-pass bottom left, band-pass top left, high-pass top right, band-reject
+// bottom right); none while the knob is hidden.
+std::vector<juce::Rectangle<int>> filterLetterBoxes (const Panel& panel)
+{
+    auto* knob = panel.findSlider ("filterType");
+
+    if (knob == nullptr || ! knob->isVisible())
+        return {};
+
+    const auto b = knob->getBounds();
+    const int x = b.getX(), y = b.getY(), w = b.getWidth();
+    return { { x - 4, y + w - 8, 15, 10 }, { x - 4, y + 4, 15, 10 }, { x + w - 11, y + 4, 15, 10 }, { x + w - 11, y + w - 8, 15, 10 } };
+}
+
+void paintTitleStrip (const Panel& panel, juce::Graphics& g)
+{
+    const int width = panel.getWidth(), stripHeight = juce::jmin (panel.getHeight(), titleHeight);
+    g.setColour (paletteColours::titleStrip);
+    g.fillRect (0, 0, width, stripHeight);
+
+    g.setColour (paletteColours::text);
+    g.setFont (juce::Font (16.0f, juce::Font::bold));
+
+    // A name is indented; the prompt starts at the panel's edge.
+    const auto area = hasSound (panel) ? juce::Rectangle<int> (10, 0, juce::jmax (0, width - 20), stripHeight)
+                                       : juce::Rectangle<int> (0, 0, width, stripHeight);
+    g.drawText (titleText (panel), area, juce::Justification::centredLeft, true);
+}
+
+// Behind each velocity slider and its caption.
+void paintVelocityBackdrops (const Panel& panel, juce::Graphics& g)
+{
+    g.setColour (paletteColours::surface.interpolatedWith (panel.getSectionColour ("velocity"), 0.12f));
+
+    for (auto* slider : velocitySliders (panel))
+    {
+        const auto b = slider->getBounds().toFloat();
+        g.fillRoundedRectangle (b.getX() - 2.0f, b.getY() - 12.0f, b.getWidth() + 4.0f, b.getHeight() + 12.0f, 4.0f);
+    }
+}
+
+void paintLabels (const Panel& panel, juce::Graphics& g)
+{
+    if (auto* volume = panel.findSlider ("masterVol"))
+    {
+        const int y = volume->getY();
+        const auto choke = panel.chokeSelector->getBounds();
+        const auto out = panel.outputSelector->getBounds();
+        g.setColour (labelColour);
+        g.setFont (juce::Font (12.0f));
+        g.drawText ("Choke", choke.getX(), y - 18, choke.getWidth(), 15, juce::Justification::centred, true);
+        g.drawText ("Out", out.getX(), y - 18, out.getWidth(), 15, juce::Justification::centred, true);
+    }
+
+    const auto boxes = filterLetterBoxes (panel);
+    const char* const letters[] = { "LP", "BP", "HP", "BR" };
+    g.setColour (filterLetterColour);
+    g.setFont (juce::Font (10.0f));
+
+    for (size_t i = 0; i < boxes.size(); ++i)
+        g.drawText (letters[i], boxes[i], juce::Justification::centred, true);
+}
+
+// The Part of the picture under the drop highlight: background, title strip,
+// velocity and synthesis.
+void paintBelowDropHighlight (const Panel& panel, juce::Graphics& g)
+{
+    g.setGradientFill (juce::ColourGradient::vertical (paletteColours::backgroundRaised, 0.0f, paletteColours::windowBackground,
+                                                       (float) panel.getHeight()));
+    g.fillAll();
+    paintTitleStrip (panel, g);
+
+    panel.paintSectionPanel (g, "Velocity");
+    paintVelocityBackdrops (panel, g);
+    panel.paintSectionPanel (g, "Synthesis");
+
+    for (const auto* name : synthesisSubAreas)
+        panel.paintSubAreaPanel (g, name);
+}
+
+void paintBelowDispersionDisplay (const Panel& panel, juce::Graphics& g)
+{
+    if (panel.showAdvanced)
+        panel.paintSectionPanel (g, "Dispersion");
+}
+
+void paintAboveDispersionDisplay (const Panel& panel, juce::Graphics& g)
+{
+    if (panel.showAdvanced)
+        for (const auto* name : resonatorAreas)
+            panel.paintSectionPanel (g, name);
+
+    panel.paintSectionPanel (g, "Finish");
+
+    for (const auto* name : finishSubAreas)
+        panel.paintSubAreaPanel (g, name);
+
+    paintLabels (panel, g);
+}
+
+void paintDropHighlight (const Panel& panel, juce::Graphics& g)
+{
+    if (! panel.dropHighlight)
+        return;
+
+    const auto area = panel.waveformDropArea.toFloat();
+    g.setColour (dropHighlightColour.withAlpha (0.2f));
+    g.fillRoundedRectangle (area, 8.0f);
+    g.setColour (dropHighlightColour);
+    g.drawRoundedRectangle (area, 8.0f, 2.0f);
+}
+
+// The dispersion section's response preview and activity, while shown.
+void paintDispersionDisplay (Panel& panel, juce::Graphics& g)
+{
+    if (! panel.showAdvanced || ! g.clipRegionIntersects (panel.dispersionActivityBounds))
+        return;
+
+    const auto area = panel.dispersionActivityBounds.toFloat();
+    panel.dispersionTrace.update (panel.resonatorPreview.getSamples(), panel.resonatorPreview.getGeneration(),
+                                  dispersiondisplay::columnsFor (area.getWidth()));
+    dispersiondisplay::paint (g, area, panel.dispersionTrace, panel.dispersionActivity, panel.dispersionPowerSwitch.getToggleState(),
+                              panel.getSectionColour ("dispersion"));
+}
+
+// Everything the picture of the panel depends on.
+CachedPicture::Key pictureKey (const Panel& panel)
+{
+    CachedPicture::Key key;
+    key.text = titleText (panel);
+    key.add (hasSound (panel) ? 1 : 0);
+    key.add (panel.showAdvanced ? 1 : 0);
+
+    for (const auto& [name, rect] : panel.layoutRects)
+    {
+        key.text << "|" << name;
+        key.add (rect);
+    }
+
+    for (const auto* group : sectionGroups)
+        key.add (panel.getSectionColour (group));
+
+    for (auto* slider : velocitySliders (panel))
+        key.add (slider->getBounds());
+
+    if (auto* volume = panel.findSlider ("masterVol"))
+        key.add (volume->getY());
+
+    key.add (panel.chokeSelector->getBounds());
+    key.add (panel.outputSelector->getBounds());
+
+    for (const auto& box : filterLetterBoxes (panel))
+        key.add (box);
+
+    return key;
+}
+
+// Whether something painted after the drop highlight or the dispersion
+// display covers it (a stage moved over it): then drawing them over the
+// picture would show them on top, so the panel paints in order instead.
+bool coveredByLaterPainting (const Panel& panel)
+{
+    std::vector<juce::Rectangle<int>> later;
+
+    // A panel's title and accent bar reach 15 pixels above it.
+    const auto addPanel = [&] (const juce::String& name)
+    {
+        if (const auto r = layoutRectOf (panel, name); ! r.isEmpty())
+            later.push_back (r.withTop (r.getY() - 15));
+    };
+
+    for (const auto* name : resonatorAreas)
+        addPanel (name);
+
+    addPanel ("Finish");
+
+    for (const auto* name : finishSubAreas)
+        addPanel (name);
+
+    for (const auto& box : filterLetterBoxes (panel))
+        later.push_back (box);
+
+    const auto covered = [&later] (juce::Rectangle<int> area)
+    {
+        return std::any_of (later.begin(), later.end(), [area] (auto r) { return r.intersects (area); });
+    };
+
+    if (panel.dropHighlight)
+    {
+        addPanel ("Dispersion");
+
+        if (covered (panel.waveformDropArea))
+            return true;
+    }
+
+    return panel.showAdvanced && covered (panel.dispersionActivityBounds);
+}
+} // namespace
+
+//==============================================================================
+void SoundControlsComponent::paintSectionPanel (juce::Graphics& g, const juce::String& title) const
+{
+    const auto rect = layoutRectOf (*this, title);
+
+    if (rect.getWidth() < 1 || rect.getHeight() < 1)
+        return;
+
+    const auto colour = getSectionColour (title);
+    const auto r = rect.toFloat();
+    paintFramedPanel (g, r, colour, { paletteColours::surfaceDeep, 0.135f, 0.08f, 255, 255, 0.22f, 255, 8.0f });
+
+    // The accent bar and the title, above the panel.
+    g.setColour (colour.withAlpha ((juce::uint8) 230));
+    g.fillRoundedRectangle (r.getX() + 10.0f, r.getY() - 12.0f, 3.0f, 11.0f, 1.5f);
+
+    g.setColour (colour);
+    g.setFont (juce::Font (11.0f, juce::Font::bold));
+    g.drawText (title.toUpperCase(), rect.getX() + 19, rect.getY() - 15, rect.getWidth() - 28, 16, juce::Justification::centredLeft, true);
+}
+
+void SoundControlsComponent::paintSubAreaPanel (juce::Graphics& g, const juce::String& title) const
+{
+    const auto rect = layoutRectOf (*this, title);
+
+    if (rect.getWidth() < 1 || rect.getHeight() < 1)
+        return;
+
+    const auto colour = getSectionColour (title);
+    paintFramedPanel (g, rect.toFloat(), colour, { paletteColours::surface, 0.095f, 0.045f, 173, 143, 0.16f, 178, 6.0f });
+
+    // The title, inside the panel's top edge.
+    g.setColour (colour.withAlpha ((juce::uint8) 209));
+    g.setFont (juce::Font (9.0f, juce::Font::bold));
+    g.drawText (title.toUpperCase(), rect.getX() + 9, rect.getY() + 3, rect.getWidth() - 18, 13, juce::Justification::centredLeft, true);
+}
+
+void SoundControlsComponent::paint (juce::Graphics& g)
+{
+    waveformDropArea = ::waveformDropArea (*this);
+
+    // The panel's order, the parts that paint the same every time and the
+    // parts that move (drop highlight, dispersion display) chosen separately.
+    const auto paintSteps = [this] (juce::Graphics& target, bool unchanging, bool moving)
+    {
+        if (unchanging)
+            paintBelowDropHighlight (*this, target);
+
+        if (moving)
+            paintDropHighlight (*this, target);
+
+        if (unchanging)
+            paintBelowDispersionDisplay (*this, target);
+
+        if (moving)
+            paintDispersionDisplay (*this, target);
+
+        if (unchanging)
+            paintAboveDispersionDisplay (*this, target);
+    };
+
+    if (coveredByLaterPainting (*this))
+    {
+        paintSteps (g, true, true);
+    }
+    else
+    {
+        panelPicture.draw (g, getWidth(), getHeight(), pictureKey (*this), [&] (juce::Graphics& picture) { paintSteps (picture, true, false); });
+        paintSteps (g, false, true);
+    }
+
+    paintLayoutEditOverlay (g);
+}
