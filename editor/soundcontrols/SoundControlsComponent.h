@@ -110,9 +110,7 @@ public:
     void fileDragMove (const juce::StringArray& files, int x, int y) override;
     void fileDragExit (const juce::StringArray& files) override;
     void filesDropped (const juce::StringArray& files, int x, int y) override;
-    // Where dropped files are taken (set by the layout), and whether a drag
-    // over it is shown.
-    juce::Rectangle<int> waveformDropArea;
+    // Whether a drag of audio files over waveformDropArea is shown.
     bool dropHighlight = false;
     // The open rename dialog; the panel closes it when it goes.
     std::unique_ptr<juce::AlertWindow> renameDialog;
@@ -134,18 +132,60 @@ public:
     // The sound being edited, 0..11; -1 until the first setSound.
     int currentSound = -1;
 
-    // Layout-edit mode: on/off, and the stage or sub-section being dragged.
-    bool layoutEditing = false;
-    juce::String dragSection;
-
-    // The layout registry: canvas units to panel pixels, where each stage or
-    // sub-section would sit without the skin and where it finally sits, the
-    // stage that holds each sub-section, and the section of each control.
+    // Layout registry: canvas units to panel pixels (1.0); where each stage or
+    // sub-section would sit and how large it would be without the skin, the
+    // smallest size a layout edit may give it, where it finally sits and the
+    // stage or sub-section that holds it; each registered control's natural
+    // bounds and the section it belongs to. Rebuilt by every layout pass.
     float layoutScale = 1.0f;
     std::map<juce::String, juce::Point<int>> naturalPositions;
+    std::map<juce::String, SkinLayout::Size> naturalSizes;
+    std::map<juce::String, SkinLayout::Size> layoutMinSizes;
     std::map<juce::String, juce::Rectangle<int>> layoutRects;
     std::map<juce::String, juce::String> layoutParents;
+    std::map<juce::Component*, juce::Rectangle<int>> controlAnchors;
     std::map<juce::Component*, juce::String> controlSections;
+    // Where dropped audio files are taken (the oscillator controls).
+    juce::Rectangle<int> waveformDropArea;
+
+    void registerLayoutRect (const juce::String& name, juce::Rectangle<int> rect, const juce::String& parent);
+    // The skin's entry in panel pixels, or the default ((0, 0) for offsets).
+    juce::Point<int> getSkinPosition (const juce::String& name, juce::Point<int> fallback) const;
+    SkinLayout::Size getSkinSize (const juce::String& name, SkinLayout::Size fallback) const;
+    juce::Point<int> getSkinOffset (const juce::String& key) const;
+    // 0..2 for a resonator bank's grid or slider, -1 for anything else.
+    int getResonatorBankIndex (const juce::Component* component) const;
+    // "control/" + the control's key, and "control-size/" + the same key.
+    juce::String getControlKey (const juce::Component* component) const;
+    juce::String getControlSizeKey (const juce::Component* component) const;
+    // Records each control's natural bounds and its section (the smallest
+    // registered rectangle holding its centre).
+    void captureControlAnchors();
+    // Moves each registered control by its skin offset (a grid also takes its
+    // skin size) inside its section's inner area.
+    void applyControlOffsets();
+
+    // Layout-edit mode: whether it is on; the stage or sub-section being
+    // moved or resized, or the control being moved (or the grid resized),
+    // with where the drag started; the palette swatches as last painted and
+    // the section group the open colour selector edits.
+    struct PaletteSwatch
+    {
+        juce::String group, label;
+        juce::Rectangle<int> bounds;
+    };
+
+    bool layoutEditing = false;
+    juce::String dragSection;
+    juce::Point<int> dragStartMouse, dragStartPosition;
+    SkinLayout::Size dragStartSize;
+    bool dragResizing = false, dragControlResizing = false;
+    juce::Component* dragControl = nullptr;
+    juce::Rectangle<int> dragControlStartBounds;
+    juce::String dragControlSection;
+    std::vector<PaletteSwatch> paletteSwatches;
+    juce::String editingPaletteEntry;
+
 
     //==============================================================================
     // Controls, in the order they are created (which is the child order).
@@ -212,8 +252,17 @@ private:
     void updateScopeAndPlayheads();
     void updateDispersionActivity();
 
-    // Panel pixels to canvas units.
+    // Panel pixels to canvas units, and back.
     int toCanvas (int pixels) const;
+    int toPixels (int canvasUnits) const;
+
+    // Layout registry
+    // Places a sub-area's controls and captions (moved together) from the
+    // skin inside its parent, and registers it.
+    void placeSubArea (const juce::String& name, const juce::String& parent, const std::vector<juce::Component*>& controls);
+    // The control stored under a fixed key ("osc-pitch"), or nullptr.
+    juce::Component* controlForKey (const juce::String& key) const;
+    std::map<const juce::Component*, juce::String> fixedControlKeys;
 
     ResponseCalculator responses;
     // The dispersion sliders the preview is computed from, in its order.

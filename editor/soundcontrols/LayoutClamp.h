@@ -1,0 +1,31 @@
+#pragma once
+
+#include <juce_graphics/juce_graphics.h>
+
+// The clamps of the sound panel's layout and its layout-edit mode.
+namespace layoutclamp
+{
+// Controls and sub-areas stay this far inside what encloses them.
+constexpr int inset = 6;
+
+// Limits a start so that a length fits in [low, low + room]: below low gives
+// low, otherwise at most low + room - length (which wins over low when the
+// length does not fit).
+inline int clampStart (int value, int low, int room, int length)
+{
+    return value < low ? low : juce::jmin (value, low + room - length);
+}
+
+// The same, except that low wins when the length does not fit.
+inline int clampLowWins (int value, int low, int room, int length)
+{
+    return juce::jmax (low, juce::jmin (value, low + room - length));
+}
+
+// The part of a section that its controls and sub-areas are kept in.
+inline juce::Rectangle<int> innerArea (juce::Rectangle<int> section)
+{
+    return { section.getX() + inset, section.getY() + inset, juce::jmax (section.getWidth() - 2 * inset, 0),
+             juce::jmax (section.getHeight() - 2 * inset, 0) };
+}
+} // namespace layoutclamp
