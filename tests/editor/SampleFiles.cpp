@@ -130,6 +130,7 @@ bool answerChooser (juce::Component& chooser, const juce::File& file, const juce
 
     const juce::Component::SafePointer<juce::Component> window (&chooser);
     gui::clickInWindow (chooser, chooser.getLocalPoint (button, button->getLocalBounds().getCentre()).toFloat());
-    return gui::pumpUntil ([&window] { return window == nullptr || ! window->isShowing(); }, 3000);
+    // Hidden at once, it goes once the answer was delivered.
+    return gui::pumpUntil ([&window] { return window == nullptr; }, 3000);
 }
 } // namespace samplefiles

@@ -36,6 +36,7 @@ private:
 juce::Component* chooserInFront();
 
 // Types the file's path into the chooser, clicks the button ("Open" or
-// "Cancel") and waits until the dialog has gone; false when it does not.
+// "Cancel") and waits until the answer was delivered and the dialog has
+// gone; false when it does not.
 bool answerChooser (juce::Component& chooser, const juce::File& file, const juce::String& buttonText);
 } // namespace samplefiles
