@@ -111,6 +111,7 @@ SoundControlsComponent::SoundControlsComponent (ThwomperV2AudioProcessor& p) : p
 SoundControlsComponent::~SoundControlsComponent()
 {
     renameDialog.reset();
+    closeColourSelector();
     stopTimer();
     setLookAndFeel (nullptr);
 }

@@ -97,9 +97,8 @@ public:
     // (SoundPanelActions.cpp). Each does nothing while no sound is bound.
     static constexpr float evolveAmount = 0.03f;
     // A press in the left half of the title strip opens the rename dialog
-    // (outside the layout-edit mode); returns whether it did.
+    // (outside the layout-edit mode; mouseDown asks first); returns whether it did.
     bool handleRenameStripPress (const juce::MouseEvent&);
-    void mouseDown (const juce::MouseEvent&) override;
     // The rename dialog's answer: 1 renames the sound bound now to its text.
     void finishRename (int result);
     // The "Load" chooser's answer: an existing file is imported.
@@ -185,6 +184,19 @@ public:
     juce::String dragControlSection;
     std::vector<PaletteSwatch> paletteSwatches;
     juce::String editingPaletteEntry;
+    // The open colour selector, if any; closed with the panel.
+    juce::Component::SafePointer<juce::Component> colourSelector;
+
+    void mouseDown (const juce::MouseEvent&) override;
+    void mouseDrag (const juce::MouseEvent&) override;
+    void mouseUp (const juce::MouseEvent&) override;
+    // Gives the other two resonator banks the size and control layout of one.
+    void mirrorResonatorBank (int bank);
+    void copyControlLayout (const juce::Component* from, const juce::Component* to);
+    // A colour change of the open selector: the edited group takes it.
+    void changeListenerCallback (juce::ChangeBroadcaster* source);
+    // The grid, frames, tags, banner and palette; nothing while the mode is off.
+    void paintLayoutEditOverlay (juce::Graphics&);
 
 
     //==============================================================================
@@ -263,6 +275,20 @@ private:
     // The control stored under a fixed key ("osc-pitch"), or nullptr.
     juce::Component* controlForKey (const juce::String& key) const;
     std::map<const juce::Component*, juce::String> fixedControlKeys;
+
+    // Layout-edit mode
+    bool pressPaletteSwatch (juce::Point<int> position);
+    bool pressSectionCorner (juce::Point<int> position);
+    bool pressControl (const juce::MouseEvent&, juce::Point<int> position);
+    bool pressSectionHeader (juce::Point<int> position);
+    void dragControlBy (juce::Point<int> distance);
+    void dragSectionBy (juce::Point<int> distance);
+    // Writes a laid-out stage's or sub-section's size, and its position (a
+    // stage's on the grid, a sub-section's as the offset from its natural place).
+    void writeSectionSize (const juce::String& name, juce::Rectangle<int> rect);
+    void writeSectionPosition (const juce::String& name, juce::Rectangle<int> rect);
+    // Takes the open colour selector's call-out off the screen.
+    void closeColourSelector();
 
     ResponseCalculator responses;
     // The dispersion sliders the preview is computed from, in its order.

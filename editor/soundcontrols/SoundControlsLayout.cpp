@@ -66,4 +66,6 @@ void SoundControlsComponent::paint (juce::Graphics& g)
         dispersiondisplay::paint (g, area, dispersionTrace, dispersionActivity, dispersionPowerSwitch.getToggleState(),
                                   getSectionColour ("dispersion"));
     }
+
+    paintLayoutEditOverlay (g);
 }

@@ -68,11 +68,6 @@ void SoundControlsComponent::evolveCurrentSound()
 }
 
 //==============================================================================
-void SoundControlsComponent::mouseDown (const juce::MouseEvent& e)
-{
-    handleRenameStripPress (e);
-}
-
 bool SoundControlsComponent::handleRenameStripPress (const juce::MouseEvent& e)
 {
     // The panel also hears its controls' presses, in their coordinates.

@@ -10,6 +10,8 @@ class LayoutRegistry : public soundpanel::PanelTest
 protected:
     void SetUp() override
     {
+        // Each test starts from the built-in skin: the tests of a program share one home folder.
+        SkinLayout::getSkinFile().deleteFile();
         PanelTest::SetUp();
         show();
     }

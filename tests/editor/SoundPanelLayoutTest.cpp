@@ -21,6 +21,8 @@ class SoundPanelLayout : public soundpanel::PanelTest
 protected:
     void SetUp() override
     {
+        // Each test starts from the built-in skin: the tests of a program share one home folder.
+        SkinLayout::getSkinFile().deleteFile();
         PanelTest::SetUp();
         show();
     }
@@ -132,7 +134,9 @@ TEST_F (SoundPanelLayout, EdgeCasesOfTheNaturalLayout)
         EXPECT_EQ (scope.getWidth(), size.width);
 
         if (! expected.isEmpty())
+        {
             EXPECT_EQ (panel->oscilloscope->getPosition(), scope.getPosition().translated (6, 20));
+        }
     }
 }
 
