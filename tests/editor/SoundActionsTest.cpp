@@ -36,9 +36,9 @@ struct StripPress
 
 TEST_F (SoundActions, OnlyAPressInTheLeftHalfOfTheTitleStripOpensTheRenameDialog)
 {
-    // The panel hears its controls' presses too, in their own coordinates.
+    // The panel hears its controls' presses too (the layout registers it),
+    // in their own coordinates.
     auto& knob = *panel->findSlider ("oscDecay");
-    knob.addMouseListener (panel.get(), false);
     ASSERT_LT (knob.getX(), panelWidth / 2);
 
     const StripPress presses[] = {

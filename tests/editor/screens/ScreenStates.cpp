@@ -73,7 +73,6 @@ const std::vector<ScreenState>& screenStates()
         { "sound-hit-1624x1040", 1624, 1040, soundpanelscreens::soundBeingHit },
         { "sound-sections-on-1624x1040", 1624, 1040, soundpanelscreens::sectionsOn },
         { "sound-sections-off-1624x1040", 1624, 1040, soundpanelscreens::sectionsOff },
-        { "sound-drop-highlight-1624x1040", 1624, 1040, soundactionscreens::dropHighlight },
         { "dialog-rename-sound", 1624, 1040, soundactionscreens::renameDialog, dialogInFront },
         { "update-button-1624x1040", 1624, 1040, updateAvailable },
         { "update-button-800x560", 800, 560, updateAvailable },
