@@ -64,6 +64,7 @@ enum class Scene
     idleKit,
     kitPlayingSelectedSound,
     idleSequencer,
+    kitPlaying,
     sequencerPlaying
 };
 
@@ -79,7 +80,9 @@ void editorMessageLoop (benchmark::State& state, Scene scene)
     ThwomperV2AudioProcessor processor;
     std::unique_ptr<RealTimeAudio> audio;
 
-    if (scene == Scene::sequencerPlaying)
+    const bool playing = scene == Scene::kitPlaying || scene == Scene::sequencerPlaying;
+
+    if (playing)
     {
         for (int row = 0; row < numSequencerRows; ++row)
             for (int step = row % 4; step < 16; step += 4)
@@ -127,4 +130,5 @@ void editorMessageLoop (benchmark::State& state, Scene scene)
 BENCHMARK_CAPTURE (editorMessageLoop, idleKit, Scene::idleKit)->Iterations (1)->Unit (benchmark::kSecond);
 BENCHMARK_CAPTURE (editorMessageLoop, kitPlayingSelectedSound, Scene::kitPlayingSelectedSound)->Iterations (1)->Unit (benchmark::kSecond);
 BENCHMARK_CAPTURE (editorMessageLoop, idleSequencer, Scene::idleSequencer)->Iterations (1)->Unit (benchmark::kSecond);
+BENCHMARK_CAPTURE (editorMessageLoop, kitPlaying, Scene::kitPlaying)->Iterations (1)->Unit (benchmark::kSecond);
 BENCHMARK_CAPTURE (editorMessageLoop, sequencerPlaying, Scene::sequencerPlaying)->Iterations (1)->Unit (benchmark::kSecond);

@@ -1,18 +1,89 @@
 #include "editor/MainPanel.h"
 
+#include <utility>
+
 namespace
 {
 constexpr int numPads = 12;
 constexpr int firstPadNote = 36;
-constexpr int lastEventNone = 0, lastEventOn = 1, lastEventOff = 2;
+constexpr int noteOffShift = numPads;
+constexpr juce::uint32 padBitsMask = (1u << numPads) - 1;
 
-// The zones of a pad, integer rectangles in strip coordinates.
-struct PadZones
+const juce::Colour accent (0xff34d1ff);
+
+juce::uint32 padBit (int i)
 {
-    juce::Rectangle<int> inner, muteBadge, soloBadge, nameStrip, body, assignment, trigger;
-};
+    return 1u << i;
+}
 
-PadZones zonesOf (const MainPanel::DrumPadComponent::Pad& pad)
+using Zones = MainPanel::DrumPadComponent::Zones;
+
+// The rows of the badges and the name strip.
+juce::Rectangle<int> headerOf (const Zones& zones)
+{
+    return zones.inner.withHeight (zones.nameStrip.getHeight());
+}
+
+// The body's colour at a flash: its fill lit toward the accent.
+juce::Colour bodyColour (float flash)
+{
+    return juce::Colour (0xff1c1f26).interpolatedWith (accent, flash);
+}
+
+// What a change of the flash or the hold repaints: the body and its outline.
+juce::Rectangle<int> bodyArea (const Zones& zones)
+{
+    return zones.body.expanded (1);
+}
+
+void paintHeader (juce::Graphics& g, const Zones& zones, int note, bool muted, bool soloed, bool selected)
+{
+    g.setFont (juce::Font (11.0f));
+    g.setColour (muted ? juce::Colour (0xffff0000) : juce::Colour (0xff3a3f4b));
+    g.fillRect (zones.muteBadge);
+    g.setColour (muted ? juce::Colours::black : juce::Colours::white);
+    g.drawText ("M", zones.muteBadge, juce::Justification::centred, true);
+
+    g.setColour (soloed ? juce::Colour (0xffffff00) : juce::Colour (0xff3a3f4b));
+    g.fillRect (zones.soloBadge);
+    g.setColour (soloed ? juce::Colours::black : juce::Colours::white);
+    g.drawText ("S", zones.soloBadge, juce::Justification::centred, true);
+
+    const auto& strip = zones.nameStrip;
+    const juce::Rectangle<float> nameStrip ((float) strip.getX() + 1.0f, (float) strip.getY() + 1.0f,
+                                            (float) juce::jmax (strip.getWidth() - 2, 0), (float) juce::jmax (strip.getHeight() - 2, 0));
+    g.setColour (selected ? accent : juce::Colour (0xff3a3f4b));
+    g.fillRoundedRectangle (nameStrip, 3.0f);
+    g.setFont (juce::Font (11.0f, juce::Font::bold));
+    g.setColour (selected ? juce::Colours::black : juce::Colour (0xffaaaaaa));
+    g.drawText (juce::MidiMessage::getMidiNoteName (note, true, true, 3), zones.nameStrip, juce::Justification::centred, true);
+}
+
+// The body lit by the flash, its outlines, and the name in the assignment zone.
+void paintBody (juce::Graphics& g, const Zones& zones, const MainPanel::DrumPadComponent::Pad& pad, bool selected, const juce::String& name)
+{
+    const auto body = zones.body.toFloat();
+    g.setColour (bodyColour (pad.flash));
+    g.fillRoundedRectangle (body, 6.0f);
+    g.setColour (juce::Colour (0xff343946));
+    g.drawRoundedRectangle (body, 6.0f, 1.0f);
+
+    if (selected)
+    {
+        g.setColour (accent);
+        g.drawRoundedRectangle (body, 6.0f, 2.0f);
+    }
+
+    g.setColour (juce::Colour (0x20ffffff));
+    g.fillRoundedRectangle (zones.assignment.toFloat(), 4.0f);
+
+    g.setFont (juce::Font (13.0f, juce::Font::bold));
+    g.setColour (pad.held ? juce::Colour (0xff111317) : juce::Colours::white);
+    g.drawText (name, zones.assignment, juce::Justification::centred, true);
+}
+} // namespace
+
+MainPanel::DrumPadComponent::Zones MainPanel::DrumPadComponent::zonesOf (const Pad& pad)
 {
     const auto x = pad.x, y = pad.y;
     const auto innerWidth = juce::jmax (pad.width - 6, 0);
@@ -23,7 +94,7 @@ PadZones zonesOf (const MainPanel::DrumPadComponent::Pad& pad)
     const auto bodyHeight = juce::jmax (innerHeight - headerHeight - 4, 0);
     const auto assignmentHeight = (int) ((float) bodyHeight * 0.4f);
 
-    PadZones zones;
+    Zones zones;
     zones.inner = { x + 3, y + 3, innerWidth, innerHeight };
     zones.muteBadge = { x + 4, y + 4, juce::jmax (muteWidth - 2, 0), juce::jmax (headerHeight - 2, 0) };
     zones.soloBadge = { x + 4 + innerWidth - soloWidth, y + 4, juce::jmax (soloWidth - 2, 0), juce::jmax (headerHeight - 2, 0) };
@@ -33,7 +104,6 @@ PadZones zonesOf (const MainPanel::DrumPadComponent::Pad& pad)
     zones.trigger = zones.body.withHeight (bodyHeight - assignmentHeight);
     return zones;
 }
-} // namespace
 
 MainPanel::DrumPadComponent::DrumPadComponent (ThwomperV2AudioProcessor& p, MainPanel& o) : processor (p), owner (o)
 {
@@ -52,6 +122,10 @@ MainPanel::DrumPadComponent::DrumPadComponent (ThwomperV2AudioProcessor& p, Main
 MainPanel::DrumPadComponent::~DrumPadComponent()
 {
     processor.keyboardState.removeListener (this);
+
+    for (int i = 0; i < numPads; ++i)
+        if (i == mousePad || (keyPads & padBit (i)) != 0)
+            processor.keyboardState.noteOff (1, firstPadNote + i, 0.0f);
 }
 
 int MainPanel::DrumPadComponent::soundOfPad (int i) const
@@ -95,6 +169,10 @@ void MainPanel::DrumPadComponent::releasePad (int i)
     if (i < 0 || i >= numPads)
         return;
 
+    if (mousePad == i)
+        mousePad = -1;
+
+    keyPads &= ~padBit (i);
     pads[(size_t) i].held = false;
     processor.keyboardState.noteOff (1, firstPadNote + i, 0.0f);
     repaint();
@@ -109,27 +187,40 @@ bool MainPanel::DrumPadComponent::handlePadKey (int keyCode)
     if (found == keyToNote.end())
         return false;
 
-    triggerPad (found->second - firstPadNote);
+    const auto pad = found->second - firstPadNote;
+    triggerPad (pad);
+    keyPads |= padBit (pad);
     return true;
+}
+
+void MainPanel::DrumPadComponent::letGo (int i)
+{
+    if (i != mousePad && (keyPads & padBit (i)) == 0)
+        releasePad (i);
+}
+
+void MainPanel::DrumPadComponent::releaseKeyPad (int i)
+{
+    if ((keyPads & padBit (i)) == 0)
+        return;
+
+    keyPads &= ~padBit (i);
+    letGo (i);
 }
 
 void MainPanel::DrumPadComponent::releaseUpKeys()
 {
     for (const auto& [keyCode, note] : keyToNote)
-    {
-        if (juce::KeyPress::isKeyCurrentlyDown (keyCode) || note < firstPadNote || note >= firstPadNote + numPads)
-            continue;
-
-        auto& pad = pads[(size_t) (note - firstPadNote)];
-
-        if (pad.held)
-        {
-            processor.keyboardState.noteOff (1, note, 0.0f);
-            pad.held = false;
-        }
-    }
+        if (note >= firstPadNote && note < firstPadNote + numPads && ! juce::KeyPress::isKeyCurrentlyDown (keyCode))
+            releaseKeyPad (note - firstPadNote);
 
     repaint();
+}
+
+void MainPanel::DrumPadComponent::focusLost (FocusChangeType)
+{
+    for (int i = 0; i < numPads; ++i)
+        releaseKeyPad (i);
 }
 
 //==============================================================================
@@ -175,15 +266,21 @@ void MainPanel::DrumPadComponent::mouseDown (const juce::MouseEvent& e)
     }
     else if (zones.assignment.contains (position))
     {
-        // A bad entry steps as if it were sound 0 or 11.
-        const auto current = juce::jlimit (0, numSounds - 1, processor.noteMap[(size_t) p].load());
-        const auto next = e.mods.isRightButtonDown() ? (current + numSounds - 1) % numSounds : (current + 1) % numSounds;
+        // A pad without a sound sits between the last sound and the first:
+        // a step forward gives it sound 0, a step back sound 11.
+        const auto back = e.mods.isRightButtonDown();
+        const auto next = sound < 0 ? (back ? numSounds - 1 : 0) : (sound + (back ? numSounds - 1 : 1)) % numSounds;
         processor.noteMap[(size_t) p] = next;
         processor.announceStateChange();
     }
     else if (zones.trigger.contains (position))
     {
+        // A press of a second pointer lets go of the first one's pad.
+        if (mousePad >= 0)
+            letGo (std::exchange (mousePad, -1));
+
         triggerPad (p);
+        mousePad = p;
         return;
     }
     else
@@ -194,10 +291,10 @@ void MainPanel::DrumPadComponent::mouseDown (const juce::MouseEvent& e)
     repaint();
 }
 
-void MainPanel::DrumPadComponent::mouseUp (const juce::MouseEvent& e)
+void MainPanel::DrumPadComponent::mouseUp (const juce::MouseEvent&)
 {
-    if (const auto p = padAt (e.position); p >= 0)
-        releasePad (p);
+    if (mousePad >= 0)
+        letGo (std::exchange (mousePad, -1));
 }
 
 juce::String MainPanel::DrumPadComponent::getTooltip()
@@ -240,101 +337,75 @@ void MainPanel::DrumPadComponent::paint (juce::Graphics& g)
     g.setColour (juce::Colour (0xff2d313a));
     g.drawRoundedRectangle (bounds, 10.0f, 1.0f);
 
-    const juce::Colour accent (0xff34d1ff);
-
     for (int i = 0; i < numPads; ++i)
     {
         const auto& pad = pads[(size_t) i];
-
-        // A flash repaints its own pad only.
-        if (! g.clipRegionIntersects ({ pad.x, pad.y, pad.width, pad.height }))
-            continue;
-
         const auto zones = zonesOf (pad);
         const auto sound = soundOfPad (i);
         const bool selected = sound >= 0 && sound == selectedSound;
-        const bool muted = sound >= 0 && processor.sounds[(size_t) sound].muted.load();
-        const bool soloed = sound >= 0 && processor.sounds[(size_t) sound].soloed.load();
 
-        g.setFont (juce::Font (11.0f));
-        g.setColour (muted ? juce::Colour (0xffff0000) : juce::Colour (0xff3a3f4b));
-        g.fillRect (zones.muteBadge);
-        g.setColour (muted ? juce::Colours::black : juce::Colours::white);
-        g.drawText ("M", zones.muteBadge, juce::Justification::centred, true);
-
-        g.setColour (soloed ? juce::Colour (0xffffff00) : juce::Colour (0xff3a3f4b));
-        g.fillRect (zones.soloBadge);
-        g.setColour (soloed ? juce::Colours::black : juce::Colours::white);
-        g.drawText ("S", zones.soloBadge, juce::Justification::centred, true);
-
-        const auto& strip = zones.nameStrip;
-        const juce::Rectangle<float> nameStrip ((float) strip.getX() + 1.0f, (float) strip.getY() + 1.0f,
-                                                (float) juce::jmax (strip.getWidth() - 2, 0), (float) juce::jmax (strip.getHeight() - 2, 0));
-        g.setColour (selected ? accent : juce::Colour (0xff3a3f4b));
-        g.fillRoundedRectangle (nameStrip, 3.0f);
-        g.setFont (juce::Font (11.0f, juce::Font::bold));
-        g.setColour (selected ? juce::Colours::black : juce::Colour (0xffaaaaaa));
-        g.drawText (juce::MidiMessage::getMidiNoteName (firstPadNote + i, true, true, 3), zones.nameStrip, juce::Justification::centred, true);
-
-        const auto body = zones.body.toFloat();
-        g.setColour (juce::Colour (0xff1c1f26).interpolatedWith (accent, pad.flash));
-        g.fillRoundedRectangle (body, 6.0f);
-        g.setColour (juce::Colour (0xff343946));
-        g.drawRoundedRectangle (body, 6.0f, 1.0f);
-
-        if (selected)
+        // A flash repaints its pad's body only.
+        if (g.clipRegionIntersects (headerOf (zones)))
         {
-            g.setColour (accent);
-            g.drawRoundedRectangle (body, 6.0f, 2.0f);
+            const bool muted = sound >= 0 && processor.sounds[(size_t) sound].muted.load();
+            const bool soloed = sound >= 0 && processor.sounds[(size_t) sound].soloed.load();
+            paintHeader (g, zones, firstPadNote + i, muted, soloed, selected);
         }
 
-        g.setColour (juce::Colour (0x20ffffff));
-        g.fillRoundedRectangle (zones.assignment.toFloat(), 4.0f);
-
-        const auto name = sound >= 0 ? processor.getSoundName (sound) : juce::String();
-        g.setFont (juce::Font (13.0f, juce::Font::bold));
-        g.setColour (pad.held ? juce::Colour (0xff111317) : juce::Colours::white);
-        g.drawText (name.isNotEmpty() ? name : juce::String (sound >= 0 ? sound + 1 : i + 1), zones.assignment,
-                    juce::Justification::centred, true);
+        if (g.clipRegionIntersects (bodyArea (zones)))
+        {
+            const auto name = sound < 0 ? "Pad " + juce::String (i + 1) : processor.getSoundName (sound);
+            paintBody (g, zones, pad, selected, name.isNotEmpty() ? name : juce::String (sound + 1));
+        }
     }
 }
 
 //==============================================================================
+// A note-on forgets an earlier note-off of its pad, so that the timer knows
+// which came last.
 void MainPanel::DrumPadComponent::handleNoteOn (juce::MidiKeyboardState*, int, int note, float)
 {
-    if (note >= firstPadNote && note < firstPadNote + numPads)
-    {
-        listenedNoteOns.fetch_or (1 << (note - firstPadNote));
-        listenedLastEvent[(size_t) (note - firstPadNote)] = lastEventOn;
-    }
+    if (note < firstPadNote || note >= firstPadNote + numPads)
+        return;
+
+    const auto bit = padBit (note - firstPadNote);
+    auto heard = heardNotes.load();
+
+    while (! heardNotes.compare_exchange_weak (heard, (heard | bit) & ~(bit << noteOffShift))) {}
 }
 
 void MainPanel::DrumPadComponent::handleNoteOff (juce::MidiKeyboardState*, int, int note, float)
 {
     if (note >= firstPadNote && note < firstPadNote + numPads)
-        listenedLastEvent[(size_t) (note - firstPadNote)] = lastEventOff;
+        heardNotes.fetch_or (padBit (note - firstPadNote) << noteOffShift);
 }
 
-// Repaints only the pads whose picture changed, as one rectangle (a clip
-// of one rectangle is the cheapest for the framework to draw through).
+// Repaints only the bodies whose picture changed (the end of a fade changes
+// the flash but no longer the colour), as one rectangle: a clip of one
+// rectangle is the cheapest for the framework to draw through.
 void MainPanel::DrumPadComponent::timerCallback()
 {
     juce::Rectangle<int> changed;
-    const auto sequencerHits = processor.triggeredRows.exchange (0);
-    const auto noteOns = listenedNoteOns.exchange (0);
+    const auto sequencerHits = (juce::uint32) processor.triggeredRows.exchange (0);
+    const auto heard = heardNotes.exchange (0);
+    const auto noteOns = heard & padBitsMask;
+    const auto noteOffs = (heard >> noteOffShift) & padBitsMask;
 
     for (int i = 0; i < numPads; ++i)
     {
         auto& pad = pads[(size_t) i];
         const auto before = pad;
 
-        if ((noteOns & (1 << i)) != 0)
+        if ((noteOns & padBit (i)) != 0)
+        {
+            pad.held = true;
             pad.flash = 1.0f;
+        }
 
-        if (const auto event = listenedLastEvent[(size_t) i].exchange (lastEventNone); event != lastEventNone)
-            pad.held = event == lastEventOn;
+        if ((noteOffs & padBit (i)) != 0)
+            pad.held = false;
 
-        if ((sequencerHits & (1 << i)) != 0)
+        if ((sequencerHits & padBit (i)) != 0)
         {
             pad.held = false;
             pad.flash = 1.0f;
@@ -345,8 +416,8 @@ void MainPanel::DrumPadComponent::timerCallback()
         else if (pad.flash > 0.001f)
             pad.flash = pad.flash * 0.85f < 0.001f ? 0.0f : pad.flash * 0.85f;
 
-        if (pad.held != before.held || pad.flash != before.flash)
-            changed = changed.getUnion ({ pad.x, pad.y, pad.width, pad.height });
+        if (pad.held != before.held || bodyColour (pad.flash) != bodyColour (before.flash))
+            changed = changed.getUnion (bodyArea (zonesOf (pad)));
     }
 
     if (! changed.isEmpty())

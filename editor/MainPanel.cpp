@@ -231,6 +231,10 @@ bool MainPanel::handleSequencerKey (const juce::KeyPress& key)
     if (character >= '1' && character <= '4')
     {
         processor.selectPattern ((int) (character - '1'));
+
+        if (processor.songMode.load())   // it rewrote a chain slot
+            processor.announceStateChange();
+
         disarm();
         return true;
     }

@@ -43,7 +43,15 @@ public:
             float flash = 0.0f;                         // trigger flash, 0..1, decays on the timer
         };
 
+        // The zones of a pad, integer rectangles in strip coordinates.
+        struct Zones
+        {
+            juce::Rectangle<int> inner, muteBadge, soloBadge, nameStrip, body, assignment, trigger;
+        };
+        static Zones zonesOf (const Pad&);
+
         DrumPadComponent (ThwomperV2AudioProcessor& processor, MainPanel& owner);
+        // Releases the notes that its mouse press and keys still hold.
         ~DrumPadComponent() override;
 
         // The first pad whose rectangle holds the point, or -1.
@@ -54,11 +62,14 @@ public:
         void releasePad (int i);
         // Triggers the pad of a mapped key code (letters in either case); returns whether it was one.
         bool handlePadKey (int keyCode);
-        // Releases every key-held pad whose key is no longer down.
+        // Releases every pad that a key pressed whose key is no longer down.
         void releaseUpKeys();
 
         void mouseDown (const juce::MouseEvent&) override;
+        // Releases the pad that the press triggered, wherever the pointer is now.
         void mouseUp (const juce::MouseEvent&) override;
+        // Releases the pads that keys hold: their keys' releases go elsewhere now.
+        void focusLost (FocusChangeType) override;
         void paint (juce::Graphics&) override;
         void resized() override;
         juce::String getTooltip() override;
@@ -66,6 +77,9 @@ public:
         // Any thread: only record the note for the next timer tick.
         void handleNoteOn (juce::MidiKeyboardState*, int midiChannel, int midiNoteNumber, float velocity) override;
         void handleNoteOff (juce::MidiKeyboardState*, int midiChannel, int midiNoteNumber, float velocity) override;
+
+        // Every 16 ms: applies the notes heard and the sequencer's hits, and fades the flashes.
+        void timerCallback() override;
 
         // The computer keys of pads 0 to 11, by their upper-case key codes.
         static constexpr const char* padKeyOrder = "Q2W3ER5T6Y7U";
@@ -75,18 +89,25 @@ public:
         int selectedSound = -1;         // the sound selected for editing, -1 none
 
     private:
-        void timerCallback() override;
         // The sound pad i plays, or -1 when its note-map entry is not a sound.
         int soundOfPad (int i) const;
+        // Releases pad i unless the mouse or a key still holds it.
+        void letGo (int i);
+        // A key no longer holds pad i.
+        void releaseKeyPad (int i);
 
         ThwomperV2AudioProcessor& processor;
         MainPanel& owner;
 
-        // Notes seen by the keyboard-state listener, which may run on the audio
-        // thread: bit i = a note-on of pad i; per pad the last event (0 none,
-        // 1 on, 2 off). The timer applies them.
-        std::atomic<int> listenedNoteOns { 0 };
-        std::array<std::atomic<int>, 12> listenedLastEvent {};
+        // Who holds which pad's note: the pad of the mouse press (-1 none) and
+        // the pads pressed by keys (bit i = pad i).
+        int mousePad = -1;
+        juce::uint32 keyPads = 0;
+
+        // Notes heard by the keyboard-state listener, which may run on the
+        // audio thread: bit i = a note-on of pad i, bit 12 + i = a note-off of
+        // pad i after its last note-on. The timer takes them.
+        std::atomic<juce::uint32> heardNotes { 0 };
 
         JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (DrumPadComponent)
     };

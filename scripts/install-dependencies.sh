@@ -5,7 +5,7 @@ set -eu
 packages="build-essential cmake ninja-build pkg-config ccache
   juce-modules-source
   libasound2-dev libjack-jackd2-dev libcurl4-openssl-dev
-  libfreetype-dev libfontconfig1-dev libx11-dev libxext-dev libxinerama-dev
+  libfreetype-dev libfontconfig1-dev libx11-dev libxext-dev libxinerama-dev libxtst-dev
   libxrandr-dev libxcursor-dev libxcomposite-dev libgl1-mesa-dev
   libflac-dev libvorbis-dev libogg-dev libpng-dev libjpeg-dev zlib1g-dev
   libgtest-dev libbenchmark-dev

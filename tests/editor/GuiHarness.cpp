@@ -1,6 +1,8 @@
 #include "tests/editor/GuiHarness.h"
+#include "tests/editor/ServerKeys.h"
 #include "tests/editor/WindowManagerAtoms.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -62,21 +64,28 @@ bool pumpUntil (const std::function<bool()>& done, int limitMilliseconds)
 //==============================================================================
 namespace
 {
-// The time of the next mouse event of any window: events far enough apart
-// that two clicks never make a double-click.
-juce::int64 nextMouseEventTime()
+// The time of the next mouse event of any window, the given time after the
+// last one and never behind the clock (the framework's own synthetic moves
+// carry the clock's time).
+juce::int64 nextMouseEventTime (int millisecondsLater)
 {
     static auto time = juce::Time::currentTimeMillis();
-    time = std::max (time + 1000, juce::Time::currentTimeMillis());
+    time = std::max (time + millisecondsLater, juce::Time::currentTimeMillis());
     return time;
 }
 
-void sendMouseThroughPeer (juce::ComponentPeer& peer, juce::Point<float> position, juce::ModifierKeys buttons)
+void sendMouseThroughPeer (juce::ComponentPeer& peer, juce::Point<float> position, juce::ModifierKeys buttons, int millisecondsLater)
 {
     juce::ModifierKeys::currentModifiers = juce::ModifierKeys::currentModifiers.withoutMouseButtons().withFlags (buttons.getRawFlags());
     peer.handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, position, juce::ModifierKeys::currentModifiers,
-                           juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation, nextMouseEventTime());
+                           juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
+                           nextMouseEventTime (millisecondsLater));
 }
+
+// A second between presses, so that two clicks never make a double click;
+// a release soon after its press, so that a click is not a long press.
+constexpr int millisecondsBeforePress = 1000;
+constexpr int millisecondsBeforeRelease = 20;
 } // namespace
 
 DesktopWindow::DesktopWindow (juce::Component& c) : content (&c)
@@ -111,32 +120,32 @@ bool DesktopWindow::takeKeyboardFocus()
     }, 5000);
 }
 
-void DesktopWindow::sendMouse (juce::Point<float> position, juce::ModifierKeys buttons)
+void DesktopWindow::sendMouse (juce::Point<float> position, juce::ModifierKeys buttons, int millisecondsLater)
 {
-    sendMouseThroughPeer (peer(), position, buttons);
+    sendMouseThroughPeer (peer(), position, buttons, millisecondsLater);
 }
 
 void DesktopWindow::mouseMove (juce::Point<float> position)
 {
     heldButtons = {};
-    sendMouse (position, {});
+    sendMouse (position, {}, millisecondsBeforePress);
 }
 
 void DesktopWindow::mouseDown (juce::Point<float> position, juce::ModifierKeys buttons)
 {
     heldButtons = buttons;
-    sendMouse (position, buttons);
+    sendMouse (position, buttons, millisecondsBeforePress);
 }
 
 void DesktopWindow::mouseDrag (juce::Point<float> position)
 {
-    sendMouse (position, heldButtons);
+    sendMouse (position, heldButtons, millisecondsBeforePress);
 }
 
 void DesktopWindow::mouseUp (juce::Point<float> position)
 {
     heldButtons = {};
-    sendMouse (position, {});
+    sendMouse (position, {}, millisecondsBeforeRelease);
 }
 
 void DesktopWindow::click (juce::Point<float> position, juce::ModifierKeys buttons)
@@ -156,13 +165,25 @@ bool DesktopWindow::keyStateChanged (bool isKeyDown)
     return peer().handleKeyUpOrDown (isKeyDown);
 }
 
+bool DesktopWindow::holdKey (char key)
+{
+    return takeKeyboardFocus() && sendServerKey (key, true)
+           && pumpUntil ([key] { return juce::KeyPress::isKeyCurrentlyDown (key); }, 5000);
+}
+
+bool DesktopWindow::letGoOfKey (char key)
+{
+    return sendServerKey (key, false) && pumpUntil ([key] { return ! juce::KeyPress::isKeyCurrentlyDown (key); }, 5000);
+}
+
 void clickInWindow (juce::Component& window, juce::Point<float> position)
 {
     auto* peer = window.getPeer();
     jassert (peer != nullptr);
 
-    for (const auto buttons : { juce::ModifierKeys(), juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier), juce::ModifierKeys() })
-        sendMouseThroughPeer (*peer, position, buttons);
+    sendMouseThroughPeer (*peer, position, {}, millisecondsBeforePress);
+    sendMouseThroughPeer (*peer, position, juce::ModifierKeys::leftButtonModifier, millisecondsBeforePress);
+    sendMouseThroughPeer (*peer, position, {}, millisecondsBeforeRelease);
 }
 
 //==============================================================================

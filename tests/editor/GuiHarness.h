@@ -54,11 +54,14 @@ public:
     bool takeKeyboardFocus();
 
     void mouseMove (juce::Point<float> position);
+    // A press a second after the last event: never a double click.
     void mouseDown (juce::Point<float> position, juce::ModifierKeys buttons = juce::ModifierKeys::leftButtonModifier);
-    // Moves with the buttons of the last mouseDown held.
+    // Moves with the buttons of the last mouseDown held, a second later:
+    // a drag is a long press too.
     void mouseDrag (juce::Point<float> position);
+    // A release 20 ms after the last event: right after a press, a click.
     void mouseUp (juce::Point<float> position);
-    // Move, press and release at one position.
+    // Move, press and release at one position: a short click.
     void click (juce::Point<float> position, juce::ModifierKeys buttons = juce::ModifierKeys::leftButtonModifier);
 
     // A key press as the window receives it; returns whether a component used it.
@@ -66,8 +69,17 @@ public:
     // A key going down or up, after which components see keyStateChanged.
     bool keyStateChanged (bool isKeyDown);
 
+    // A key held down or let go on the X server itself, as a keyboard's
+    // would: the window takes the keyboard focus, receives the key press or
+    // its release through the framework's own event handling, and the
+    // framework's record of the keys down follows (juce::KeyPress::isKeyCurrentlyDown).
+    // The key is a Latin-1 character, 'q' or '2'. Returns once the framework
+    // has seen it; false when it never did.
+    bool holdKey (char key);
+    bool letGoOfKey (char key);
+
 private:
-    void sendMouse (juce::Point<float> position, juce::ModifierKeys buttons);
+    void sendMouse (juce::Point<float> position, juce::ModifierKeys buttons, int millisecondsLater);
 
     juce::Component::SafePointer<juce::Component> content;
     juce::ModifierKeys heldButtons;

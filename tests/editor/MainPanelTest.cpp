@@ -252,6 +252,17 @@ TEST_F (KeyRouting, KeysDoWhatTheViewAndArmedModeSay)
     }
 }
 
+TEST_F (KeyRouting, InSongModeAPatternKeyRewritesAChainSlotAndTellsTheHost)
+{
+    panel().sequencerButton.triggerClick();
+    ASSERT_TRUE (gui::pumpUntil ([this] { return panel().viewMode == MainPanel::ViewMode::sequencer; }));
+    reset();
+    processor.songMode = true;
+    ASSERT_TRUE (window->pressKey (typed ('3')));
+    EXPECT_EQ (processor.songChain[0].load(), 2);
+    EXPECT_EQ (stateChanges.announcements, 1);
+}
+
 TEST_F (KeyRouting, APadKeySelectsItsSoundAndItsReleaseSendsTheNoteOff)
 {
     juce::MidiBuffer seen;

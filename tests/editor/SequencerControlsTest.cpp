@@ -62,7 +62,7 @@ TEST (SequencerControls, ATempoTypedIntoTheTextBoxIsStoredWithinItsRange)
 
     for (const auto& [typed, stored] : { std::pair { "300", 240.0f }, std::pair { "90", 90.0f }, std::pair { "12", 40.0f } })
     {
-        sv.tap (1540 + (int) std::strlen (typed), 32);   // the slider's text box
+        sv.click (1540, 32);   // the slider's text box
         ASSERT_TRUE (gui::pumpUntil ([] { return dynamic_cast<juce::TextEditor*> (juce::Component::getCurrentlyFocusedComponent()) != nullptr; }))
             << "the text box opens for typing, its text selected";
 

@@ -27,23 +27,6 @@ void ScaledSequencerView::click (int x, int y, juce::ModifierKeys button)
     window->click (windowPoint (x, y), button);
 }
 
-void ScaledSequencerView::tap (int x, int y)
-{
-    const auto position = windowPoint (x, y);
-    tapTime += 1000;
-    sendTapEvent (position, {});
-    sendTapEvent (position, juce::ModifierKeys::leftButtonModifier);
-    tapTime += 20;
-    sendTapEvent (position, {});
-}
-
-void ScaledSequencerView::sendTapEvent (juce::Point<float> position, juce::ModifierKeys buttons)
-{
-    juce::ModifierKeys::currentModifiers = juce::ModifierKeys::currentModifiers.withoutMouseButtons().withFlags (buttons.getRawFlags());
-    window->peer().handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, position, juce::ModifierKeys::currentModifiers,
-                                     juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation, tapTime);
-}
-
 void ScaledSequencerView::press (int x, int y)
 {
     window->mouseMove (windowPoint (x, y));

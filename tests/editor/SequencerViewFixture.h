@@ -23,18 +23,11 @@ public:
     juce::Rectangle<int> lastPaintArea;
 };
 
-// Starts the framework's GUI. A base of whatever makes a processor: a
-// processor made before it starts timers that never fire.
-struct GuiStarted
-{
-    GuiStarted() { gui::initialise(); }
-};
-
 // A processor and its sequencer view, drawn by the editor's look-and-feel
 // inside a holder that scales it, in a real window: every mouse event goes
 // through the window's peer and the holder's transform, as in the editor.
 // Positions given to it are the view's own pixels.
-class ScaledSequencerView : private GuiStarted
+class ScaledSequencerView : private gui::Initialiser
 {
 public:
     ScaledSequencerView (int width, int height, float scale = 0.75f);
@@ -43,11 +36,6 @@ public:
     juce::Point<float> windowPoint (int x, int y) const;
 
     void click (int x, int y, juce::ModifierKeys button = juce::ModifierKeys::leftButtonModifier);
-    // A left click whose button is held 20 ms, on a clock of its own. The
-    // window's clicks hold the button a second, which the framework takes
-    // for a long press, as it does a drag: a text box then does not open for
-    // typing. Taps on one spot count as a double click; tap different spots.
-    void tap (int x, int y);
     void press (int x, int y);
     void dragTo (int x, int y);
     void release (int x, int y);
@@ -63,9 +51,6 @@ public:
     std::unique_ptr<gui::DesktopWindow> window;
 
 private:
-    void sendTapEvent (juce::Point<float> position, juce::ModifierKeys buttons);
-
     ThwomperLookAndFeel lookAndFeel;
     juce::Component holder;
-    juce::int64 tapTime = juce::Time::currentTimeMillis() + 100000000;
 };

@@ -6,38 +6,141 @@
 
 namespace
 {
-void kitView (ThwomperV2AudioProcessor&, ThwomperV2AudioProcessorEditor&) {}
+using Editor = ThwomperV2AudioProcessorEditor;
 
-void sequencerView (ThwomperV2AudioProcessor&, ThwomperV2AudioProcessorEditor& editor)
+// A click through the window at the centre of one of the editor's components.
+void clickOn (gui::DesktopWindow& window, Editor& editor, juce::Component& component)
 {
-    editor.mainPanel.sequencerButton.triggerClick();
+    window.click (editor.getLocalPoint (&component, component.getLocalBounds().getCentre()).toFloat());
 }
 
-void updateAvailable (ThwomperV2AudioProcessor&, ThwomperV2AudioProcessorEditor& editor)
+// A press on pad i's trigger zone, held.
+void holdPad (gui::DesktopWindow& window, Editor& editor, int i)
+{
+    auto& strip = editor.mainPanel.pads;
+    const auto trigger = MainPanel::DrumPadComponent::zonesOf (strip.pads[(size_t) i]).trigger;
+    const auto position = editor.getLocalPoint (&strip, trigger.getCentre()).toFloat();
+    window.mouseMove (position);
+    window.mouseDown (position);
+}
+
+void kitView (ThwomperV2AudioProcessor&, Editor&, gui::DesktopWindow&) {}
+
+// Pads 1 and 4 muted, pads 2 and 7 soloed, pad 4 both.
+void padsMutedAndSoloed (ThwomperV2AudioProcessor& p, Editor&, gui::DesktopWindow&)
+{
+    for (auto pad : { 1, 4 })
+        p.sounds[(size_t) p.noteMap[(size_t) pad].load()].muted = true;
+
+    for (auto pad : { 2, 4, 7 })
+        p.sounds[(size_t) p.noteMap[(size_t) pad].load()].soloed = true;
+}
+
+// Pads 3 and 8 play sound 3, selected by a click on pad 8's name strip; pad 11 plays no sound.
+void padsSelected (ThwomperV2AudioProcessor& p, Editor& editor, gui::DesktopWindow& window)
+{
+    p.noteMap[8] = 3;
+    p.noteMap[11] = 12;
+    auto& strip = editor.mainPanel.pads;
+    const auto nameStrip = MainPanel::DrumPadComponent::zonesOf (strip.pads[8]).nameStrip;
+    window.click (editor.getLocalPoint (&strip, nameStrip.getCentre()).toFloat());
+}
+
+// Pad 2 held by the mouse, pad 9's note held by the host, a sequencer hit on pad 11 fading.
+void padsFlashing (ThwomperV2AudioProcessor& p, Editor& editor, gui::DesktopWindow& window)
+{
+    holdPad (window, editor, 2);
+    p.keyboardState.noteOn (1, 36 + 9, 1.0f);
+    p.triggeredRows.fetch_or (1 << 11);
+}
+
+void sequencerView (ThwomperV2AudioProcessor&, Editor& editor, gui::DesktopWindow& window)
+{
+    clickOn (window, editor, editor.mainPanel.sequencerButton);
+}
+
+// Every resolution, a groove at varied velocities in the current pattern, a
+// muted and two soloed rows.
+void mixedPattern (ThwomperV2AudioProcessor& p, Editor& editor, gui::DesktopWindow& window)
+{
+    sequencerView (p, editor, window);
+
+    for (int row = 0; row < numSequencerRows; ++row)
+    {
+        editor.mainPanel.sequencerView.setRowResolution (row, row % 6 + 1);
+        const auto n = ThwomperV2AudioProcessor::stepsPerBarForResolution (row % 6);
+
+        for (int step = 0; step < n; ++step)
+            p.setStep (p.currentPattern.load(), row, step, (step * (row + 3)) % 5 < 2,
+                       0.1f + 0.9f * (float) ((step * 7 + row * 3) % 10) / 9.0f);
+    }
+
+    p.rowMuted[2] = true;
+    p.rowSoloed[0] = true;
+    p.rowSoloed[5] = true;
+}
+
+// The mixed pattern with M or S typed to the pad strip, which holds the focus.
+void armedWith (char key, ThwomperV2AudioProcessor& p, Editor& editor, gui::DesktopWindow& window)
+{
+    mixedPattern (p, editor, window);
+    window.takeKeyboardFocus();
+    gui::pumpUntil ([&editor] { return editor.mainPanel.pads.hasKeyboardFocus (false); }, 2000);
+    window.pressKey (juce::KeyPress (key, {}, (juce::juce_wchar) key));
+}
+
+void songAt (ThwomperV2AudioProcessor& p, int position)
+{
+    const int chain[numSongSlots] = { 0, 0, 1, 2, 0, 0, 1, 3, 2, 2, 1, 0, 3, 3, 2, 1 };
+
+    for (int slot = 0; slot < numSongSlots; ++slot)
+        p.songChain[(size_t) slot] = chain[slot];
+
+    p.songMode = true;
+    p.songPosition = position;
+    p.currentPattern = chain[position];
+}
+
+// The transport running at a step (nothing plays the processor here, so the step stays).
+void playingAt (ThwomperV2AudioProcessor& p, int step)
+{
+    p.playing = true;
+    p.currentStep = step;
+}
+
+// The mixed pattern on a skin whose canvas leaves the sequencer view the given size.
+void mixedPatternOnCanvas (int viewWidth, int viewHeight, ThwomperV2AudioProcessor& p, Editor& editor, gui::DesktopWindow& window)
+{
+    editor.mainPanel.soundPanel.skinLayout.setCanvasSize ({ viewWidth + 24, viewHeight + 160 });
+    editor.resized();
+    mixedPattern (p, editor, window);
+}
+
+void updateAvailable (ThwomperV2AudioProcessor&, Editor& editor, gui::DesktopWindow&)
 {
     editor.mainPanel.showUpdateAvailable (true, "1.6.0");
 }
 
-void unsavedChanges (ThwomperV2AudioProcessor& processor, ThwomperV2AudioProcessorEditor& editor)
+void unsavedChanges (ThwomperV2AudioProcessor& processor, Editor& editor, gui::DesktopWindow&)
 {
     processor.presetManager.kitModified = true;
     editor.mainPanel.loadPresetChecked (PresetManager::startupFactoryKit, -1);
 }
 
-void saveAs (ThwomperV2AudioProcessor&, ThwomperV2AudioProcessorEditor& editor)
+void saveAs (ThwomperV2AudioProcessor&, Editor& editor, gui::DesktopWindow& window)
 {
-    editor.mainPanel.saveAsButton.triggerClick();
+    clickOn (window, editor, editor.mainPanel.saveAsButton);
 }
 
-void support (ThwomperV2AudioProcessor&, ThwomperV2AudioProcessorEditor& editor)
+void support (ThwomperV2AudioProcessor&, Editor& editor, gui::DesktopWindow& window)
 {
-    editor.mainPanel.supportButton.triggerClick();
+    clickOn (window, editor, editor.mainPanel.supportButton);
 }
 
 // The preset menu opened down to its first folder of factory kits: Kits > Factory > Default.
-void presetMenu (ThwomperV2AudioProcessor&, ThwomperV2AudioProcessorEditor& editor)
+void presetMenu (ThwomperV2AudioProcessor&, Editor& editor, gui::DesktopWindow& window)
 {
-    editor.mainPanel.presetButton.triggerClick();
+    clickOn (window, editor, editor.mainPanel.presetButton);
 
     for (const auto key : { juce::KeyPress::downKey, juce::KeyPress::rightKey, juce::KeyPress::rightKey, juce::KeyPress::rightKey })
     {
@@ -48,12 +151,12 @@ void presetMenu (ThwomperV2AudioProcessor&, ThwomperV2AudioProcessorEditor& edit
     }
 }
 
-juce::Component* dialogInFront (ThwomperV2AudioProcessorEditor&)
+juce::Component* dialogInFront (Editor&)
 {
     return dialogs::inFront();
 }
 
-juce::Component* windowInFront (ThwomperV2AudioProcessorEditor&)
+juce::Component* windowInFront (Editor&)
 {
     return juce::Component::getCurrentlyModalComponent();
 }
@@ -65,9 +168,26 @@ const std::vector<ScreenState>& screenStates()
         { "kit-1624x1040", 1624, 1040, kitView },
         { "kit-1000x1000", 1000, 1000, kitView },
         { "kit-800x560", 800, 560, kitView },
+        { "pads-muted-soloed", 1624, 1040, padsMutedAndSoloed },
+        { "pads-selected", 1624, 1040, padsSelected },
+        { "pads-flashing", 1624, 1040, padsFlashing },
         { "sequencer-1624x1040", 1624, 1040, sequencerView },
         { "sequencer-1000x1000", 1000, 1000, sequencerView },
         { "sequencer-800x560", 800, 560, sequencerView },
+        { "sequencer-mixed", 1624, 1040, mixedPattern },
+        { "sequencer-mute-armed", 1624, 1040, [] (auto& p, auto& e, auto& w) { armedWith ('m', p, e, w); } },
+        { "sequencer-solo-armed", 1624, 1040, [] (auto& p, auto& e, auto& w) { armedWith ('s', p, e, w); } },
+        { "sequencer-song-mode", 1624, 1040, [] (auto& p, auto& e, auto& w) { songAt (p, 6); mixedPattern (p, e, w); } },
+        { "sequencer-playing", 1624, 1040, [] (auto& p, auto& e, auto& w) { mixedPattern (p, e, w); playingAt (p, 6); } },
+        { "sequencer-playing-song", 1624, 1040,
+          [] (auto& p, auto& e, auto& w)
+          {
+              songAt (p, 13);
+              mixedPattern (p, e, w);
+              playingAt (p, 11);
+          } },
+        { "sequencer-short", 1424, 560, [] (auto& p, auto& e, auto& w) { mixedPatternOnCanvas (1400, 400, p, e, w); } },
+        { "sequencer-narrow", 1024, 720, [] (auto& p, auto& e, auto& w) { mixedPatternOnCanvas (1000, 560, p, e, w); } },
         { "sound-default-1624x1040", 1624, 1040, soundpanelscreens::defaultSound },
         { "sound-sample-1624x1040", 1624, 1040, soundpanelscreens::soundWithSample },
         { "sound-hit-1624x1040", 1624, 1040, soundpanelscreens::soundBeingHit },

@@ -1,18 +1,20 @@
 #pragma once
 
 #include "editor/ThwomperV2AudioProcessorEditor.h"
+#include "tests/editor/GuiHarness.h"
 
 #include <functional>
 #include <vector>
 
 // A named state of the editor that thwomper_screens pictures: the window size
-// and what to do to a fresh editor (and its processor) before the picture.
+// and what to do to a fresh editor (and its processor) in its window before
+// the picture. The message loop runs for a moment between the two.
 struct ScreenState
 {
     const char* name;
     int width;
     int height;
-    std::function<void (ThwomperV2AudioProcessor&, ThwomperV2AudioProcessorEditor&)> prepare;
+    std::function<void (ThwomperV2AudioProcessor&, ThwomperV2AudioProcessorEditor&, gui::DesktopWindow&)> prepare;
     // What to picture, when not the editor (a dialog or a menu is a window of
     // its own); nullptr when it is missing.
     std::function<juce::Component* (ThwomperV2AudioProcessorEditor&)> subject = nullptr;

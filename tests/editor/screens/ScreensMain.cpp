@@ -30,7 +30,7 @@ int main (int argc, char* argv[])
             ThwomperV2AudioProcessorEditor editor (processor);
             editor.setSize (state.width, state.height);
             gui::DesktopWindow window (editor);
-            state.prepare (processor, editor);
+            state.prepare (processor, editor, window);
             gui::pumpMessages (200);
 
             const auto file = folder.getChildFile (juce::String (state.name) + ".png");

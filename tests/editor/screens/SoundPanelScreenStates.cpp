@@ -72,12 +72,12 @@ void sections (ThwomperV2AudioProcessor& processor, ThwomperV2AudioProcessorEdit
 }
 } // namespace
 
-void defaultSound (ThwomperV2AudioProcessor& processor, ThwomperV2AudioProcessorEditor& editor)
+void defaultSound (ThwomperV2AudioProcessor& processor, ThwomperV2AudioProcessorEditor& editor, gui::DesktopWindow&)
 {
     show (processor, editor);
 }
 
-void soundWithSample (ThwomperV2AudioProcessor& processor, ThwomperV2AudioProcessorEditor& editor)
+void soundWithSample (ThwomperV2AudioProcessor& processor, ThwomperV2AudioProcessorEditor& editor, gui::DesktopWindow&)
 {
     show (processor, editor);
     processor.loadSampleFromWav (shownSound, burstWav());
@@ -85,7 +85,7 @@ void soundWithSample (ThwomperV2AudioProcessor& processor, ThwomperV2AudioProces
     editor.mainPanel.soundPanel.timerCallback();
 }
 
-void soundBeingHit (ThwomperV2AudioProcessor& processor, ThwomperV2AudioProcessorEditor& editor)
+void soundBeingHit (ThwomperV2AudioProcessor& processor, ThwomperV2AudioProcessorEditor& editor, gui::DesktopWindow&)
 {
     show (processor, editor);
     set (processor, "oscDecay", 1.5f);
@@ -95,12 +95,12 @@ void soundBeingHit (ThwomperV2AudioProcessor& processor, ThwomperV2AudioProcesso
     editor.mainPanel.soundPanel.timerCallback();
 }
 
-void sectionsOn (ThwomperV2AudioProcessor& processor, ThwomperV2AudioProcessorEditor& editor)
+void sectionsOn (ThwomperV2AudioProcessor& processor, ThwomperV2AudioProcessorEditor& editor, gui::DesktopWindow&)
 {
     sections (processor, editor, true);
 }
 
-void sectionsOff (ThwomperV2AudioProcessor& processor, ThwomperV2AudioProcessorEditor& editor)
+void sectionsOff (ThwomperV2AudioProcessor& processor, ThwomperV2AudioProcessorEditor& editor, gui::DesktopWindow&)
 {
     sections (processor, editor, false);
 }
