@@ -10,7 +10,8 @@
 // processor prepared at 48 kHz: rebinding every control to another sound,
 // one refresh of the displays (with and without the dispersion preview, half
 // a second of the resonator, being recomputed), one timer tick while nothing
-// plays and while the bound sound plays, and painting the whole panel.
+// plays and while the bound sound plays, one full layout pass from the
+// built-in skin, and painting the whole panel.
 namespace
 {
 struct PanelOnAProcessor
@@ -111,6 +112,17 @@ void soundPanelTimerTick (benchmark::State& state)
     }
 }
 
+void soundPanelLayout (benchmark::State& state)
+{
+    if (! hasDisplay (state))
+        return;
+
+    PanelOnAProcessor p;
+
+    for (auto _ : state)
+        p.panel.resized();
+}
+
 void soundPanelPaint (benchmark::State& state)
 {
     if (! hasDisplay (state))
@@ -128,4 +140,5 @@ void soundPanelPaint (benchmark::State& state)
 BENCHMARK (soundPanelSetSound)->Unit (benchmark::kMillisecond);
 BENCHMARK (soundPanelRefreshDisplays)->ArgName ("newPreview")->Arg (0)->Arg (1)->Unit (benchmark::kMicrosecond);
 BENCHMARK (soundPanelTimerTick)->ArgName ("playing")->Arg (0)->Arg (1)->Unit (benchmark::kMicrosecond);
+BENCHMARK (soundPanelLayout)->Unit (benchmark::kMicrosecond);
 BENCHMARK (soundPanelPaint)->Unit (benchmark::kMillisecond);

@@ -17,7 +17,8 @@ constexpr int gridMinimumWidth = 160, gridMinimumHeight = 80;
 constexpr SkinLayout::Size fallbackMinimum { 120, 72 };
 
 // The colour selector of a palette swatch. Its changes reach the panel only
-// while the panel exists: a host may close the editor while it is open.
+// while the panel exists: a host may close the editor while it is open (the
+// call-out, a child of the panel, then stops being modal and goes by itself).
 class PaletteColourSelector : public juce::ColourSelector, private juce::ChangeListener
 {
 public:
@@ -151,12 +152,10 @@ bool SoundControlsComponent::pressPaletteSwatch (juce::Point<int> position)
             continue;
 
         editingPaletteEntry = swatch.group;
-        closeColourSelector();
 
         auto selector = std::make_unique<PaletteColourSelector> (*this);
         selector->setSize (300, 360);
         selector->setCurrentColour (getSectionColour (swatch.group), juce::dontSendNotification);
-        colourSelector = selector.get();
         juce::CallOutBox::launchAsynchronously (std::move (selector), swatch.bounds, this);
         return true;
     }
@@ -384,20 +383,6 @@ void SoundControlsComponent::changeListenerCallback (juce::ChangeBroadcaster* so
     skinLayout.palette[editingPaletteEntry] = selector->getCurrentColour().withAlpha (1.0f);
     skinLayout.save();
     repaint();
-}
-
-void SoundControlsComponent::closeColourSelector()
-{
-    if (colourSelector == nullptr)
-        return;
-
-    if (auto* callOut = colourSelector->findParentComponentOfClass<juce::CallOutBox>())
-    {
-        callOut->exitModalState (0);
-        callOut->setVisible (false);
-    }
-
-    colourSelector = nullptr;
 }
 
 //==============================================================================

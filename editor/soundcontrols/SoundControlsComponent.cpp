@@ -111,7 +111,6 @@ SoundControlsComponent::SoundControlsComponent (ThwomperV2AudioProcessor& p) : p
 SoundControlsComponent::~SoundControlsComponent()
 {
     renameDialog.reset();
-    closeColourSelector();
     stopTimer();
     setLookAndFeel (nullptr);
 }

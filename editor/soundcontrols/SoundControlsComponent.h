@@ -184,9 +184,6 @@ public:
     juce::String dragControlSection;
     std::vector<PaletteSwatch> paletteSwatches;
     juce::String editingPaletteEntry;
-    // The open colour selector, if any; closed with the panel.
-    juce::Component::SafePointer<juce::Component> colourSelector;
-
     void mouseDown (const juce::MouseEvent&) override;
     void mouseDrag (const juce::MouseEvent&) override;
     void mouseUp (const juce::MouseEvent&) override;
@@ -287,8 +284,6 @@ private:
     // stage's on the grid, a sub-section's as the offset from its natural place).
     void writeSectionSize (const juce::String& name, juce::Rectangle<int> rect);
     void writeSectionPosition (const juce::String& name, juce::Rectangle<int> rect);
-    // Takes the open colour selector's call-out off the screen.
-    void closeColourSelector();
 
     ResponseCalculator responses;
     // The dispersion sliders the preview is computed from, in its order.

@@ -44,6 +44,12 @@ void SoundControlsComponent::resized()
 
     const auto control = [this] (const char* key) { return controlForKey (key); };
     const auto knob = [&] (const char* key, int x, int y) { control (key)->setBounds (x, y, knobWidth, knobHeight); };
+    // Knobs on one row: each key with its distance from the row's left end.
+    const auto knobRow = [&] (int left, int y, std::initializer_list<std::pair<const char*, int>> row)
+    {
+        for (const auto& [key, x] : row)
+            knob (key, left + x, y);
+    };
     // A stage's natural place and size go into the registry before the skin moves it.
     const auto stage = [this] (const juce::String& name, juce::Point<int> position, SkinLayout::Size size)
     {
@@ -91,14 +97,11 @@ void SoundControlsComponent::resized()
     {
         const int sx = synthesis.getX(), sy = synthesis.getY(), k = sy + secondRow;
 
-        knob ("source-mix", sx, sy + 22);
+        knobRow (sx, sy + 22, { { "source-mix", 0 }, { "osc-decay", 148 }, { "osc-shape", 212 }, { "osc-fm", 374 } });
         waveformBox->setBounds (sx + 84, sy, 58, 20);
         loadButton->setBounds (sx + 84, sy + 22, 58, 20);
         waveformDisplay->setBounds (sx + 92, sy + 45, 54, 40);
-        knob ("osc-decay", sx + 148, sy + 22);
-        knob ("osc-shape", sx + 212, sy + 22);
         oscEnvelopeDisplay->setBounds (sx + 276, sy + 32, displayWidth, displayHeight);
-        knob ("osc-fm", sx + 374, sy + 22);
 
         waveformDropArea = {};
 
@@ -119,20 +122,12 @@ void SoundControlsComponent::resized()
 
         pitchEnvelopeDisplay->setBounds (sx + 842, sy + 32, displayWidth, displayHeight);
 
-        knob ("noise-attack", sx, k + 22);
-        knob ("noise-decay", sx + 64, k + 22);
-        knob ("noise-shape", sx + 128, k + 22);
+        knobRow (sx, k + 22, { { "noise-attack", 0 }, { "noise-decay", 64 }, { "noise-shape", 128 }, { "noise-colour", 290 },
+                               { "noise-filter-envelope", 354 }, { "noise-stereo", 418 }, { "clapper-length", 502 }, { "clapper-strength", 566 } });
         noiseEnvelopeDisplay->setBounds (sx + 192, k + 32, displayWidth, displayHeight);
-        knob ("noise-colour", sx + 290, k + 22);
-        knob ("noise-filter-envelope", sx + 354, k + 22);
-        knob ("noise-stereo", sx + 418, k + 22);
-        knob ("clapper-length", sx + 502, k + 22);
-        knob ("clapper-strength", sx + 566, k + 22);
 
-        knob ("filter-type", sx + 640, sy + 40);
-        knob ("filter-resonance", sx + 704, sy + 40);
+        knobRow (sx, sy + 40, { { "filter-type", 640 }, { "filter-resonance", 704 }, { "filter-cutoff", 924 } });
         filterDisplay->setBounds (sx + 768, sy + 50, juce::jmax (displayWidth, 150), displayHeight);
-        knob ("filter-cutoff", sx + 924, sy + 40);
 
         // Never shown, but kept where they would be.
         int cymbal = 0;
@@ -221,13 +216,9 @@ void SoundControlsComponent::resized()
     {
         const int fx = finish.getX(), fy = finish.getY(), fw = finish.getWidth(), fh = finish.getHeight();
 
-        knob ("finish-drive", fx, fy + 22);
-        knob ("eq-frequency", fx + 84, fy + 22);
-        knob ("eq-gain", fx + 148, fy + 22);
+        knobRow (fx, fy + 22, { { "finish-drive", 0 }, { "eq-frequency", 84 }, { "eq-gain", 148 }, { "eq-q", 310 }, { "output-volume", 394 },
+                                { "output-pan", 458 } });
         eqDisplay->setBounds (fx + 212, fy + 32, displayWidth, displayHeight);
-        knob ("eq-q", fx + 310, fy + 22);
-        knob ("output-volume", fx + 394, fy + 22);
-        knob ("output-pan", fx + 458, fy + 22);
         chokeSelector->setBounds (fx + 522, fy + 34, 50, 56);
         outputSelector->setBounds (fx + 578, fy + 34, 40, 56);
 

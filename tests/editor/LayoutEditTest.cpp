@@ -3,7 +3,7 @@
 // kept alike, the palette, what the skin file then holds, and a colour
 // selector that outlives the panel. Meant to run under the sanitizers too.
 
-#include "tests/editor/SoundPanelFixture.h"
+#include "tests/editor/WindowedPanelFixture.h"
 
 #include <juce_gui_extra/juce_gui_extra.h>
 
@@ -12,15 +12,12 @@ namespace
 using Rect = juce::Rectangle<int>;
 using Point = juce::Point<int>;
 
-class LayoutEdit : public soundpanel::PanelTest
+class LayoutEdit : public soundpanel::WindowedPanelTest
 {
 protected:
     void SetUp() override
     {
-        // Each test starts from the built-in skin: the tests of a program share one home folder.
-        SkinLayout::getSkinFile().deleteFile();
-        PanelTest::SetUp();
-        show();
+        WindowedPanelTest::SetUp();
         panel->setLayoutEditMode (true);
         // Painting places the palette's swatches.
         gui::snapshot (*panel);
@@ -50,6 +47,16 @@ protected:
     {
         const auto entry = sectionsOnDisk().getProperty (name, {});
         return { (int) entry.getProperty ("width", -9999), (int) entry.getProperty ("height", -9999) };
+    }
+
+    // The colour selector in the call-out open on the panel, or nullptr.
+    juce::ColourSelector* openColourSelector() const
+    {
+        for (auto* callOut : gui::childrenOfType<juce::CallOutBox> (*panel))
+            if (auto selectors = gui::childrenOfType<juce::ColourSelector> (*callOut); ! selectors.empty())
+                return selectors.front();
+
+        return nullptr;
     }
 
     // Whether a press there reaches the panel: on the panel itself or on a registered control.
@@ -232,14 +239,21 @@ TEST_F (LayoutEdit, TheSwatchesOpenAColourSelectorWhosePickRecoloursTheGroup)
     const auto oldColour = panel->getSectionColour ("dispersion");
     window->click (std::get<2> (swatches[2]).getCentre().toFloat());
     EXPECT_EQ (panel->editingPaletteEntry, "dispersion");
-    auto* selector = dynamic_cast<juce::ColourSelector*> (panel->colourSelector.getComponent());
+    auto* selector = openColourSelector();
     ASSERT_NE (selector, nullptr);
     EXPECT_EQ (selector->getCurrentColour(), oldColour);
     EXPECT_EQ (selector->getLocalBounds().getBottomRight(), Point (300, 360));
 
+    // The dispersion stage's tag, left of its text.
+    const auto tagPoint = panel->layoutRects["dispersion"].getPosition() + Point (10, -3);
+    const auto tagBefore = gui::snapshot (*panel).getPixelAt (tagPoint.x, tagPoint.y);
+
     const juce::Colour picked (0xff203040);
     selector->setCurrentColour (picked);
     ASSERT_TRUE (gui::pumpUntil ([&] { return panel->getSectionColour ("dispersion") == picked; }));
+    const auto tagAfter = gui::snapshot (*panel).getPixelAt (tagPoint.x, tagPoint.y);
+    EXPECT_NE (tagAfter, tagBefore) << "frames and tags take the colour at once";
+    EXPECT_LT (tagAfter.getBrightness(), tagBefore.getBrightness());
     const auto palette = juce::JSON::parse (SkinLayout::getSkinFile().loadFileAsString()).getProperty ("palette", {});
     EXPECT_EQ ((juce::int64) palette.getProperty ("dispersion", 0), (juce::int64) 0xff203040);
 
@@ -274,12 +288,13 @@ TEST_F (LayoutEdit, LeavingTheModeWritesEveryStageAndSubSection)
 TEST_F (LayoutEdit, ClosingTheEditorWithTheColourSelectorOpenThenPickingDoesNothing)
 {
     window->click (panel->paletteSwatches[4].bounds.getCentre().toFloat());
-    juce::Component::SafePointer<juce::ColourSelector> selector (dynamic_cast<juce::ColourSelector*> (panel->colourSelector.getComponent()));
+    juce::Component::SafePointer<juce::ColourSelector> selector (openColourSelector());
     ASSERT_NE (selector, nullptr);
     const auto before = SkinLayout::getSkinFile().loadFileAsString();
 
     window.reset();
     panel.reset();
+    EXPECT_EQ (juce::Component::getCurrentlyModalComponent(), nullptr) << "the call-out went with the panel";
 
     // The selector goes a moment later; a pick before then finds no panel.
     if (selector != nullptr)

@@ -1,21 +1,13 @@
 // The layout registry: which section each control belongs to, the skin keys
 // of the controls, and offsets stored under older keys.
 
-#include "tests/editor/SoundPanelFixture.h"
+#include "tests/editor/WindowedPanelFixture.h"
 
 namespace
 {
-class LayoutRegistry : public soundpanel::PanelTest
+class LayoutRegistry : public soundpanel::WindowedPanelTest
 {
 protected:
-    void SetUp() override
-    {
-        // Each test starts from the built-in skin: the tests of a program share one home folder.
-        SkinLayout::getSkinFile().deleteFile();
-        PanelTest::SetUp();
-        show();
-    }
-
     void layOut (const juce::String& sections)
     {
         panel->skinLayout = SkinLayout::fromText (R"({"version":4,"sections":{)" + sections + "}}");

@@ -2,7 +2,7 @@
 // skin, the built-in skin's final geometry, and what holds at any size.
 
 #include "editor/soundcontrols/LayoutClamp.h"
-#include "tests/editor/SoundPanelFixture.h"
+#include "tests/editor/WindowedPanelFixture.h"
 
 namespace
 {
@@ -16,17 +16,9 @@ juce::String skinWith (const juce::String& sections)
     return R"({"version":4,"sections":{)" + sections + "}}";
 }
 
-class SoundPanelLayout : public soundpanel::PanelTest
+class SoundPanelLayout : public soundpanel::WindowedPanelTest
 {
 protected:
-    void SetUp() override
-    {
-        // Each test starts from the built-in skin: the tests of a program share one home folder.
-        SkinLayout::getSkinFile().deleteFile();
-        PanelTest::SetUp();
-        show();
-    }
-
     // Lays the panel out in its window with the skin read from text (the
     // built-in skin when empty), at the given size.
     void layOut (const juce::String& skinText, int width = soundpanel::panelWidth, int height = soundpanel::panelHeight)

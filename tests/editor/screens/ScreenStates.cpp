@@ -1,4 +1,5 @@
 #include "tests/editor/screens/ScreenStates.h"
+#include "tests/editor/screens/LayoutScreenStates.h"
 #include "tests/editor/screens/SoundActionScreenStates.h"
 #include "tests/editor/screens/SoundPanelScreenStates.h"
 #include "tests/editor/GuiHarness.h"
@@ -193,6 +194,10 @@ const std::vector<ScreenState>& screenStates()
         { "sound-hit-1624x1040", 1624, 1040, soundpanelscreens::soundBeingHit },
         { "sound-sections-on-1624x1040", 1624, 1040, soundpanelscreens::sectionsOn },
         { "sound-sections-off-1624x1040", 1624, 1040, soundpanelscreens::sectionsOff },
+        { "sound-layout-edit-1624x1040", 1624, 1040, [] (auto& p, auto& e, auto&) { layoutscreens::layoutEditMode (p, e); } },
+        { "sound-natural-layout-1624x1040", 1624, 1040, [] (auto& p, auto& e, auto&) { layoutscreens::naturalLayout (p, e); } },
+        { "sound-narrow-panel-900x600", 1624, 1040, [] (auto& p, auto& e, auto&) { layoutscreens::narrowPanel (p, e); },
+          layoutscreens::soundPanel },
         { "dialog-rename-sound", 1624, 1040, soundactionscreens::renameDialog, dialogInFront },
         { "update-button-1624x1040", 1624, 1040, updateAvailable },
         { "update-button-800x560", 800, 560, updateAvailable },
