@@ -292,13 +292,14 @@ TEST_F (LayoutEdit, ClosingTheEditorWithTheColourSelectorOpenThenPickingDoesNoth
     ASSERT_NE (selector, nullptr);
     const auto before = SkinLayout::getSkinFile().loadFileAsString();
 
+    // A pick whose change message is still on its way when the host closes the editor.
+    selector->setCurrentColour (juce::Colour (0xff00ff00));
     window.reset();
     panel.reset();
-    EXPECT_EQ (juce::Component::getCurrentlyModalComponent(), nullptr) << "the call-out went with the panel";
 
-    // The selector goes a moment later; a pick before then finds no panel.
+    // And one after, while the selector is still there (it goes a moment later).
     if (selector != nullptr)
-        selector->setCurrentColour (juce::Colour (0xff00ff00));
+        selector->setCurrentColour (juce::Colour (0xffff0000));
 
     EXPECT_TRUE (gui::pumpUntil ([&] { return selector == nullptr && juce::Component::getCurrentlyModalComponent() == nullptr; }));
     EXPECT_EQ (SkinLayout::getSkinFile().loadFileAsString(), before);

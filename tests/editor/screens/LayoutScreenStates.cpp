@@ -12,19 +12,19 @@ void useEmptySkin (ThwomperV2AudioProcessorEditor& editor)
 }
 } // namespace
 
-void layoutEditMode (ThwomperV2AudioProcessor&, ThwomperV2AudioProcessorEditor& editor)
+void layoutEditMode (ThwomperV2AudioProcessor&, ThwomperV2AudioProcessorEditor& editor, gui::DesktopWindow&)
 {
     editor.mainPanel.selectSound (0);
     editor.mainPanel.layoutButton.triggerClick();
 }
 
-void naturalLayout (ThwomperV2AudioProcessor&, ThwomperV2AudioProcessorEditor& editor)
+void naturalLayout (ThwomperV2AudioProcessor&, ThwomperV2AudioProcessorEditor& editor, gui::DesktopWindow&)
 {
     editor.mainPanel.selectSound (0);
     useEmptySkin (editor);
 }
 
-void narrowPanel (ThwomperV2AudioProcessor&, ThwomperV2AudioProcessorEditor& editor)
+void narrowPanel (ThwomperV2AudioProcessor&, ThwomperV2AudioProcessorEditor& editor, gui::DesktopWindow&)
 {
     editor.mainPanel.selectSound (0);
     editor.mainPanel.soundPanel.setSize (900, 600);
