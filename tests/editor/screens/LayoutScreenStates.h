@@ -11,6 +11,7 @@ namespace layoutscreens
 void layoutEditMode (ThwomperV2AudioProcessor&, ThwomperV2AudioProcessorEditor&, gui::DesktopWindow&);
 void naturalLayout (ThwomperV2AudioProcessor&, ThwomperV2AudioProcessorEditor&, gui::DesktopWindow&);
 void narrowPanel (ThwomperV2AudioProcessor&, ThwomperV2AudioProcessorEditor&, gui::DesktopWindow&);
-// The sound panel itself (for the narrow panel, which the editor would scale).
+// The sound panel itself, at its own pixels (the editor sizes its window to
+// the canvas in the layout-edit mode, and scales a narrow panel).
 juce::Component* soundPanel (ThwomperV2AudioProcessorEditor&);
 } // namespace layoutscreens

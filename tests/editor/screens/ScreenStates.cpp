@@ -194,7 +194,7 @@ const std::vector<ScreenState>& screenStates()
         { "sound-hit-1624x1040", 1624, 1040, soundpanelscreens::soundBeingHit },
         { "sound-sections-on-1624x1040", 1624, 1040, soundpanelscreens::sectionsOn },
         { "sound-sections-off-1624x1040", 1624, 1040, soundpanelscreens::sectionsOff },
-        { "sound-layout-edit-1624x1040", 1624, 1040, layoutscreens::layoutEditMode },
+        { "sound-layout-edit-1600x880", 1624, 1040, layoutscreens::layoutEditMode, layoutscreens::soundPanel },
         { "sound-natural-layout-1624x1040", 1624, 1040, layoutscreens::naturalLayout },
         { "sound-narrow-panel-900x600", 1624, 1040, layoutscreens::narrowPanel, layoutscreens::soundPanel },
         { "dialog-rename-sound", 1624, 1040, soundactionscreens::renameDialog, dialogInFront },

@@ -26,6 +26,8 @@ int main (int argc, char* argv[])
 
         for (const auto& state : screenStates())
         {
+            // From the built-in skin: a state that changes the canvas writes the skin file.
+            SkinLayout::getSkinFile().deleteFile();
             ThwomperV2AudioProcessor processor;
             ThwomperV2AudioProcessorEditor editor (processor);
             editor.setSize (state.width, state.height);
