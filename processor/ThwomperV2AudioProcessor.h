@@ -114,7 +114,8 @@ public:
 
     // Imports an audio file into a sound and keeps it in the state as 16-bit
     // WAV bytes. An unreadable file or an index outside 0..11 changes nothing.
-    void loadSampleFile (int soundIndex, const juce::File& file);
+    // Returns whether the sound took the file.
+    bool loadSampleFile (int soundIndex, const juce::File& file);
 
     // The preset manager's callbacks. An empty block clears the sound's sample.
     void loadSampleFromWav (int soundIndex, const juce::MemoryBlock& wav);

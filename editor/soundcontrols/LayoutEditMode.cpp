@@ -133,7 +133,10 @@ void SoundControlsComponent::mouseDown (const juce::MouseEvent& e)
 {
     // Outside the mode the rename click of the title strip is the panel's only press.
     if (! layoutEditing)
+    {
+        handleRenameStripPress (e);
         return;
+    }
 
     const auto position = e.getEventRelativeTo (this).getPosition();
 

@@ -100,6 +100,8 @@ SoundControlsComponent::SoundControlsComponent (ThwomperV2AudioProcessor& p) : p
 
     updateSectionVisibility();
 
+    connectSoundActions();
+
     // Its paint covers every pixel: what lies behind is never painted for it.
     setOpaque (true);
     startTimer (timerIntervalMs);
@@ -108,6 +110,7 @@ SoundControlsComponent::SoundControlsComponent (ThwomperV2AudioProcessor& p) : p
 
 SoundControlsComponent::~SoundControlsComponent()
 {
+    renameDialog.reset();
     stopTimer();
     setLookAndFeel (nullptr);
 }

@@ -34,7 +34,7 @@
 // its own look-and-feel, the section colours and the layout-edit mode.
 // Message thread only; it reads the audio side only through atomics and the
 // copies the sounds publish for displays.
-class SoundControlsComponent : public juce::Component, private juce::Timer
+class SoundControlsComponent : public juce::Component, public juce::FileDragAndDropTarget, private juce::Timer
 {
 public:
     using PowerSwitchButton = ::PowerSwitchButton;
@@ -92,6 +92,37 @@ public:
 
     void paint (juce::Graphics&) override;
     void resized() override;
+
+    // Sound actions: copy, paste and evolve from the header buttons, renaming
+    // from the title strip, samples from the "Load" chooser or dropped files
+    // (SoundPanelActions.cpp). Each does nothing while no sound is bound.
+    static constexpr float evolveAmount = 0.03f;
+    // A press in the left half of the title strip opens the rename dialog
+    // (outside the layout-edit mode; mouseDown asks first); returns whether it did.
+    bool handleRenameStripPress (const juce::MouseEvent&);
+    // The rename dialog's answer: 1 renames the sound bound now to its text.
+    void finishRename (int result);
+    // The "Load" chooser's answer: an existing file is imported.
+    void loadChosenSample (const juce::FileChooser&);
+    // Audio files (".wav", ".aif", ".aiff", ".mp3") dropped on the oscillator area.
+    bool isInterestedInFileDrag (const juce::StringArray& files) override;
+    void fileDragEnter (const juce::StringArray& files, int x, int y) override;
+    void fileDragMove (const juce::StringArray& files, int x, int y) override;
+    void fileDragExit (const juce::StringArray& files) override;
+    void filesDropped (const juce::StringArray& files, int x, int y) override;
+    // Whether a drag of audio files over waveformDropArea is shown.
+    bool dropHighlight = false;
+    // The open rename dialog; the panel closes it when it goes.
+    std::unique_ptr<juce::AlertWindow> renameDialog;
+    void connectSoundActions();
+    void copyCurrentSound();
+    void pasteIntoCurrentSound();
+    void evolveCurrentSound();
+    void chooseSampleFile();
+    // Imports a file into a sound; only a file the sound took switches its
+    // oscillator to the sample.
+    void importSample (int soundIndex, const juce::File& file);
+    void setDropHighlight (bool on);
 
     ThwomperV2AudioProcessor& processor;
     // Before every child: children may use it until they are gone.
@@ -218,9 +249,6 @@ public:
     // nothing for a rectangle narrower or lower than a pixel.
     void paintSectionPanel (juce::Graphics&, const juce::String& title) const;
     void paintSubAreaPanel (juce::Graphics&, const juce::String& title) const;
-    // While set, paint highlights the drop area (files that the panel takes
-    // are dragged over it).
-    bool dropHighlight = false;
     // What paints the same until the layout, the colours, the sound's name
     // or the size change: all but the drop highlight and the dispersion display.
     CachedPicture panelPicture { true };

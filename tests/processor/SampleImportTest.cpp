@@ -194,14 +194,14 @@ TEST (SampleImport, NothingChangesForABadIndexOrAFileThatIsNotAudio)
     text.replaceWithText ("these are not samples");
 
     ThwomperV2AudioProcessor processor;
-    processor.loadSampleFile (1, audio);
+    EXPECT_TRUE (processor.loadSampleFile (1, audio));
     const auto before = observe (processor);
 
-    processor.loadSampleFile (12, audio);
-    processor.loadSampleFile (-1, audio);
-    processor.loadSampleFile (1, text);
-    processor.loadSampleFile (1, scratch.folder.getChildFile ("missing.wav"));
-    processor.loadSampleFile (1, scratch.folder);
+    EXPECT_FALSE (processor.loadSampleFile (12, audio));
+    EXPECT_FALSE (processor.loadSampleFile (-1, audio));
+    EXPECT_FALSE (processor.loadSampleFile (1, text));
+    EXPECT_FALSE (processor.loadSampleFile (1, scratch.folder.getChildFile ("missing.wav")));
+    EXPECT_FALSE (processor.loadSampleFile (1, scratch.folder));
 
     EXPECT_TRUE (observe (processor) == before);
 }

@@ -1,5 +1,6 @@
 #include "tests/editor/screens/ScreenStates.h"
 #include "tests/editor/screens/LayoutScreenStates.h"
+#include "tests/editor/screens/SoundActionScreenStates.h"
 #include "tests/editor/screens/SoundPanelScreenStates.h"
 #include "tests/editor/GuiHarness.h"
 #include "tests/editor/OpenDialogs.h"
@@ -206,6 +207,7 @@ const std::vector<ScreenState>& screenStates()
         { "sound-drop-highlight-1218x780", 1218, 780, soundpanelscreens::dropHighlight },
         { "sound-layout-edit-1218x780", 1218, 780, layoutscreens::layoutEditMode },
         { "sound-natural-layout-1218x780", 1218, 780, layoutscreens::naturalLayout },
+        { "dialog-rename-sound", 1624, 1040, soundactionscreens::renameDialog, dialogInFront },
         { "update-button-1624x1040", 1624, 1040, updateAvailable },
         { "update-button-800x560", 800, 560, updateAvailable },
         { "dialog-unsaved-changes", 1624, 1040, unsavedChanges, dialogInFront },

@@ -1,0 +1,193 @@
+// What the panel does to the sound it edits: copy, paste and evolve from the
+// header buttons, renaming from the title strip, and loading a sample through
+// the "Load" chooser or by dropping files on the oscillator area. The work is
+// the preset manager's and the processor's; every edit of the kit is announced
+// to the host, which otherwise would not offer to save it.
+
+#include "editor/soundcontrols/SoundControlsComponent.h"
+
+namespace
+{
+constexpr int renameAccepted = 1;
+constexpr int sampleWaveform = 5;
+// The rows of the title strip, where the sound's name is painted.
+constexpr float titleStripHeight = 32.0f;
+
+const char* const chooserPatterns = "*.wav;*.aif;*.aiff";
+
+// The first path, in the order given, of a file that a drop may import.
+juce::String firstDroppableAudioFile (const juce::StringArray& files)
+{
+    for (const auto& path : files)
+        for (const auto* extension : { ".wav", ".aif", ".aiff", ".mp3" })
+            if (path.endsWithIgnoreCase (extension))
+                return path;
+
+    return {};
+}
+} // namespace
+
+void SoundControlsComponent::connectSoundActions()
+{
+    copyButton.onClick = [this] { copyCurrentSound(); };
+    pasteButton.onClick = [this] { pasteIntoCurrentSound(); };
+    evolveButton.onClick = [this] { evolveCurrentSound(); };
+    loadButton->onClick = [this] { chooseSampleFile(); };
+}
+
+//==============================================================================
+void SoundControlsComponent::copyCurrentSound()
+{
+    updateWaveformDisplay();
+
+    if (currentSound < 0)
+        return;
+
+    processor.presetManager.copySound (currentSound);
+    pasteButton.setEnabled (! processor.presetManager.clipboardValues.empty());
+}
+
+// The controls follow the pasted values through their attachments.
+void SoundControlsComponent::pasteIntoCurrentSound()
+{
+    if (currentSound < 0)
+        return;
+
+    processor.presetManager.pasteSound (currentSound);
+    processor.announceStateChange();
+}
+
+void SoundControlsComponent::evolveCurrentSound()
+{
+    if (currentSound < 0)
+        return;
+
+    processor.presetManager.evolveSound (currentSound, evolveAmount);
+    refreshDisplays();
+    processor.announceStateChange();
+}
+
+//==============================================================================
+bool SoundControlsComponent::handleRenameStripPress (const juce::MouseEvent& e)
+{
+    // The panel also hears its controls' presses, in their coordinates.
+    const auto position = e.getEventRelativeTo (this).position;
+
+    if (layoutEditing || currentSound < 0 || renameDialog != nullptr || position.y >= titleStripHeight
+        || position.x >= (float) (getWidth() / 2))
+        return false;
+
+    renameDialog = std::make_unique<juce::AlertWindow> ("Rename Sound", "Enter new name:", juce::MessageBoxIconType::NoIcon, this);
+    renameDialog->addTextEditor ("name", processor.getSoundName (currentSound), {});
+    renameDialog->addButton ("OK", renameAccepted, juce::KeyPress (juce::KeyPress::returnKey));
+    renameDialog->addButton ("Cancel", 0, juce::KeyPress (juce::KeyPress::escapeKey));
+
+    // A dialog closed with the panel still answers, later: then it finds no panel.
+    renameDialog->enterModalState (true, juce::ModalCallbackFunction::create ([safe = SafePointer<SoundControlsComponent> (this)] (int result)
+    {
+        if (safe != nullptr)
+            safe->finishRename (result);
+    }), false);
+
+    return true;
+}
+
+void SoundControlsComponent::finishRename (int result)
+{
+    if (renameDialog == nullptr)
+        return;
+
+    // An empty text is a name too: the title and the pads show the sound's number for it.
+    if (result == renameAccepted && currentSound >= 0)
+    {
+        processor.renameSound (currentSound, renameDialog->getTextEditorContents ("name"));
+        processor.announceStateChange();
+        repaint();
+
+        // The pads show the names.
+        if (auto* editor = findParentComponentOfClass<juce::AudioProcessorEditor>())
+            editor->repaint();
+    }
+
+    renameDialog.reset();
+}
+
+//==============================================================================
+void SoundControlsComponent::chooseSampleFile()
+{
+    if (currentSound < 0)
+        return;
+
+    const auto home = juce::File::getSpecialLocation (juce::File::userHomeDirectory);
+    auto chooser = std::make_shared<juce::FileChooser> ("Select Sample", home.isDirectory() ? home : juce::File(), chooserPatterns, true);
+
+    // The completion holds the chooser until it has answered, and the panel
+    // only while it exists.
+    chooser->launchAsync (juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectFiles,
+                          [chooser, safe = SafePointer<SoundControlsComponent> (this)] (const juce::FileChooser& answered)
+    {
+        if (safe != nullptr)
+            safe->loadChosenSample (answered);
+    });
+}
+
+void SoundControlsComponent::loadChosenSample (const juce::FileChooser& chooser)
+{
+    const auto file = chooser.getResult();
+
+    if (currentSound >= 0 && file.existsAsFile())
+        importSample (currentSound, file);
+}
+
+void SoundControlsComponent::importSample (int soundIndex, const juce::File& file)
+{
+    // A file the sound did not take (undecodable, or past the processor's
+    // limits) leaves the sound as it was, its waveform choice included.
+    if (! processor.loadSampleFile (soundIndex, file))
+        return;
+
+    if (auto* waveform = processor.parameters.getParameter (soundParameterId (soundIndex, "oscWaveform")))
+        waveform->setValueNotifyingHost (waveform->convertTo0to1 ((float) sampleWaveform));
+
+    processor.announceStateChange();
+}
+
+//==============================================================================
+bool SoundControlsComponent::isInterestedInFileDrag (const juce::StringArray& files)
+{
+    return firstDroppableAudioFile (files).isNotEmpty();
+}
+
+void SoundControlsComponent::fileDragEnter (const juce::StringArray& files, int x, int y)
+{
+    fileDragMove (files, x, y);
+}
+
+void SoundControlsComponent::fileDragMove (const juce::StringArray&, int x, int y)
+{
+    setDropHighlight (waveformDropArea.contains (x, y));
+}
+
+void SoundControlsComponent::fileDragExit (const juce::StringArray&)
+{
+    setDropHighlight (false);
+}
+
+void SoundControlsComponent::filesDropped (const juce::StringArray& files, int x, int y)
+{
+    if (currentSound >= 0 && waveformDropArea.contains (x, y))
+        if (const auto path = firstDroppableAudioFile (files); path.isNotEmpty())
+            importSample (currentSound, juce::File (path));
+
+    setDropHighlight (false);
+}
+
+// Only the highlight and its outline change.
+void SoundControlsComponent::setDropHighlight (bool on)
+{
+    if (on == dropHighlight)
+        return;
+
+    dropHighlight = on;
+    repaint (waveformDropArea.expanded (2));
+}

@@ -1,0 +1,184 @@
+// Samples loaded into the bound sound: files dragged over and dropped on the
+// panel's window through its peer, as the window system delivers them, and
+// files chosen in the "Load" chooser by clicking through its dialog. Only a
+// file the sound took switches its oscillator to "Sample".
+
+#include "tests/editor/SampleFiles.h"
+#include "tests/editor/SoundActionsFixture.h"
+#include "tests/processor/StateTestSupport.h"
+
+#include <vector>
+
+namespace
+{
+using soundactions::panelWidth;
+using soundpanel::centreOf;
+using statetest::heldSample;
+
+constexpr float triangle = 1.0f, sample = 5.0f;
+
+class SampleLoad : public soundactions::ActionsTest
+{
+protected:
+    void SetUp() override
+    {
+        ActionsTest::SetUp();
+        files = std::make_unique<samplefiles::Folder> (scratch.folder);
+        // The layout places the drop area; painting may move it.
+        gui::snapshot (*panel);
+        ASSERT_FALSE (panel->waveformDropArea.isEmpty());
+    }
+
+    // Binds the sound with a waveform of its own and no sample.
+    void bind (int sound)
+    {
+        set (sound, "oscWaveform", triangle);
+        panel->setSound (sound);
+    }
+
+    juce::ComponentPeer::DragInfo drag (const std::vector<juce::String>& names, juce::Point<int> position) const
+    {
+        juce::StringArray paths;
+
+        for (const auto& name : names)
+            paths.add (scratch.folder.getChildFile (name).getFullPathName());
+
+        return { paths, {}, position };
+    }
+
+    statetest::ScratchFolder scratch;
+    std::unique_ptr<samplefiles::Folder> files;
+};
+
+struct Drop
+{
+    const char* what;
+    std::vector<juce::String> files;
+    bool inside;
+    // The file the sound takes (its channels and frames), or nullptr.
+    const char* imported;
+};
+
+TEST_F (SampleLoad, ADropOnTheOscillatorAreaImportsTheFirstAudioFile)
+{
+    using samplefiles::Folder;
+
+    const Drop drops[] = {
+        { "16-bit mono", { Folder::mono16 }, true, Folder::mono16 },
+        { "24-bit stereo at 48 kHz", { Folder::stereo24 }, true, Folder::stereo24 },
+        { "upper-case WAV beside a text file", { Folder::text, Folder::upperCase }, true, Folder::upperCase },
+        { "the same outside the area", { Folder::text, Folder::upperCase }, false, nullptr },
+        { "two WAVs", { Folder::second, Folder::mono16 }, true, Folder::second },
+        { "a WAV claiming a 4 GB data chunk", { Folder::huge }, true, nullptr },
+        { "an empty WAV", { Folder::empty }, true, nullptr },
+        { "an MP3", { Folder::mp3 }, true, Folder::mp3 },
+        { "a text file alone", { Folder::text }, true, nullptr },
+    };
+
+    // The area's left and top edges belong to it, its right and bottom ones do not.
+    const auto area = panel->waveformDropArea;
+    const auto inside = area.getPosition(), outside = area.getBottomRight();
+    auto& peer = window->peer();
+    int sound = 0;
+
+    for (const auto& drop : drops)
+    {
+        SCOPED_TRACE (drop.what);
+        bind (sound);
+        const auto heldBefore = heldSample (processor->sounds[(size_t) sound]);
+        const int announcedBefore = stateChanges.announcements;
+        const auto info = drag (drop.files, drop.inside ? inside : outside);
+        const bool audio = juce::String (drop.what) != "a text file alone";
+
+        peer.handleDragMove (drag (drop.files, outside));
+        EXPECT_FALSE (panel->dropHighlight);
+        peer.handleDragMove (info);
+        EXPECT_EQ (panel->dropHighlight, drop.inside && audio);
+
+        peer.handleDragDrop (info);
+        gui::pumpUntil ([this] { return ! panel->dropHighlight; }, 2000);
+        gui::pumpMessages (20);
+        EXPECT_FALSE (panel->dropHighlight);
+
+        const auto held = heldSample (processor->sounds[(size_t) sound]);
+
+        if (drop.imported != nullptr)
+        {
+            EXPECT_TRUE (files->isHeld (drop.imported, held)) << held.channels << " channels, " << held.frames << " frames";
+            EXPECT_EQ (value (sound, "oscWaveform"), sample);
+            EXPECT_EQ (stateChanges.announcements - announcedBefore, 1);
+        }
+        else
+        {
+            EXPECT_EQ (held.frames, heldBefore.frames);
+            EXPECT_EQ (value (sound, "oscWaveform"), triangle) << "the waveform stays when nothing was taken";
+            EXPECT_EQ (stateChanges.announcements, announcedBefore);
+        }
+
+        ++sound;
+    }
+}
+
+TEST_F (SampleLoad, TheHighlightFollowsTheDragAndGoesWithIt)
+{
+    auto& peer = window->peer();
+    const auto area = panel->waveformDropArea;
+    const std::vector<juce::String> wav { samplefiles::Folder::mono16 };
+
+    peer.handleDragMove (drag (wav, area.getCentre()));
+    EXPECT_TRUE (panel->dropHighlight);
+    peer.handleDragMove (drag (wav, { area.getRight(), area.getCentreY() }));
+    EXPECT_FALSE (panel->dropHighlight);
+    peer.handleDragMove (drag (wav, { area.getRight() - 1, area.getCentreY() }));
+    EXPECT_TRUE (panel->dropHighlight);
+    peer.handleDragExit (drag (wav, { panelWidth - 1, 1 }));
+    EXPECT_FALSE (panel->dropHighlight);
+    EXPECT_EQ (heldSample (processor->sounds[0]).frames, -1);
+}
+
+//==============================================================================
+// The framework's own chooser dialog (no native one is installed where the
+// tests run), answered by typing a path and clicking its buttons.
+struct Choice
+{
+    const char* what;
+    const char* typed;
+    const char* button;
+    bool imported;
+};
+
+TEST_F (SampleLoad, TheLoadChoosersAnswerImportsAnAudioFile)
+{
+    if (juce::FileChooser::isPlatformDialogAvailable())
+        GTEST_SKIP() << "a native file chooser is installed; this test answers the framework's own";
+
+    using samplefiles::Folder;
+
+    const Choice choices[] = {
+        { "a 16-bit WAV", Folder::mono16, "Open", true },
+        { "a file that is no audio", Folder::notAudio, "Open", false },
+        { "cancelled", Folder::stereo24, "Cancel", false },
+    };
+
+    int sound = 0;
+
+    for (const auto& choice : choices)
+    {
+        SCOPED_TRACE (choice.what);
+        bind (sound);
+        const int announcedBefore = stateChanges.announcements;
+
+        window->click (centreOf (*panel->loadButton));
+        auto* chooser = samplefiles::chooserInFront();
+        ASSERT_NE (chooser, nullptr);
+        EXPECT_EQ (chooser->getName(), "Select Sample");
+        ASSERT_TRUE (samplefiles::answerChooser (*chooser, scratch.folder.getChildFile (choice.typed), choice.button));
+
+        const auto held = heldSample (processor->sounds[(size_t) sound]);
+        EXPECT_EQ (files->isHeld (choice.typed, held), choice.imported);
+        EXPECT_EQ (value (sound, "oscWaveform"), choice.imported ? sample : triangle);
+        EXPECT_EQ (stateChanges.announcements - announcedBefore, choice.imported ? 1 : 0);
+        ++sound;
+    }
+}
+} // namespace
