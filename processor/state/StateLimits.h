@@ -14,6 +14,11 @@ constexpr int maxStateXmlDepth = 32;
 // take gigabytes.
 constexpr int maxStateXmlElements = 65536;
 
+// Our trees use a few dozen tag and attribute names. Every distinct name is
+// added to the framework's global, sorted string pool, which grows by moving
+// its entries, so the cost of new names grows with the square of their number.
+constexpr int maxStateXmlNames = 1024;
+
 // The framework's base-64 decoding trusts the byte count written before the
 // text. Total bytes that the "base64:" attributes of one tree may decode to;
 // an imported sample that would take a state past it is refused, so that

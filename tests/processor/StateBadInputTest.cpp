@@ -1,6 +1,7 @@
 // State blocks that are malformed, forged or hostile: no crash, no allocation
 // that the block's bytes do not justify, and nothing changes.
 
+#include "HostileTexts.h"
 #include "StateTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -148,6 +149,7 @@ TEST (StateBadInput, RejectedBlocksChangeNothing)
         { "unterminated tag", [] (auto valid, auto&) { return withBodyText (valid, "<Extra a=\"1\""); } },
         { "quoted markup hiding depth", [] (auto valid, auto&) {
               return withBodyText (valid, juce::String::repeatedString ("<a b=\"/>\">", 100000)); } },
+        { "the block that hung the framework's parser", [] (auto, auto&) { return hostile::hangingStateBlock(); } },
     };
 
     for (const auto& c : cases)
@@ -161,6 +163,20 @@ TEST (StateBadInput, RejectedBlocksChangeNothing)
 
         restore (processor, bad);
         EXPECT_TRUE (observe (processor) == before);
+    }
+}
+
+// Each family of hostile texts, grown to a megabyte, is restored or refused
+// well within the bound.
+TEST (StateBadInput, HostileTextsAreRestoredInTimeThatGrowsWithTheirLength)
+{
+    ThwomperV2AudioProcessor processor;
+
+    for (const auto& family : hostile::families())
+    {
+        SCOPED_TRACE (family.name);
+        const auto block = hostile::stateBlock (hostile::document (family, hostile::testBytes));
+        EXPECT_LT (hostile::cpuSecondsOf ([&] { restore (processor, block); }), hostile::testSeconds);
     }
 }
 
