@@ -2,8 +2,9 @@
 
 #include <cstdint>
 
-// Bounds on what a state block, a preset file or an audio file may make us
-// allocate. Anything beyond them is treated as unreadable and changes nothing.
+// Bounds on what a state block, a preset file, an audio file or the skin file
+// may make us allocate. Anything beyond them is treated as unreadable and
+// changes nothing.
 
 // Our trees nest four levels deep; XML nested far deeper than that can only be
 // an attempt to exhaust the stack of the recursive parser.
@@ -18,6 +19,11 @@ constexpr int maxStateXmlElements = 65536;
 // added to the framework's global, sorted string pool, which grows by moving
 // its entries, so the cost of new names grows with the square of their number.
 constexpr int maxStateXmlNames = 1024;
+
+// The same two bounds for JSON (the skin file): its values nest three deep; a
+// skin names a section for each control it moves.
+constexpr int maxUntrustedJsonDepth = 32;
+constexpr int maxUntrustedJsonNames = 4096;
 
 // The framework's base-64 decoding trusts the byte count written before the
 // text. Total bytes that the "base64:" attributes of one tree may decode to;
