@@ -1,10 +1,13 @@
 #include "processor/state/UntrustedJson.h"
 #include "processor/state/StateLimits.h"
 
+#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <map>
+#include <limits>
 #include <new>
+#include <system_error>
 #include <string>
 #include <string_view>
 
@@ -302,17 +305,24 @@ private:
                 throw Refused();
         }
 
-        const std::string token (start, (size_t) (p - start));
+        const std::string_view token (start, (size_t) (p - start));
 
         if (whole && token.size() <= 18)
         {
-            const auto magnitude = (juce::int64) std::stoll (token);
+            juce::int64 magnitude = 0;
+            std::from_chars (token.data(), token.data() + token.size(), magnitude);
             const auto value = negative ? -magnitude : magnitude;
             return magnitude < ((juce::int64) 1 << 31) ? juce::var ((int) value) : juce::var (value);
         }
 
-        auto digits = juce::CharPointer_UTF8 (token.c_str());
-        const auto value = juce::CharacterFunctions::readDoubleValue (digits);
+        // Not the framework's readDoubleValue: its exponent overflows an int
+        // on a long run of digits. Out of range means infinite or zero.
+        double value = 0.0;
+
+        if (std::from_chars (token.data(), token.data() + token.size(), value).ec == std::errc::result_out_of_range)
+            value = token.find ("e-") != std::string_view::npos || token.find ("E-") != std::string_view::npos
+                        ? 0.0 : std::numeric_limits<double>::infinity();
+
         return negative ? -value : value;
     }
 };

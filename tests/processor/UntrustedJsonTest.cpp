@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <string>
 
 namespace
@@ -144,6 +145,19 @@ TEST (UntrustedJson, EscapedSurrogatePairsAreOneCharacter)
 
     EXPECT_EQ (read["name"].toString(), drum);
     EXPECT_TRUE (juce::CharPointer_UTF8::isValidString (read["name"].toString().toRawUTF8(), (int) read["name"].toString().getNumBytesAsUTF8()));
+}
+
+// The framework's reader overflows an int on a long exponent (found by
+// fuzzing the skin file).
+TEST (UntrustedJson, NumbersBeyondRangeAreInfiniteOrZero)
+{
+    const auto read = parseUntrustedJson ("[1e7777777777, -1e999, 1e-7777777777, 123456789012345678901234567890]");
+
+    EXPECT_EQ ((double) read[0], std::numeric_limits<double>::infinity());
+    EXPECT_EQ ((double) read[1], -std::numeric_limits<double>::infinity());
+    EXPECT_EQ ((double) read[2], 0.0);
+    EXPECT_TRUE (read[3].isDouble());
+    EXPECT_DOUBLE_EQ ((double) read[3], 1.2345678901234568e29);
 }
 
 TEST (UntrustedJson, MalformedOrHostileTextsAreRefused)
