@@ -53,8 +53,9 @@ bool isUncompressedPcm (const juce::AudioFormatReader& reader)
         || reader.getFormatName() == juce::AiffAudioFormat().getFormatName();
 }
 
-// Whether the reader describes audio within the bounds, and, for PCM, whether
-// the source holds all the frames it claims; nothing is read or allocated.
+// Whether the reader describes audio within the bounds, and whether the source
+// can hold all the frames it claims (for compressed audio, at the best
+// compression any encoder reaches); nothing is read or allocated.
 bool isWithinBounds (const juce::AudioFormatReader& reader, juce::int64 sourceBytes)
 {
     const auto channels = static_cast<juce::int64> (reader.numChannels);
@@ -66,7 +67,7 @@ bool isWithinBounds (const juce::AudioFormatReader& reader, juce::int64 sourceBy
         return false;
 
     if (! isUncompressedPcm (reader))
-        return true;
+        return frames <= sourceBytes * maxFramesPerCompressedByte;
 
     const auto bytesPerFrame = std::max<juce::int64> (1, (channels * reader.bitsPerSample + 7) / 8);
     return frames * bytesPerFrame <= sourceBytes;

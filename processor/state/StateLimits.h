@@ -36,3 +36,10 @@ constexpr int maxSampleChannels = 8;
 constexpr double minSampleRate = 8000.0;
 constexpr double maxSampleRate = 384000.0;
 constexpr std::int64_t maxSampleFrames = std::int64_t { 1 } << 24;
+
+// A compressed file's header may claim any length, and the framework's readers
+// give silence for whatever its data lacks: a few hundred bytes of FLAC could
+// make us decode 2^24 frames of eight channels. No encoder gets more frames
+// out of a byte than this (FLAC's 65,535-frame blocks of one constant value
+// take about 12 bytes; Vorbis about one byte per 4,096 frames of silence).
+constexpr std::int64_t maxFramesPerCompressedByte = 8192;

@@ -2,6 +2,7 @@
 // keeps, and what a restored state plays.
 
 #include "StateTestSupport.h"
+#include "processor/state/StateLimits.h"
 #include "tests/engine/RenderHarness.h"
 #include "tests/support/SignalPeak.h"
 
@@ -110,6 +111,42 @@ TEST (SampleImport, FilesLoadIntoTheSoundAndTheStateKeeps16BitWav)
     }
 
     EXPECT_EQ (storedSamples (*stateXmlOf (processor)).size(), (size_t) soundIndex);
+}
+
+// A compressed file may claim no more frames than its bytes can hold at the
+// best compression an encoder reaches; real files, even of long silence, hold
+// far fewer.
+TEST (SampleImport, CompressedFilesLoad)
+{
+    ScratchFolder scratch;
+    ThwomperV2AudioProcessor processor;
+    juce::FlacAudioFormat flac;
+    juce::OggVorbisAudioFormat ogg;
+    juce::AudioBuffer<float> silence (1, 441000);
+    silence.clear();
+    const struct
+    {
+        const char* name;
+        juce::AudioFormat& format;
+        juce::AudioBuffer<float> audio;
+    } cases[] = {
+        { "tone.flac", flac, testTone (2, 3000, 44100.0) },
+        { "silence.flac", flac, silence },
+        { "tone.ogg", ogg, testTone (2, 3000, 44100.0) },
+        { "silence.ogg", ogg, silence },
+    };
+
+    for (int i = 0; i < (int) std::size (cases); ++i)
+    {
+        SCOPED_TRACE (cases[i].name);
+        const auto file = writeAudioFile (scratch.folder.getChildFile (cases[i].name), cases[i].format, cases[i].audio, 44100.0, 16);
+        ASSERT_GT (file.getSize() * maxFramesPerCompressedByte, 20 * (juce::int64) cases[i].audio.getNumSamples());
+
+        processor.loadSampleFile (i, file);
+
+        EXPECT_EQ (heldSample (processor.sounds[(size_t) i]).channels, cases[i].audio.getNumChannels());
+        EXPECT_EQ (heldSample (processor.sounds[(size_t) i]).frames, cases[i].audio.getNumSamples());
+    }
 }
 
 TEST (SampleImport, Mp3FilesLoad)

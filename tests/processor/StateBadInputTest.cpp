@@ -225,6 +225,32 @@ TEST (StateBadInput, NonFiniteParameterValuesTakeTheDefault)
     }
 }
 
+// A FLAC file of a short tone whose header claims 2^24 - 1 frames: the reader
+// would give that many, silence after the tone.
+juce::MemoryBlock flacClaimingAllFrames (const juce::File& folder)
+{
+    juce::FlacAudioFormat flac;
+    juce::MemoryBlock bytes;
+    writeAudioFile (folder.getChildFile ("tone.flac"), flac, testTone (1, 400, 44100.0), 44100.0, 16).loadFileAsData (bytes);
+
+    // The 36-bit frame count of the stream info block starts 4 bits into its 14th byte.
+    auto* info = static_cast<juce::uint8*> (bytes.getData()) + 8;
+    info[13] &= 0xf0;
+    info[14] = 0x00;
+    info[15] = info[16] = info[17] = 0xff;
+    return bytes;
+}
+
+// A file found by fuzzing: an MP3 frame whose intensity-stereo bands make the
+// framework's decoder write past its buffer (within the decoder object); the
+// decoding then fails and nothing is imported.
+juce::MemoryBlock mp3OverrunningItsBuffer()
+{
+    juce::MemoryBlock bytes;
+    juce::File (THWOMPER_FUZZ_FINDINGS).getChildFile ("mp3-intensity-stereo-overrun.mp3").loadFileAsData (bytes);
+    return bytes;
+}
+
 TEST (StateBadInput, ForgedFilesImportNothing)
 {
     ScratchFolder scratch;
@@ -235,7 +261,10 @@ TEST (StateBadInput, ForgedFilesImportNothing)
         { "channels.wav", withLittleEndian (toneWav(), fmt + 10, 65535, 2) },
         { "chunk.wav", withChunkBeforeData ("cue ", 0xfffffff0u) },
         { "empty.wav", {} },
+        { "claims.flac", flacClaimingAllFrames (scratch.folder) },
+        { "overrun.mp3", mp3OverrunningItsBuffer() },
     };
+    ASSERT_GT (files[5].second.getSize(), 1000u);
 
     ThwomperV2AudioProcessor processor;
     giveItAState (processor);
