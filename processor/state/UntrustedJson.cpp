@@ -123,14 +123,9 @@ private:
                 throw Refused();
 
             object->setProperty (identifierOf (name), readValue (depth));
-            skipSpace();
-            const auto separator = next();
 
-            if (separator == '}')
+            if (closesAfterItem ('}'))
                 return object.get();
-
-            if (separator != ',')
-                throw Refused();
         }
     }
 
@@ -152,15 +147,23 @@ private:
             }
 
             items.add (readValue (depth));
-            skipSpace();
-            const auto separator = next();
 
-            if (separator == ']')
+            if (closesAfterItem (']'))
                 return items;
-
-            if (separator != ',')
-                throw Refused();
         }
+    }
+
+    // After an item of an object or an array: true at its closing character,
+    // false at a comma; anything else is refused.
+    bool closesAfterItem (char closing)
+    {
+        skipSpace();
+        const auto separator = next();
+
+        if (separator != closing && separator != ',')
+            throw Refused();
+
+        return separator == closing;
     }
 
     // Each distinct name becomes an identifier once: the framework's global
