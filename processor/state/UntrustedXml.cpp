@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <new>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -305,17 +306,27 @@ private:
         return true;
     }
 
-    bool readAttributeValue (juce::String& value)
+    // The value's text with its references replaced; a value without any (as
+    // a sample's base 64 is) is not copied.
+    std::optional<std::string_view> readAttributeValue()
     {
         const char quote = *p++;
-        decoded.clear();
+        const auto* start = p;
+
+        while (p < end && *p != quote && *p != '&')
+            ++p;
+
+        if (p < end && *p == quote)
+            return std::string_view (start, (size_t) (p++ - start));
+
+        decoded.assign (start, (size_t) (p - start));
 
         while (p < end && *p != quote)
         {
             if (*p == '&')
             {
                 if (! readReference())
-                    return false;
+                    return {};
 
                 continue;
             }
@@ -329,11 +340,13 @@ private:
         }
 
         if (p == end)
-            return fail();
+        {
+            fail();
+            return {};
+        }
 
         ++p;
-        value = juce::String::fromUTF8 (decoded.data(), (int) decoded.size());
-        return true;
+        return std::string_view (decoded);
     }
 
     bool readAttributes (juce::XmlElement& element)
@@ -362,15 +375,15 @@ private:
             if (! at ("\"") && ! at ("'"))
                 return fail();
 
-            juce::String value;
+            const auto value = readAttributeValue();
 
-            if (! readAttributeValue (value))
+            if (! value.has_value())
                 return false;
 
-            if (name.substr (0, 7) == "base64:" && ! base64CountIsSound (decoded, sampleBytes))
+            if (name.substr (0, 7) == "base64:" && ! base64CountIsSound (*value, sampleBytes))
                 return fail();
 
-            element.setAttribute (known->identifier, value);
+            element.setAttribute (known->identifier, juce::String::fromUTF8 (value->data(), (int) value->size()));
         }
     }
 
