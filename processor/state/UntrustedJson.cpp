@@ -1,4 +1,5 @@
 #include "processor/state/UntrustedJson.h"
+#include "processor/state/FrameworkNumberText.h"
 #include "processor/state/StateLimits.h"
 
 #include <charconv>
@@ -225,6 +226,9 @@ private:
         for (;;)
         {
             const char c = next();
+
+            if (c == quote && overflowsFrameworkNumberReading (text))
+                throw Refused();
 
             if (c == quote)
                 return juce::String::fromUTF8 (text.data(), (int) text.size());

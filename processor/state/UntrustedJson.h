@@ -9,6 +9,8 @@
 // same types, single-quoted strings and trailing commas allowed), or a void
 // value when the text is empty, is not valid UTF-8 or not JSON, nests deeper
 // than maxUntrustedJsonDepth, holds more than maxUntrustedJsonNames distinct
-// property names, or escapes a character that is not one (a lone surrogate, a
-// zero). What follows the document's value is not read.
+// property names, escapes a character that is not one (a lone surrogate, a
+// zero), or holds a string that the framework's number readers cannot read
+// (overflowsFrameworkNumberReading). What follows the document's value is not
+// read.
 juce::var parseUntrustedJson (const juce::String& text);

@@ -1,4 +1,5 @@
 #include "processor/state/UntrustedXml.h"
+#include "processor/state/FrameworkNumberText.h"
 #include "processor/state/StateLimits.h"
 
 #include <algorithm>
@@ -380,7 +381,8 @@ private:
             if (! value.has_value())
                 return false;
 
-            if (name.substr (0, 7) == "base64:" && ! base64CountIsSound (*value, sampleBytes))
+            if (overflowsFrameworkNumberReading (*value)
+                || (name.substr (0, 7) == "base64:" && ! base64CountIsSound (*value, sampleBytes)))
                 return fail();
 
             element.setAttribute (known->identifier, juce::String::fromUTF8 (value->data(), (int) value->size()));

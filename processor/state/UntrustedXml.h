@@ -13,11 +13,13 @@
 // framework's text functions misread broken sequences) or not well-formed,
 // declares a document type or entities (they could expand without limit),
 // uses an unknown entity, nests deeper than maxStateXmlDepth, holds more than
-// maxStateXmlElements elements or more than maxStateXmlNames distinct names, or
-// has a "base64:" attribute whose byte count is not a plain number, does not
-// match the length of its text, or takes the attributes together beyond
-// maxSampleBytesInState (the framework allocates whatever count it is given).
-// Character data is checked and left out: value trees cannot hold it.
+// maxStateXmlElements elements or more than maxStateXmlNames distinct names,
+// has an attribute value that the framework's number readers cannot read
+// (overflowsFrameworkNumberReading), or has a "base64:" attribute whose byte
+// count is not a plain number, does not match the length of its text, or
+// takes the attributes together beyond maxSampleBytesInState (the framework
+// allocates whatever count it is given). Character data is checked and left
+// out: value trees cannot hold it.
 std::unique_ptr<juce::XmlElement> parseUntrustedXml (const juce::String& text);
 
 // The same for UTF-8 bytes, checked before they become a string. The text

@@ -150,6 +150,10 @@ TEST (StateBadInput, RejectedBlocksChangeNothing)
         { "quoted markup hiding depth", [] (auto valid, auto&) {
               return withBodyText (valid, juce::String::repeatedString ("<a b=\"/>\">", 100000)); } },
         { "the block that hung the framework's parser", [] (auto, auto&) { return hostile::hangingStateBlock(); } },
+        { "an exponent that overflows the framework's number reader", [] (auto valid, auto&) {
+              return withBodyText (valid, "<PARAM id=\"s01_oscPitch\" value=\"6661e9996600000004457\"/>"); } },
+        { "an integer whose negation overflows the framework's reader", [] (auto valid, auto&) {
+              return withBodyText (valid, "<Extra index=\"-2147483648\"/>"); } },
     };
 
     for (const auto& c : cases)

@@ -192,6 +192,8 @@ TEST (UntrustedJson, MalformedOrHostileTextsAreRefused)
         "[\"\\ud800\\u0041\"]",
         "[\"\\ud800x\"]",
         "[\"\xc3\"]",
+        "[\"1e1234567890\"]",
+        "{\"x\": \"-2147483648\"}",
         nestedArrays (maxUntrustedJsonDepth + 1),
         hostile::repeated ("{\"a\":", 5 * (size_t) (maxUntrustedJsonDepth + 1)) + "1" + hostile::repeated ("}", (size_t) maxUntrustedJsonDepth + 1),
         distinctNames (maxUntrustedJsonNames + 1),

@@ -65,6 +65,7 @@ TEST (UntrustedXml, WellFormedDocumentsReadAsTheFrameworkReadsThem)
         "<r-1 _a=\"1\" b.c=\"2\" d:e=\"3\" f-g=\"4\" h9=\"5\"><n :x=\"6\"/></r-1>",
         "<r base64:data=\"4.AAAAAA\" base64:text=\"no dot here\" base64:empty=\"0.\"/>",
         "<r a=\"&#9;&#10;&#13;&#1;\"/>",
+        "<r a=\"1e999999999\" b=\"-2147483647\" c=\"-9223372036854775807\" d=\"e000000000012345\" e=\"x1e1234567890\"/>",
     };
 
     for (const auto* text : texts)
@@ -153,6 +154,13 @@ TEST (UntrustedXml, MalformedOrHostileDocumentsAreRefused)
         nesting (maxStateXmlDepth + 1),
         elements (maxStateXmlElements + 1),
         names (maxStateXmlNames + 1),
+        "<r a=\"1e1234567890\"/>",
+        "<r a=\" -.5E-0001234567890\"/>",
+        "<r a=\"e1234567890\"/>",
+        "<r a=\"-2147483648\"/>",
+        "<r a=\"-6442450944\"/>",
+        "<r a=\"\xc2\xa0-9223372036854775808\"/>",
+        "<r a=\"&#45;2147483648\"/>",
         "<r a=\"\xc3\"/>",
         std::string ("<r a=\"\0\"/>", 9),
     };
