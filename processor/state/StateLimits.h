@@ -39,7 +39,9 @@ constexpr std::int64_t maxSampleFrames = std::int64_t { 1 } << 24;
 
 // A compressed file's header may claim any length, and the framework's readers
 // give silence for whatever its data lacks: a few hundred bytes of FLAC could
-// make us decode 2^24 frames of eight channels. No encoder gets more frames
-// out of a byte than this (FLAC's 65,535-frame blocks of one constant value
-// take about 12 bytes; Vorbis about one byte per 4,096 frames of silence).
-constexpr std::int64_t maxFramesPerCompressedByte = 8192;
+// make us decode 2^24 frames of eight channels. A compressed file may claim at
+// most this many samples (frames times channels) per byte: FLAC at its default
+// block size gives about 350 a byte for one channel of digital silence and
+// 1,000 for eight, Vorbis fewer; only silence in blocks four times as long
+// comes near it.
+constexpr std::int64_t maxSamplesPerCompressedByte = 2048;
