@@ -49,14 +49,26 @@ endfunction()
 # parameter state (juce_audio_processors). Those modules get the fuzzing
 # build's coverage and sanitizers, so that the fuzzer sees and checks what
 # happens inside them; the others (windows, devices, DSP) stay as they are.
+# Comparisons are traced (so that the fuzzer learns the bytes a reader looks
+# for) only in the modules that read bytes, juce_core and juce_audio_formats;
+# the rest keep edge coverage, which costs less on every one of the thousand
+# parameters a state restore sets. The modules are built with -O2, not -O1,
+# since each run goes through them many times.
 # The framework's audio code shifts negative samples left (the FLAC reader does
 # it on every file), which C++20 defines and C++17 leaves undefined: that one
 # check is left out for the framework. Array-bound reports from the framework
 # may be suppressed one by one (tests/processor/fuzz/ubsan.supp names each and
 # why). Call after the shared-code target exists.
 function(thwomper_instrument_framework_for_fuzzing)
-    set(modules juce_core juce_data_structures juce_audio_basics juce_audio_formats juce_audio_processors)
-    list(TRANSFORM modules REPLACE "^(.+)$" "${JUCE_MODULES_DIR}/\\1/\\1.cpp" OUTPUT_VARIABLE sources)
-    set_source_files_properties(${sources} TARGET_DIRECTORY ThwomperV2
-        PROPERTIES COMPILE_OPTIONS "${sanitizer_flags};-fno-sanitize=shift-base;-fsanitize-recover=array-bounds;-O1")
+    set(options ${sanitizer_flags} -fno-sanitize=shift-base -fsanitize-recover=array-bounds -O2)
+
+    foreach(module juce_core juce_audio_formats)
+        set_source_files_properties("${JUCE_MODULES_DIR}/${module}/${module}.cpp" TARGET_DIRECTORY ThwomperV2
+            PROPERTIES COMPILE_OPTIONS "${options}")
+    endforeach()
+
+    foreach(module juce_data_structures juce_audio_basics juce_audio_processors)
+        set_source_files_properties("${JUCE_MODULES_DIR}/${module}/${module}.cpp" TARGET_DIRECTORY ThwomperV2
+            PROPERTIES COMPILE_OPTIONS "${options};-fno-sanitize-coverage=trace-cmp")
+    endforeach()
 endfunction()

@@ -2,6 +2,7 @@
 // kit or as a sound preset into sound 3 (what the file holds decides which).
 
 #include "processor/ThwomperV2AudioProcessor.h"
+#include "tests/support/FuzzInputFile.h"
 
 #include <cstdint>
 #include <unistd.h>
@@ -19,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t siz
         return kits.getChildFile (name + ".xml");
     }();
 
-    file.replaceWithData (data, size);
+    overwriteFuzzInputFile (file, data, size);
     processor.presetManager.loadPreset ("Kits/" + name, 3);
     return 0;
 }

@@ -3,6 +3,7 @@
 // MP3); the rest is the file. Each import replaces the sound's sample.
 
 #include "processor/ThwomperV2AudioProcessor.h"
+#include "tests/support/FuzzInputFile.h"
 
 #include <cstdint>
 #include <unistd.h>
@@ -19,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t siz
     // In the home folder of the run, named by the process, so that jobs
     // fuzzing side by side never share the file.
     const auto file = juce::File::getSpecialLocation (juce::File::userHomeDirectory).getChildFile (name + extensions[data[0] % 5]);
-    file.replaceWithData (data + 1, size - 1);
+    overwriteFuzzInputFile (file, data + 1, size - 1);
     processor.loadSampleFile (0, file);
     return 0;
 }
