@@ -87,6 +87,18 @@ bool base64CountIsSound (std::string_view value, std::int64_t& total)
     return true;
 }
 
+// Pure ASCII, as nearly every state is (its base 64 above all), is found valid
+// by a loop the compiler vectorises; anything else is checked by the framework.
+bool isValidUtf8 (const char* text, int length)
+{
+    unsigned char bits = 0;
+
+    for (int i = 0; i < length; ++i)
+        bits |= (unsigned char) text[i];
+
+    return bits < 0x80 || juce::CharPointer_UTF8::isValidString (text, length);
+}
+
 // One pass over the text that builds the element tree as it goes, so the time
 // it takes grows with the text's length alone (the framework's own parser can
 // loop for ever on a processing instruction followed by text, read past the end
@@ -313,9 +325,10 @@ private:
     {
         const char quote = *p++;
         const auto* start = p;
-
-        while (p < end && *p != quote && *p != '&')
-            ++p;
+        const auto* closingQuote = static_cast<const char*> (std::memchr (p, quote, (size_t) (end - p)));
+        const auto* stop = closingQuote != nullptr ? closingQuote : end;
+        const auto* ampersand = static_cast<const char*> (std::memchr (p, '&', (size_t) (stop - p)));
+        p = ampersand != nullptr ? ampersand : stop;
 
         if (p < end && *p == quote)
             return std::string_view (start, (size_t) (p++ - start));
@@ -459,7 +472,10 @@ private:
 
 std::unique_ptr<juce::XmlElement> parseUntrustedXml (const juce::String& text)
 {
-    return parseUntrustedXml (text.toRawUTF8(), (int) text.getNumBytesAsUTF8());
+    // A string holds no zero, so its length in bytes is where the first one is
+    // (getNumBytesAsUTF8 decodes every character to count them).
+    const auto* utf8 = text.toRawUTF8();
+    return parseUntrustedXml (utf8, (int) std::strlen (utf8));
 }
 
 std::unique_ptr<juce::XmlElement> parseUntrustedXml (const char* utf8, int numBytes)
@@ -470,7 +486,7 @@ std::unique_ptr<juce::XmlElement> parseUntrustedXml (const char* utf8, int numBy
     const auto* zero = static_cast<const char*> (std::memchr (utf8, 0, (size_t) numBytes));
     const auto length = zero != nullptr ? (int) (zero - utf8) : numBytes;
 
-    if (! juce::CharPointer_UTF8::isValidString (utf8, length))
+    if (! isValidUtf8 (utf8, length))
         return {};
 
     try
