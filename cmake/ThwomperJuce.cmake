@@ -12,9 +12,11 @@ target_include_directories(thwomper_juce INTERFACE
 
 # Options for the project's own code, not for the JUCE modules: warnings, and
 # the sanitizer of a sanitizer build. The JUCE modules compile with the same
-# flags in every build, so a compiler cache builds them only once.
+# flags in every build, so a compiler cache builds them only once; only the
+# fuzzing build instruments the modules that read outside input too (see
+# thwomper_instrument_framework_for_fuzzing).
 set(THWOMPER_SANITIZER "" CACHE STRING
-    "Instrument the project's code: address (with undefined), thread, or fuzzer (libFuzzer coverage with address; clang)")
+    "Instrument the project's code: address (with undefined), thread, or fuzzer (libFuzzer coverage with address and undefined; clang)")
 
 add_library(thwomper_code_options INTERFACE)
 target_compile_options(thwomper_code_options INTERFACE -Wall -Wextra -Wno-unused-parameter)
@@ -24,7 +26,7 @@ if(THWOMPER_SANITIZER STREQUAL "address")
 elseif(THWOMPER_SANITIZER STREQUAL "thread")
     set(sanitizer_flags -fsanitize=thread -fno-omit-frame-pointer -g1)
 elseif(THWOMPER_SANITIZER STREQUAL "fuzzer")
-    set(sanitizer_flags -fsanitize=fuzzer-no-link,address -fno-omit-frame-pointer -g1)
+    set(sanitizer_flags -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -g1)
 elseif(NOT THWOMPER_SANITIZER STREQUAL "")
     message(FATAL_ERROR "THWOMPER_SANITIZER must be empty, address, thread or fuzzer")
 endif()
@@ -39,4 +41,34 @@ function(thwomper_add_layer name)
     cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
     add_library(${name} STATIC ${ARG_SOURCES})
     target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} thwomper_juce PRIVATE thwomper_code_options)
+endfunction()
+
+# The fuzzing build's targets reach outside input through the framework: text,
+# streams, base 64 and JSON (juce_core), value trees (juce_data_structures),
+# audio buffers and readers (juce_audio_basics, juce_audio_formats) and the
+# parameter state (juce_audio_processors). Those modules get the fuzzing
+# build's coverage and sanitizers, so that the fuzzer sees and checks what
+# happens inside them; the others (windows, devices, DSP) stay as they are.
+# Comparisons are traced (so that the fuzzer learns the bytes a reader looks
+# for) only in the modules that read bytes, juce_core and juce_audio_formats;
+# the rest keep edge coverage, which costs less on every one of the thousand
+# parameters a state restore sets. The modules are built with -O2, not -O1,
+# since each run goes through them many times.
+# The framework's audio code shifts negative samples left (the FLAC reader does
+# it on every file), which C++20 defines and C++17 leaves undefined: that one
+# check is left out for the framework. Array-bound reports from the framework
+# may be suppressed one by one (tests/processor/fuzz/ubsan.supp names each and
+# why). Call after the shared-code target exists.
+function(thwomper_instrument_framework_for_fuzzing)
+    set(options ${sanitizer_flags} -fno-sanitize=shift-base -fsanitize-recover=array-bounds -O2)
+
+    foreach(module juce_core juce_audio_formats)
+        set_source_files_properties("${JUCE_MODULES_DIR}/${module}/${module}.cpp" TARGET_DIRECTORY ThwomperV2
+            PROPERTIES COMPILE_OPTIONS "${options}")
+    endforeach()
+
+    foreach(module juce_data_structures juce_audio_basics juce_audio_processors)
+        set_source_files_properties("${JUCE_MODULES_DIR}/${module}/${module}.cpp" TARGET_DIRECTORY ThwomperV2
+            PROPERTIES COMPILE_OPTIONS "${options};-fno-sanitize-coverage=trace-cmp")
+    endforeach()
 endfunction()

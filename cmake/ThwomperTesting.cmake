@@ -34,3 +34,61 @@ function(thwomper_add_test name)
 
     set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT} LABELS "${ARG_LABELS}")
 endfunction()
+
+# thwomper_add_fuzzer(<name> SOURCES <files...> LIBS <libs...> SEEDS <files...> DICTIONARY <file>
+#                     [MAX_LEN <bytes>])
+# A libFuzzer target, made only in the fuzzing build (scripts/fuzz.sh). It is
+# also a test labelled "fuzz" that fuzzes for THWOMPER_FUZZ_SECONDS, starting
+# from copies of the seed files and from the inputs earlier runs found (both
+# kept in the build folder). A crash, a sanitizer report, a failed check or an
+# input that runs longer than THWOMPER_FUZZ_TIMEOUT seconds fails the test and
+# is written to <build>/fuzz-findings/<name>-*.
+set(THWOMPER_FUZZ_SECONDS 60 CACHE STRING "How long each fuzzing test runs")
+set(THWOMPER_FUZZ_TIMEOUT 5 CACHE STRING "Seconds one input may take before it counts as a finding")
+
+# Inputs up to MAX_LEN bytes, 8 KB unless given (larger seeds are read in
+# part): a run's work grows with its input. Allocations are neither filled nor
+# traced far back, and freed memory is held back less long, which doubles the
+# runs per second. Each target keeps what its last run loaded until the next
+# run replaces it, so almost every run would look like a leak to libFuzzer and
+# be run again with a leak check: leaks are looked for when it exits.
+set(fuzz_asan_options "abort_on_error=1:max_malloc_fill_size=0:malloc_context_size=8:quarantine_size_mb=32")
+
+function(thwomper_add_fuzzer name)
+    if(NOT THWOMPER_SANITIZER STREQUAL "fuzzer")
+        return()
+    endif()
+
+    get_property(instrumented GLOBAL PROPERTY thwomper_framework_instrumented)
+
+    if(NOT instrumented)
+        thwomper_instrument_framework_for_fuzzing()
+        set_property(GLOBAL PROPERTY thwomper_framework_instrumented TRUE)
+    endif()
+
+    cmake_parse_arguments(ARG "" "DICTIONARY;MAX_LEN" "SOURCES;LIBS;SEEDS" ${ARGN})
+
+    if(NOT ARG_MAX_LEN)
+        set(ARG_MAX_LEN 8192)
+    endif()
+
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} thwomper_code_options)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+
+    set(seeds "${PROJECT_BINARY_DIR}/fuzz-seeds/${name}")
+    set(corpus "${PROJECT_BINARY_DIR}/fuzz-corpus/${name}")
+    set(findings "${PROJECT_BINARY_DIR}/fuzz-findings")
+    file(REMOVE_RECURSE "${seeds}")
+    file(COPY ${ARG_SEEDS} DESTINATION "${seeds}")
+    file(MAKE_DIRECTORY "${corpus}" "${findings}")
+    math(EXPR limit "${THWOMPER_FUZZ_SECONDS} + 300")
+
+    add_test(NAME ${name}
+        COMMAND ${THWOMPER_FRESH_HOME} $<TARGET_FILE:${name}>
+            -max_total_time=${THWOMPER_FUZZ_SECONDS} -timeout=${THWOMPER_FUZZ_TIMEOUT} -rss_limit_mb=2048 -max_len=${ARG_MAX_LEN} -detect_leaks=0 -close_fd_mask=2
+            -dict=${ARG_DICTIONARY} -print_final_stats=1 -artifact_prefix=${findings}/${name}-
+            ${corpus} ${seeds})
+    set_tests_properties(${name} PROPERTIES LABELS fuzz TIMEOUT ${limit} ENVIRONMENT
+        "ASAN_OPTIONS=${fuzz_asan_options};UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:suppressions=${PROJECT_SOURCE_DIR}/tests/processor/fuzz/ubsan.supp")
+endfunction()

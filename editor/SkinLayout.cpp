@@ -1,6 +1,7 @@
 #include "editor/SkinLayout.h"
 #include "presets/EmbeddedResources.h"
 #include "processor/state/AppDataFolder.h"
+#include "processor/state/UntrustedJson.h"
 
 #include <cmath>
 #include <cstring>
@@ -189,7 +190,7 @@ bool SkinLayout::readText (const juce::String& text)
     if (text.isEmpty())
         return false;
 
-    const auto root = juce::JSON::parse (text);
+    const auto root = parseUntrustedJson (text);
 
     if (objectIn (root) == nullptr)
         return false;

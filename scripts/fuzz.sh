@@ -1,23 +1,32 @@
 #!/bin/sh
-# Fuzzes the processor's state-block restore with libFuzzer for a fixed time,
-# seeded with the valid blocks in tests/processor/fuzz-corpus. The project's
-# code is compiled by clang with coverage and AddressSanitizer (the framework
-# without them, to keep the build short), in a build folder of its own; only
-# the fuzz target is built.
-# Usage: scripts/fuzz.sh [seconds]  (default 60)
+# Fuzzes every reader of outside input with libFuzzer: the state block
+# restored and its round trip, a preset file, an audio file imported as a
+# sample, the skin file (ctest label "fuzz"). clang builds them in a folder of
+# their own with coverage, AddressSanitizer and UndefinedBehaviorSanitizer, for
+# the project's code and for the framework modules the targets reach.
+# Each target runs for the given time, two at a time; an input that takes
+# longer than 5 seconds counts as a finding. Findings are written to
+# build-fuzz/fuzz-findings/, new inputs are kept in build-fuzz/fuzz-corpus/.
+# Usage: scripts/fuzz.sh [seconds per target]  (default 50: five targets, two at
+# a time, take two and a half minutes)
 set -eu
 cd "$(dirname "$0")/.."
 . ./scripts/build-settings.sh
 
-seconds="${1:-60}"
+seconds="${1:-50}"
 build=build-fuzz
 
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DTHWOMPER_BUILD_BENCH=OFF -DTHWOMPER_SANITIZER=fuzzer $THWOMPER_CMAKE_LAUNCHER
-cmake --build "$build" --target state_block_fuzzer
+    -DTHWOMPER_BUILD_BENCH=OFF -DTHWOMPER_SANITIZER=fuzzer -DTHWOMPER_FUZZ_SECONDS="$seconds" $THWOMPER_CMAKE_LAUNCHER
 
-# New inputs go to a working corpus; the seeds in the repository stay as they are.
-mkdir -p "$build/corpus"
-./tests/support/with-fresh-home.sh "$build/tests/processor/state_block_fuzzer" \
-    -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 \
-    -artifact_prefix="$build/" "$build/corpus" tests/processor/fuzz-corpus
+targets=$(ctest --test-dir "$build" -N -L fuzz | sed -n 's/^ *Test *#[0-9]*: //p')
+# shellcheck disable=SC2086
+cmake --build "$build" --target $targets
+
+status=0
+ctest --test-dir "$build" -L fuzz --output-on-failure -j 2 || status=$?
+
+# Executions, speed and coverage of each target.
+grep -E '^[0-9]+/[0-9]+ Testing: |^stat::(number_of_executed_units|average_exec_per_sec|new_units_added)|^#[0-9]+ +DONE' \
+    "$build/Testing/Temporary/LastTest.log" || true
+exit "$status"

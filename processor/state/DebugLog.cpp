@@ -35,6 +35,38 @@ juce::File debugLogFile()
     return folder == juce::File() ? juce::File() : folder.getChildFile ("thwomper_debug.log");
 }
 
+juce::File previousDebugLogFile()
+{
+    const auto file = debugLogFile();
+    return file == juce::File() ? juce::File() : file.getSiblingFile ("thwomper_debug.log.1");
+}
+
+namespace
+{
+// One writer at a time, so that no line is cut into another or lost to a
+// rename in between.
+std::mutex fileLock;
+
+void appendToFile (const juce::String& line)
+{
+    const auto file = debugLogFile();
+
+    if (file == juce::File() || ! file.getParentDirectory().createDirectory())
+        return;
+
+    const std::scoped_lock guard (fileLock);
+    const auto size = file.getSize();
+
+    if (size > 0 && size + (juce::int64) line.getNumBytesAsUTF8() > maxDebugLogFileBytes)
+        file.moveFileTo (previousDebugLogFile());
+
+    juce::FileOutputStream stream (file);
+
+    if (stream.openedOk())
+        stream.writeText (line, false, false, nullptr);
+}
+} // namespace
+
 void DebugLog (const juce::String& message)
 {
     lastLogMessage.set (message);
@@ -49,15 +81,7 @@ void DebugLog (const juce::String& message)
     std::fprintf (stderr, "%s\n", prefixed.toRawUTF8());
     std::fflush (stderr);
 
-    const auto file = debugLogFile();
-
-    if (file == juce::File() || ! file.getParentDirectory().createDirectory())
-        return;
-
-    juce::FileOutputStream stream (file);
-
-    if (stream.openedOk())
-        stream.writeText (debugLogFileLine (juce::Time::getCurrentTime(), message), false, false, nullptr);
+    appendToFile (debugLogFileLine (juce::Time::getCurrentTime(), message));
 }
 
 juce::String getLastLogMessage()

@@ -22,8 +22,11 @@ extern LastLogMessage lastLogMessage;
 
 // Records a diagnostic message: keeps it as the last message, hands it to an
 // installed juce::Logger, prints it on stderr and appends it to
-// "<app data>/Thwomper V2/thwomper_debug.log". Rare events only; never call it
-// from the audio thread. Every failure is silent.
+// "<app data>/Thwomper V2/thwomper_debug.log". A line that would take the file
+// past maxDebugLogFileBytes first renames it to "thwomper_debug.log.1"
+// (replacing an older one), so the log never takes more than about twice that.
+// Lines from threads logging at once are each written whole. Rare events only;
+// never call it from the audio thread. Every failure is silent.
 void DebugLog (const juce::String& message);
 
 juce::String getLastLogMessage();
@@ -31,4 +34,7 @@ juce::String getLastLogMessage();
 // The log file's line for a message logged at the given local time.
 juce::String debugLogFileLine (juce::Time time, const juce::String& message);
 
+constexpr juce::int64 maxDebugLogFileBytes = 1024 * 1024;
+
 juce::File debugLogFile();
+juce::File previousDebugLogFile();

@@ -53,8 +53,9 @@ bool isUncompressedPcm (const juce::AudioFormatReader& reader)
         || reader.getFormatName() == juce::AiffAudioFormat().getFormatName();
 }
 
-// Whether the reader describes audio within the bounds, and, for PCM, whether
-// the source holds all the frames it claims; nothing is read or allocated.
+// Whether the reader describes audio within the bounds, and whether the source
+// can hold all the frames it claims (for compressed audio, at a compression no
+// real sample reaches); nothing is read or allocated.
 bool isWithinBounds (const juce::AudioFormatReader& reader, juce::int64 sourceBytes)
 {
     const auto channels = static_cast<juce::int64> (reader.numChannels);
@@ -66,7 +67,7 @@ bool isWithinBounds (const juce::AudioFormatReader& reader, juce::int64 sourceBy
         return false;
 
     if (! isUncompressedPcm (reader))
-        return true;
+        return frames * channels <= sourceBytes * maxSamplesPerCompressedByte;
 
     const auto bytesPerFrame = std::max<juce::int64> (1, (channels * reader.bitsPerSample + 7) / 8);
     return frames * bytesPerFrame <= sourceBytes;
@@ -164,6 +165,9 @@ bool isReadableWav (const juce::MemoryBlock& wav)
     }
 }
 
+// More than the framework's WAV writer puts before the audio.
+constexpr size_t wavHeaderRoom = 256;
+
 std::optional<juce::MemoryBlock> encodeWav16 (const DecodedSample& sample)
 {
     try
@@ -171,7 +175,12 @@ std::optional<juce::MemoryBlock> encodeWav16 (const DecodedSample& sample)
         juce::MemoryBlock wav;
 
         {
+            // The stream grows by at most 1 MB at a time, and an allocator
+            // that cannot move pages copies what it holds each time: room for
+            // the whole file keeps the encoding linear.
             auto stream = std::make_unique<juce::MemoryOutputStream> (wav, false);
+            stream->preallocate (wavHeaderRoom + static_cast<size_t> (sample.audio.getNumChannels()) * 2
+                                                     * static_cast<size_t> (sample.audio.getNumSamples()));
             const std::unique_ptr<juce::AudioFormatWriter> writer (juce::WavAudioFormat().createWriterFor (
                 stream.get(), sample.sampleRate, static_cast<unsigned int> (sample.audio.getNumChannels()), 16, {}, 0));
 

@@ -1,131 +1,506 @@
 #include "processor/state/UntrustedXml.h"
+#include "processor/state/FrameworkNumberText.h"
 #include "processor/state/StateLimits.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <map>
+#include <memory>
 #include <new>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace
 {
-const char* skipPast (const char* text, const char* terminator)
+bool isSpace (char c)
 {
-    const char* found = std::strstr (text, terminator);
-    return found != nullptr ? found + std::strlen (terminator) - 1 : nullptr;
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
-// One pass over the markup as the parser will see it: processing instructions,
-// comments and character data are skipped, every other "<!" is a declaration.
-bool markupIsHarmless (const char* text)
+// Letters, digits, "_-.:" and every byte of a multi-byte character.
+bool isNameByte (char c)
 {
-    int depth = 0, elements = 0;
+    const auto u = (unsigned char) c;
+    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9')
+        || u == '_' || u == '-' || u == '.' || u == ':' || u >= 0x80;
+}
 
-    for (const char* p = text; *p != 0; ++p)
-    {
-        if (*p != '<')
-            continue;
+bool equalsIgnoringCase (std::string_view text, std::string_view lowerCase)
+{
+    if (text.size() != lowerCase.size())
+        return false;
 
-        if (p[1] == '?')
-            p = skipPast (p, "?>");
-        else if (std::strncmp (p, "<!--", 4) == 0)
-            p = skipPast (p, "-->");
-        else if (std::strncmp (p, "<![CDATA[", 9) == 0)
-            p = skipPast (p, "]]>");
-        else if (p[1] == '!')
+    for (size_t i = 0; i < text.size(); ++i)
+        if ((text[i] | 0x20) != lowerCase[i])
             return false;
-        else if (p[1] == '/')
-        {
-            --depth;
-            p = skipPast (p, ">");
-        }
-        else
-        {
-            char quote = 0;
-            const char* end = p + 1;
 
-            for (; *end != 0 && (quote != 0 || *end != '>'); ++end)
+    return true;
+}
+
+constexpr std::pair<std::string_view, char> namedReferences[] = {
+    { "amp", '&' }, { "lt", '<' }, { "gt", '>' }, { "quot", '"' }, { "apos", '\'' }
+};
+
+bool isContinuationByte (char c)
+{
+    return ((unsigned char) c & 0xc0) == 0x80;
+}
+
+// A "base64:" attribute as the framework decodes it: the byte count before the
+// dot must be plain digits and match the length of the text after it, and all
+// such attributes together stay within maxSampleBytesInState (the framework
+// allocates whatever count it is given). Without a dot the framework keeps the
+// attribute as text.
+bool base64CountIsSound (std::string_view value, std::int64_t& total)
+{
+    const auto dot = value.find ('.');
+
+    if (dot == std::string_view::npos)
+        return true;
+
+    if (dot == 0 || dot > 10)
+        return false;
+
+    std::int64_t bytes = 0;
+
+    for (const char c : value.substr (0, dot))
+    {
+        if (c < '0' || c > '9')
+            return false;
+
+        bytes = bytes * 10 + (c - '0');
+    }
+
+    std::int64_t characters = 0;
+
+    for (const char c : value.substr (dot + 1))
+        characters += isContinuationByte (c) ? 0 : 1;
+
+    if (bytes > maxSampleBytesInState - total || characters != (bytes * 8 + 5) / 6)
+        return false;
+
+    total += bytes;
+    return true;
+}
+
+// Pure ASCII, as nearly every state is (its base 64 above all), is found valid
+// by a loop the compiler vectorises; anything else is checked by the framework.
+bool isValidUtf8 (const char* text, int length)
+{
+    unsigned char bits = 0;
+
+    for (int i = 0; i < length; ++i)
+        bits |= (unsigned char) text[i];
+
+    return bits < 0x80 || juce::CharPointer_UTF8::isValidString (text, length);
+}
+
+// One pass over the text that builds the element tree as it goes, so the time
+// it takes grows with the text's length alone (the framework's own parser can
+// loop for ever on a processing instruction followed by text, read past the end
+// of an unterminated character reference, and copies an attribute's value once
+// per character reference in it). Well-formed XML reads as the framework reads
+// it, less character data, which value trees cannot hold. Document types and
+// entity declarations, unknown entities, mismatched or missing end tags,
+// duplicate attributes, and documents beyond the limits of StateLimits.h are
+// refused. What follows the document element is not read.
+class XmlReader
+{
+public:
+    XmlReader (const char* text, const char* end) : p (text), end (end) {}
+
+    std::unique_ptr<juce::XmlElement> readDocument()
+    {
+        if (! skipMarkupAndSpace() || ! at ("<"))
+            return {};
+
+        std::vector<OpenElement> open;
+        auto root = readStartTag (open);
+
+        while (root == nullptr && ! failed && skipToMarkup())
+            root = at ("</") ? readEndTag (open) : readStartTag (open);
+
+        return failed ? nullptr : std::move (root);
+    }
+
+private:
+    struct OpenElement
+    {
+        std::unique_ptr<juce::XmlElement> element;
+        std::string_view name;
+        std::vector<std::unique_ptr<juce::XmlElement>> children;
+    };
+
+    struct Name
+    {
+        juce::Identifier identifier;
+        int lastElementWithAttribute = 0;   // the number of the last element that had it as an attribute
+    };
+
+    const char* p;
+    const char* const end;
+    bool failed = false;
+    int elements = 0;
+    std::int64_t sampleBytes = 0;
+    std::map<std::string_view, Name> names;
+    std::string decoded;
+
+    bool at (const char* token) const
+    {
+        const auto length = std::strlen (token);
+        return (size_t) (end - p) >= length && std::memcmp (p, token, length) == 0;
+    }
+
+    bool fail()
+    {
+        failed = true;
+        return false;
+    }
+
+    bool skipPast (const char* terminator)
+    {
+        const std::string_view rest (p, (size_t) (end - p));
+        const auto found = rest.find (terminator);
+
+        if (found == std::string_view::npos)
+            return fail();
+
+        p += found + std::strlen (terminator);
+        return true;
+    }
+
+    void skipSpace()
+    {
+        while (p < end && isSpace (*p))
+            ++p;
+    }
+
+    // Skips white space, comments and processing instructions; false on one
+    // that does not end, or on a declaration ("<!" other than a comment).
+    bool skipMarkupAndSpace()
+    {
+        for (;;)
+        {
+            skipSpace();
+
+            if (at ("<!--"))
             {
-                if (quote != 0 && *end == quote)
-                    quote = 0;
-                else if (quote == 0 && (*end == '"' || *end == '\''))
-                    quote = *end;
+                if (! skipPast ("-->"))
+                    return false;
+            }
+            else if (at ("<?"))
+            {
+                if (! skipPast ("?>"))
+                    return false;
+            }
+            else if (at ("<!"))
+            {
+                return fail();
+            }
+            else
+            {
+                return true;
+            }
+        }
+    }
+
+    // Element content up to the next tag: character data, references,
+    // comments, CDATA sections and processing instructions.
+    bool skipToMarkup()
+    {
+        while (p < end)
+        {
+            const char* terminator = at ("<![CDATA[") ? "]]>" : at ("<!--") ? "-->" : at ("<?") ? "?>" : nullptr;
+
+            if (terminator != nullptr)
+            {
+                if (! skipPast (terminator))
+                    return false;
+            }
+            else if (*p == '<')
+            {
+                return true;
+            }
+            else if (*p == '&')
+            {
+                decoded.clear();
+
+                if (! readReference())
+                    return false;
+            }
+            else
+            {
+                ++p;
+            }
+        }
+
+        return fail();
+    }
+
+    std::string_view readName()
+    {
+        const auto* start = p;
+
+        while (p < end && isNameByte (*p))
+            ++p;
+
+        return { start, (size_t) (p - start) };
+    }
+
+    // Each distinct name becomes an identifier once, from the framework's
+    // global pool, which grows by one entry per distinct name.
+    Name* nameOf (std::string_view name)
+    {
+        if (name.empty())
+            return nullptr;
+
+        if (const auto found = names.find (name); found != names.end())
+            return &found->second;
+
+        if ((int) names.size() >= maxStateXmlNames)
+            return nullptr;
+
+        const juce::Identifier identifier (juce::CharPointer_UTF8 (name.data()),
+                                           juce::CharPointer_UTF8 (name.data() + name.size()));
+        return &names.emplace (name, Name { identifier }).first->second;
+    }
+
+    // "&amp;", "&lt;", "&gt;", "&quot;", "&apos;" (in any letter case, as the
+    // framework reads them) or a character number; its text is appended to decoded.
+    bool readReference()
+    {
+        // The longest reference read, "&#" with twelve digits and ";", has 15
+        // characters: looking no further keeps a run of ampersands from
+        // searching the rest of the text again for each one.
+        const auto* semicolon = static_cast<const char*> (std::memchr (p, ';', (size_t) std::min<std::ptrdiff_t> (end - p, 16)));
+
+        if (semicolon == nullptr)
+            return fail();
+
+        const std::string_view name (p + 1, (size_t) (semicolon - p - 1));
+        p = semicolon + 1;
+
+        for (const auto& [entity, character] : namedReferences)
+        {
+            if (equalsIgnoringCase (name, entity))
+            {
+                decoded += character;
+                return true;
+            }
+        }
+
+        const bool hex = name.size() > 1 && name[0] == '#' && (name[1] == 'x' || name[1] == 'X');
+        const auto digits = name.substr (name.empty() ? 0 : hex ? 2 : 1);
+        std::int64_t code = 0;
+
+        if (name.empty() || name[0] != '#' || digits.empty() || digits.size() > (hex ? 8 : 12))
+            return fail();
+
+        for (const char c : digits)
+        {
+            const int digit = juce::CharacterFunctions::getHexDigitValue ((juce::juce_wchar) (unsigned char) c);
+
+            if (digit < 0 || (! hex && digit > 9))
+                return fail();
+
+            code = code * (hex ? 16 : 10) + digit;
+        }
+
+        if (code <= 0 || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff))
+            return fail();
+
+        char utf8[8] = {};
+        juce::CharPointer_UTF8 (utf8).write ((juce::juce_wchar) code);
+        decoded += utf8;
+        return true;
+    }
+
+    // The value's text with its references replaced; a value without any (as
+    // a sample's base 64 is) is not copied.
+    std::optional<std::string_view> readAttributeValue()
+    {
+        const char quote = *p++;
+        const auto* start = p;
+        const auto* closingQuote = static_cast<const char*> (std::memchr (p, quote, (size_t) (end - p)));
+        const auto* stop = closingQuote != nullptr ? closingQuote : end;
+        const auto* ampersand = static_cast<const char*> (std::memchr (p, '&', (size_t) (stop - p)));
+        p = ampersand != nullptr ? ampersand : stop;
+
+        if (p < end && *p == quote)
+            return std::string_view (start, (size_t) (p++ - start));
+
+        decoded.assign (start, (size_t) (p - start));
+
+        while (p < end && *p != quote)
+        {
+            if (*p == '&')
+            {
+                if (! readReference())
+                    return {};
+
+                continue;
             }
 
-            if (*end == 0)
-                return false;
+            const auto* run = p;
 
-            if ((end[-1] != '/' && ++depth > maxStateXmlDepth) || ++elements > maxStateXmlElements)
-                return false;
+            while (p < end && *p != quote && *p != '&')
+                ++p;
 
-            p = end;
+            decoded.append (run, (size_t) (p - run));
         }
 
-        if (p == nullptr)
-            return false;
+        if (p == end)
+        {
+            fail();
+            return {};
+        }
+
+        ++p;
+        return std::string_view (decoded);
     }
 
-    return true;
-}
-
-// Adds the byte count of each "base64:" attribute of the element and its
-// children to total; false when one is malformed or the total grows too large.
-bool base64CountsAreSound (const juce::XmlElement& element, juce::int64& total)
-{
-    for (int i = 0; i < element.getNumAttributes(); ++i)
+    bool readAttributes (juce::XmlElement& element)
     {
-        if (! element.getAttributeName (i).startsWith ("base64:"))
-            continue;
+        for (;;)
+        {
+            skipSpace();
 
-        const auto value = element.getAttributeValue (i);
-        const int dot = value.indexOfChar ('.');
+            if (p == end)
+                return fail();
 
-        // Without a dot the framework keeps the attribute as text.
-        if (dot < 0)
-            continue;
+            if (*p == '/' || *p == '>')
+                return true;
 
-        const auto count = value.substring (0, dot);
+            const auto name = readName();
+            auto* known = nameOf (name);
+            skipSpace();
 
-        if (count.isEmpty() || count.length() > 10 || ! count.containsOnly ("0123456789"))
-            return false;
+            if (known == nullptr || ! at ("=") || known->lastElementWithAttribute == elements)
+                return fail();
 
-        const auto bytes = count.getLargeIntValue();
+            known->lastElementWithAttribute = elements;
+            ++p;
+            skipSpace();
 
-        if (bytes > maxSampleBytesInState - total || value.length() - dot - 1 != (bytes * 8 + 5) / 6)
-            return false;
+            if (! at ("\"") && ! at ("'"))
+                return fail();
 
-        total += bytes;
+            const auto value = readAttributeValue();
+
+            if (! value.has_value())
+                return false;
+
+            if (overflowsFrameworkNumberReading (*value)
+                || (name.substr (0, 7) == "base64:" && ! base64CountIsSound (*value, sampleBytes)))
+                return fail();
+
+            element.setAttribute (known->identifier, juce::String::fromUTF8 (value->data(), (int) value->size()));
+        }
     }
 
-    for (const auto* child : element.getChildIterator())
-        if (! base64CountsAreSound (*child, total))
-            return false;
+    // Reads "<name attributes>" or "<name attributes/>". An element that is
+    // left open is pushed onto open; one that closes is given to its parent,
+    // or returned when it is the document element.
+    std::unique_ptr<juce::XmlElement> readStartTag (std::vector<OpenElement>& open)
+    {
+        ++p;
+        const auto name = readName();
+        const auto* known = nameOf (name);
 
-    return true;
-}
+        if (known == nullptr || ++elements > maxStateXmlElements)
+            return failedElement();
+
+        auto element = std::make_unique<juce::XmlElement> (known->identifier);
+
+        if (! readAttributes (*element))
+            return failedElement();
+
+        if (at ("/>"))
+        {
+            p += 2;
+            return closed (open, std::move (element));
+        }
+
+        if (! at (">") || (int) open.size() >= maxStateXmlDepth)
+            return failedElement();
+
+        ++p;
+        open.push_back ({ std::move (element), name, {} });
+        return {};
+    }
+
+    std::unique_ptr<juce::XmlElement> readEndTag (std::vector<OpenElement>& open)
+    {
+        p += 2;
+        const auto name = readName();
+        skipSpace();
+
+        if (name != open.back().name || ! at (">"))
+            return failedElement();
+
+        ++p;
+        auto finished = std::move (open.back());
+        open.pop_back();
+
+        // Prepending is constant time; appending walks the list.
+        for (auto child = finished.children.rbegin(); child != finished.children.rend(); ++child)
+            finished.element->prependChildElement (child->release());
+
+        return closed (open, std::move (finished.element));
+    }
+
+    static std::unique_ptr<juce::XmlElement> closed (std::vector<OpenElement>& open, std::unique_ptr<juce::XmlElement> element)
+    {
+        if (open.empty())
+            return element;
+
+        open.back().children.push_back (std::move (element));
+        return {};
+    }
+
+    std::unique_ptr<juce::XmlElement> failedElement()
+    {
+        fail();
+        return {};
+    }
+};
 } // namespace
 
 std::unique_ptr<juce::XmlElement> parseUntrustedXml (const juce::String& text)
 {
-    if (! juce::CharPointer_UTF8::isValidString (text.toRawUTF8(), (int) text.getNumBytesAsUTF8())
-        || ! markupIsHarmless (text.toRawUTF8()))
-        return {};
-
-    return juce::parseXML (text);
+    // A string holds no zero, so its length in bytes is where the first one is
+    // (getNumBytesAsUTF8 decodes every character to count them).
+    const auto* utf8 = text.toRawUTF8();
+    return parseUntrustedXml (utf8, (int) std::strlen (utf8));
 }
 
 std::unique_ptr<juce::XmlElement> parseUntrustedXml (const char* utf8, int numBytes)
 {
-    if (! juce::CharPointer_UTF8::isValidString (utf8, numBytes))
+    if (utf8 == nullptr || numBytes <= 0)
         return {};
 
-    return parseUntrustedXml (juce::String::fromUTF8 (utf8, numBytes));
+    const auto* zero = static_cast<const char*> (std::memchr (utf8, 0, (size_t) numBytes));
+    const auto length = zero != nullptr ? (int) (zero - utf8) : numBytes;
+
+    if (! isValidUtf8 (utf8, length))
+        return {};
+
+    try
+    {
+        return XmlReader (utf8, utf8 + length).readDocument();
+    }
+    catch (const std::bad_alloc&)
+    {
+        return {};
+    }
 }
 
 juce::ValueTree valueTreeFromUntrustedXml (const juce::XmlElement& xml)
 {
-    juce::int64 total = 0;
-
-    if (! base64CountsAreSound (xml, total))
-        return {};
-
     try
     {
         return juce::ValueTree::fromXml (xml);

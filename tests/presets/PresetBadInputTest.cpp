@@ -3,6 +3,7 @@
 // the parser, and values that are not numbers. Nothing is written, nothing
 // changes, nothing crashes.
 
+#include "tests/processor/HostileTexts.h"
 #include "tests/processor/StateTestSupport.h"
 #include "PresetTestSupport.h"
 #include "presets/PresetFiles.h"
@@ -134,6 +135,7 @@ TEST (PresetBadInput, FilesThatAreNotPresetsLoadNothing)
         "<ThwomperSound><PARAM id=\"oscPitch\" value=\"10\"/><Sample voiceIndex=\"0\" base64:data=\"2000000000.AAAA\"/></ThwomperSound>",
         "<ThwomperSound><PARAM id=\"oscPitch\" value=\"10\"/><Sample voiceIndex=\"0\" base64:data=\"-5.AAAA\"/></ThwomperSound>",
         "<Parameters><Samples><Sample voiceIndex=\"0\" base64:data=\"99999999999.A\"/></Samples></Parameters>",
+        hostile::hangingStateText(),
     };
 
     for (const auto& text : texts)
@@ -154,6 +156,20 @@ TEST (PresetBadInput, FilesThatAreNotPresetsLoadNothing)
             expectNothingChanged (f, stateBefore, filesBefore);
             EXPECT_FALSE (f.manager.loading.load());
         }
+    }
+}
+
+// Each family of hostile texts, grown to a megabyte, is loaded or refused well
+// within the bound.
+TEST (PresetBadInput, HostileKitFilesAreReadInTimeThatGrowsWithTheirLength)
+{
+    ManagerFixture f;
+
+    for (const auto& family : hostile::families())
+    {
+        SCOPED_TRACE (family.name);
+        writePresetFile ("Kits/Hostile.xml", hostile::document (family, hostile::testBytes));
+        EXPECT_LT (hostile::cpuSecondsOf ([&] { f.manager.loadPreset ("Kits/Hostile", -1); }), hostile::testSeconds);
     }
 }
 

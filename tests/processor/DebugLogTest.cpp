@@ -2,13 +2,38 @@
 #include "processor/state/DebugLog.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 #include <thread>
+#include <vector>
 
 namespace
 {
 juce::File logFile()
 {
     return appDataFolder().getChildFile ("Thwomper V2").getChildFile ("thwomper_debug.log");
+}
+
+juce::File previousLogFile()
+{
+    return logFile().getSiblingFile ("thwomper_debug.log.1");
+}
+
+// The messages of the lines of a log file; fails on a line that is not one
+// whole line as the logger writes it.
+std::vector<juce::String> messagesIn (const juce::File& file)
+{
+    std::vector<juce::String> messages;
+    const auto text = file.loadFileAsString();
+    EXPECT_TRUE (text.isEmpty() || text.endsWith ("\n"));
+
+    for (const auto& line : juce::StringArray::fromLines (text.trimCharactersAtEnd ("\n")))
+    {
+        EXPECT_TRUE (line.matchesWildcard ("* ??? 20?? *:??:???m: *", false)) << line;
+        messages.push_back (line.fromFirstOccurrenceOf ("m: ", false, false));
+    }
+
+    return messages;
 }
 
 struct RecordingLogger : juce::Logger
@@ -113,4 +138,105 @@ TEST (DebugLog, LastMessageCanBeReadWhileAnotherThreadLogs)
 
     writer.join();
     EXPECT_EQ (getLastLogMessage(), "message number 199 with some length to it");
+}
+
+// A line that would take the file past the limit renames it (replacing an
+// older renamed one) and starts a new file; the stderr line and the last
+// message are as always.
+TEST (DebugLog, AFileThatWouldPassTheLimitIsRenamedAndANewOneStarts)
+{
+    const juce::String line ("a message that the log records");
+    const juce::String earlier ("earlier lines\n");
+    const struct
+    {
+        juce::int64 roomLeft;   // in the file before the line is logged
+        bool renamed;
+    } cases[] = {
+        { 200, false },
+        { 30, true },
+        { 0, true },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.roomLeft);
+        logFile().getParentDirectory().createDirectory();
+        const auto before = juce::String::repeatedString ("x", (int) (maxDebugLogFileBytes - c.roomLeft) - earlier.length()) + earlier;
+        ASSERT_TRUE (logFile().replaceWithText (before, false, false, nullptr));
+        ASSERT_TRUE (previousLogFile().replaceWithText ("an older renamed log\n", false, false, nullptr));
+
+        testing::internal::CaptureStderr();
+        DebugLog (line);
+
+        EXPECT_EQ (testing::internal::GetCapturedStderr(), "ThwomperDebug: " + line + "\n");
+        EXPECT_EQ (getLastLogMessage(), line);
+
+        if (c.renamed)
+        {
+            EXPECT_EQ (messagesIn (logFile()), std::vector<juce::String> { line });
+            EXPECT_TRUE (previousLogFile().loadFileAsString() == before);
+        }
+        else
+        {
+            const auto text = logFile().loadFileAsString();
+            EXPECT_TRUE (text.startsWith (before) && text.endsWith ("m: " + line + "\n"));
+            EXPECT_EQ (previousLogFile().loadFileAsString(), "an older renamed log\n");
+        }
+
+        EXPECT_LE (logFile().getSize(), maxDebugLogFileBytes);
+    }
+
+    logFile().deleteFile();
+    previousLogFile().deleteFile();
+}
+
+// Threads of a host logging at once, enough to fill the file once: every
+// message is in the log or the renamed log exactly once, each on a whole line.
+TEST (DebugLog, ThreadsLoggingAtOnceLoseNoLineAndMixNone)
+{
+    constexpr int threads = 8, messagesPerThread = 1800;
+    const auto padding = juce::String::repeatedString ("-", 40);
+    logFile().deleteFile();
+    previousLogFile().deleteFile();
+
+    testing::internal::CaptureStderr();
+    std::vector<std::thread> writers;
+
+    for (int t = 0; t < threads; ++t)
+        writers.emplace_back ([t, &padding]
+        {
+            for (int m = 0; m < messagesPerThread; ++m)
+                DebugLog ("thread " + juce::String (t) + " message " + juce::String (m) + " " + padding);
+        });
+
+    for (auto& writer : writers)
+        writer.join();
+
+    testing::internal::GetCapturedStderr();
+
+    std::set<juce::String> expected, found;
+
+    for (int t = 0; t < threads; ++t)
+        for (int m = 0; m < messagesPerThread; ++m)
+            expected.insert ("thread " + juce::String (t) + " message " + juce::String (m) + " " + padding);
+
+    size_t lines = 0;
+
+    for (const auto& file : { previousLogFile(), logFile() })
+    {
+        EXPECT_LE (file.getSize(), maxDebugLogFileBytes);
+
+        for (const auto& message : messagesIn (file))
+        {
+            found.insert (message);
+            ++lines;
+        }
+    }
+
+    ASSERT_TRUE (previousLogFile().existsAsFile());   // the test filled the file once
+    EXPECT_EQ (lines, expected.size());
+    EXPECT_TRUE (found == expected);
+
+    logFile().deleteFile();
+    previousLogFile().deleteFile();
 }

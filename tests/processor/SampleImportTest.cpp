@@ -2,6 +2,7 @@
 // keeps, and what a restored state plays.
 
 #include "StateTestSupport.h"
+#include "processor/state/StateLimits.h"
 #include "tests/engine/RenderHarness.h"
 #include "tests/support/SignalPeak.h"
 
@@ -110,6 +111,49 @@ TEST (SampleImport, FilesLoadIntoTheSoundAndTheStateKeeps16BitWav)
     }
 
     EXPECT_EQ (storedSamples (*stateXmlOf (processor)).size(), (size_t) soundIndex);
+}
+
+// A compressed file may claim no more samples than maxSamplesPerCompressedByte
+// for each of its bytes; real files, even of ten seconds of silence on eight
+// channels, hold fewer than half that.
+TEST (SampleImport, CompressedFilesLoad)
+{
+    ScratchFolder scratch;
+    ThwomperV2AudioProcessor processor;
+    juce::FlacAudioFormat flac;
+    juce::OggVorbisAudioFormat ogg;
+    const auto silence = [] (int channels)
+    {
+        juce::AudioBuffer<float> audio (channels, 441000);
+        audio.clear();
+        return audio;
+    };
+    const struct
+    {
+        const char* name;
+        juce::AudioFormat& format;
+        juce::AudioBuffer<float> audio;
+    } cases[] = {
+        { "tone.flac", flac, testTone (2, 3000, 44100.0) },
+        { "silence.flac", flac, silence (1) },
+        { "silence, 8 channels.flac", flac, silence (8) },
+        { "tone.ogg", ogg, testTone (2, 3000, 44100.0) },
+        { "silence.ogg", ogg, silence (1) },
+        { "silence, 8 channels.ogg", ogg, silence (8) },
+    };
+
+    for (int i = 0; i < (int) std::size (cases); ++i)
+    {
+        SCOPED_TRACE (cases[i].name);
+        const auto& audio = cases[i].audio;
+        const auto file = writeAudioFile (scratch.folder.getChildFile (cases[i].name), cases[i].format, audio, 44100.0, 16);
+        ASSERT_GT (file.getSize() * maxSamplesPerCompressedByte, 2 * (juce::int64) audio.getNumSamples() * audio.getNumChannels());
+
+        processor.loadSampleFile (i, file);
+
+        EXPECT_EQ (heldSample (processor.sounds[(size_t) i]).channels, audio.getNumChannels());
+        EXPECT_EQ (heldSample (processor.sounds[(size_t) i]).frames, audio.getNumSamples());
+    }
 }
 
 TEST (SampleImport, Mp3FilesLoad)

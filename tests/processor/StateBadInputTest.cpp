@@ -1,6 +1,7 @@
 // State blocks that are malformed, forged or hostile: no crash, no allocation
 // that the block's bytes do not justify, and nothing changes.
 
+#include "HostileTexts.h"
 #include "StateTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -148,6 +149,11 @@ TEST (StateBadInput, RejectedBlocksChangeNothing)
         { "unterminated tag", [] (auto valid, auto&) { return withBodyText (valid, "<Extra a=\"1\""); } },
         { "quoted markup hiding depth", [] (auto valid, auto&) {
               return withBodyText (valid, juce::String::repeatedString ("<a b=\"/>\">", 100000)); } },
+        { "the block that hung the framework's parser", [] (auto, auto&) { return hostile::hangingStateBlock(); } },
+        { "an exponent that overflows the framework's number reader", [] (auto valid, auto&) {
+              return withBodyText (valid, "<PARAM id=\"s01_oscPitch\" value=\"6661e9996600000004457\"/>"); } },
+        { "an integer whose negation overflows the framework's reader", [] (auto valid, auto&) {
+              return withBodyText (valid, "<Extra index=\"-2147483648\"/>"); } },
     };
 
     for (const auto& c : cases)
@@ -161,6 +167,20 @@ TEST (StateBadInput, RejectedBlocksChangeNothing)
 
         restore (processor, bad);
         EXPECT_TRUE (observe (processor) == before);
+    }
+}
+
+// Each family of hostile texts, grown to a megabyte, is restored or refused
+// well within the bound.
+TEST (StateBadInput, HostileTextsAreRestoredInTimeThatGrowsWithTheirLength)
+{
+    ThwomperV2AudioProcessor processor;
+
+    for (const auto& family : hostile::families())
+    {
+        SCOPED_TRACE (family.name);
+        const auto block = hostile::stateBlock (hostile::document (family, hostile::testBytes));
+        EXPECT_LT (hostile::cpuSecondsOf ([&] { restore (processor, block); }), hostile::testSeconds);
     }
 }
 
@@ -209,6 +229,32 @@ TEST (StateBadInput, NonFiniteParameterValuesTakeTheDefault)
     }
 }
 
+// A FLAC file of a short tone whose header claims 2^24 - 1 frames: the reader
+// would give that many, silence after the tone.
+juce::MemoryBlock flacClaimingAllFrames (const juce::File& folder)
+{
+    juce::FlacAudioFormat flac;
+    juce::MemoryBlock bytes;
+    writeAudioFile (folder.getChildFile ("tone.flac"), flac, testTone (1, 400, 44100.0), 44100.0, 16).loadFileAsData (bytes);
+
+    // The 36-bit frame count of the stream info block starts 4 bits into its 14th byte.
+    auto* info = static_cast<juce::uint8*> (bytes.getData()) + 8;
+    info[13] &= 0xf0;
+    info[14] = 0x00;
+    info[15] = info[16] = info[17] = 0xff;
+    return bytes;
+}
+
+// A file found by fuzzing: an MP3 frame whose intensity-stereo bands make the
+// framework's decoder write past its buffer (within the decoder object); the
+// decoding then fails and nothing is imported.
+juce::MemoryBlock mp3OverrunningItsBuffer()
+{
+    juce::MemoryBlock bytes;
+    juce::File (THWOMPER_FUZZ_FINDINGS).getChildFile ("mp3-intensity-stereo-overrun.mp3").loadFileAsData (bytes);
+    return bytes;
+}
+
 TEST (StateBadInput, ForgedFilesImportNothing)
 {
     ScratchFolder scratch;
@@ -219,7 +265,10 @@ TEST (StateBadInput, ForgedFilesImportNothing)
         { "channels.wav", withLittleEndian (toneWav(), fmt + 10, 65535, 2) },
         { "chunk.wav", withChunkBeforeData ("cue ", 0xfffffff0u) },
         { "empty.wav", {} },
+        { "claims.flac", flacClaimingAllFrames (scratch.folder) },
+        { "overrun.mp3", mp3OverrunningItsBuffer() },
     };
+    ASSERT_GT (files[5].second.getSize(), 1000u);
 
     ThwomperV2AudioProcessor processor;
     giveItAState (processor);

@@ -1,4 +1,5 @@
 #include "StateTestSupport.h"
+#include "HostileTexts.h"
 
 #include <cmath>
 #include <map>
@@ -20,14 +21,7 @@ std::unique_ptr<juce::XmlElement> stateXmlOf (ThwomperV2AudioProcessor& processo
 
 juce::MemoryBlock blockFromText (const juce::String& xmlText)
 {
-    juce::MemoryBlock block;
-    juce::MemoryOutputStream out (block, false);
-    out.writeInt (0x21324356);
-    out.writeInt ((int) xmlText.getNumBytesAsUTF8());
-    out.write (xmlText.toRawUTF8(), xmlText.getNumBytesAsUTF8());
-    out.writeByte (0);
-    out.flush();
-    return block;
+    return hostile::stateBlock (xmlText.toStdString());
 }
 
 juce::MemoryBlock blockFromXml (const juce::XmlElement& xml)

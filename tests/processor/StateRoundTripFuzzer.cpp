@@ -1,6 +1,7 @@
-// libFuzzer target: any bytes a host or a project file could hand over as the
-// state block. Besides crashes and sanitizer reports, it finds blocks after
-// which a save does not restore to the same save.
+// libFuzzer target: after any state block a host hands over was accepted, the
+// state saved from it restores to the same save (set, get, set, get equal).
+// A refused block leaves the processor's state tree itself in place; only an
+// accepted one, which replaces the tree, costs the two saves and the restore.
 
 #include "processor/ThwomperV2AudioProcessor.h"
 
@@ -9,10 +10,13 @@
 
 extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t size)
 {
-    // Built once: the processor's construction would dominate every run.
     static ThwomperV2AudioProcessor processor;
+    const auto before = processor.parameters.state;
 
     processor.setStateInformation (data, (int) size);
+
+    if (processor.parameters.state == before)
+        return 0;
 
     juce::MemoryBlock saved, savedAgain;
     processor.getStateInformation (saved);
