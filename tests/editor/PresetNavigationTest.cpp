@@ -219,9 +219,14 @@ TEST_F (PresetNavigation, AChosenItemLoadsAndNamesItsPresetAndOtherIdsDoNothing)
 
     for (const auto key : { juce::KeyPress::downKey, juce::KeyPress::rightKey, juce::KeyPress::rightKey, juce::KeyPress::returnKey })
     {
-        auto* menu = juce::Component::getCurrentlyModalComponent();
-        ASSERT_TRUE (menu != nullptr && menu->getPeer() != nullptr) << "a menu window is open";
-        menu->getPeer()->handleKeyPress (juce::KeyPress (key));
+        // Menu windows open asynchronously; on a loaded machine that takes a while.
+        const auto menuWindowOpen = []
+        {
+            auto* menu = juce::Component::getCurrentlyModalComponent();
+            return menu != nullptr && menu->getPeer() != nullptr;
+        };
+        ASSERT_TRUE (gui::pumpUntil (menuWindowOpen)) << "a menu window is open";
+        juce::Component::getCurrentlyModalComponent()->getPeer()->handleKeyPress (juce::KeyPress (key));
         gui::pumpMessages (20);
     }
 
