@@ -202,6 +202,7 @@ void Sound::setSample (const juce::AudioBuffer<float>& source, double sourceSamp
     auto incoming = std::make_unique<LoadedSample>();
     incoming->audio = audio;
     incoming->sourceRate = sourceSampleRate;
+    latestSampleRate.store (sourceSampleRate, std::memory_order_relaxed);
     std::atomic_store (&latestSample, std::shared_ptr<const juce::AudioBuffer<float>> (std::move (audio)));
 
     // A sample posted earlier and not yet adopted never reached the audio
@@ -241,4 +242,9 @@ void Sound::adoptPendingSample() noexcept
 std::shared_ptr<const juce::AudioBuffer<float>> Sound::getLatestSample() const noexcept
 {
     return std::atomic_load (&latestSample);
+}
+
+double Sound::getLatestSampleRate() const noexcept
+{
+    return latestSampleRate.load (std::memory_order_relaxed);
 }
