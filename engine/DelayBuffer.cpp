@@ -5,6 +5,6 @@
 void DelayBuffer::allocate (int minimumSize)
 {
     data.assign (static_cast<size_t> (juce::nextPowerOfTwo (std::max (1, minimumSize))), 0.0f);
-    mask = size() - 1;
+    mask = static_cast<int> (data.size()) - 1;
     restart();
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <cstdint>
 #include <vector>
 
 // A power-of-two delay line with linear-interpolated reads. Positions not
@@ -37,9 +36,7 @@ public:
     {
         data[static_cast<size_t> (writeIndex)] = value;
         writeIndex = (writeIndex + 1) & mask;
-
-        if (filledCount < data.size())
-            ++filledCount;
+        filledCount = std::min (filledCount + 1, mask + 1);
     }
 
     // Schroeder allpass around the line; delays under half a sample pass x
@@ -54,19 +51,18 @@ public:
         return y;
     }
 
-    int size() const noexcept { return static_cast<int> (data.size()); }
+    int size() const noexcept { return mask + 1; }
 
 private:
+    // Every position is written once the line is full, so the count alone decides.
     float valueAt (int index) const noexcept
     {
-        if (filledCount < data.size() && static_cast<std::uint64_t> (index) >= filledCount)
-            return 0.0f;
-
-        return data[static_cast<size_t> (index)];
+        const float value = data[static_cast<size_t> (index)];
+        return index < filledCount ? value : 0.0f;
     }
 
     std::vector<float> data;
     int mask = 0;
     int writeIndex = 0;
-    std::uint64_t filledCount = 0;
+    int filledCount = 0;    // samples written since the restart, up to the size
 };

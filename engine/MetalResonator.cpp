@@ -114,7 +114,11 @@ void MetalResonator::prepare (double newSampleRate)
     for (auto& comb : combs)
         comb.allocate (sampleRate);
 
-    bankHighpasses = {};
+    // Room for vector maps that run on to a multiple of four.
+    for (auto& block : bankBlocks)
+        block.assign (maxBlockSize + 3, 0.0f);
+
+    frames.assign (maxBlockSize, simd::Float4::zero());
     shifter.prepare (sampleRate);
     reset();
 }
@@ -140,7 +144,8 @@ void MetalResonator::reset() noexcept
     for (auto& comb : combs)
         comb.restart();
 
-    bankHighpasses = {};
+    bankHighpassInputs = {};
+    bankHighpassOutputs = {};
     shifter.reset();
     updateCoefficients (current, true);
     initialised = true;
@@ -225,73 +230,112 @@ float MetalResonator::nextWander() noexcept
     return previousTarget + (nextTarget - previousTarget) * (3.0f - 2.0f * p) * (p * p);
 }
 
-float MetalResonator::processDispersion (float x) noexcept
+void MetalResonator::processDispersion (float* samples, int n) noexcept
 {
-    const float wander = wanderEnabled ? nextWander() : 0.0f;
-
-    float v = preDelay.read ((1.0f + wander * current.metalVibratoDepth) * baseDelaySamples);
-    v = allpassA.processAllpass (v, allpassDelayA, current.metalAllpass1);
-    v = allpassB.processAllpass (v, allpassDelayB, current.metalAllpass2);
-
-    float y = dispersionHighpass.process (v, dispersionHighpassCoefficient);
-
-    if (warpEnabled)
+    for (int i = 0; i < n; ++i)
     {
-        warpLine.write (y);
-        y = warpLine.readAfterWrite (std::abs (std::clamp (y, -1.0f, 1.0f)) * warpMaxSamples);
-    }
+        const float x = samples[i];
+        const float wander = wanderEnabled ? nextWander() : 0.0f;
 
-    const float r = std::clamp (y, -1.0f, 1.0f);
-    preDelay.write (std::clamp (x + feedbackGain * lastOutput, -1.0f, 1.0f));
-    lastOutput = r;
-    return x + (r - x) * current.metalDispMix;
+        float v = preDelay.read ((1.0f + wander * current.metalVibratoDepth) * baseDelaySamples);
+        v = allpassA.processAllpass (v, allpassDelayA, current.metalAllpass1);
+        v = allpassB.processAllpass (v, allpassDelayB, current.metalAllpass2);
+
+        float y = dispersionHighpass.process (v, dispersionHighpassCoefficient);
+
+        if (warpEnabled)
+        {
+            warpLine.write (y);
+            y = warpLine.readAfterWrite (std::abs (std::clamp (y, -1.0f, 1.0f)) * warpMaxSamples);
+        }
+
+        const float r = std::clamp (y, -1.0f, 1.0f);
+        preDelay.write (std::clamp (x + feedbackGain * lastOutput, -1.0f, 1.0f));
+        lastOutput = r;
+        samples[i] = x + (r - x) * current.metalDispMix;
+    }
 }
 
-float MetalResonator::processCombs (float x) noexcept
+void MetalResonator::processCombs (float* samples, int n) noexcept
 {
-    std::array<float, numBanks> bankSignals {};
-
     for (size_t b = 0; b < static_cast<size_t> (numBanks); ++b)
     {
+        auto* sum = bankBlocks[b].data();
+        std::fill (sum, sum + n, 0.0f);
+
         if (current.metalBankLevel[b] <= bankOffLevel)
             continue;
 
-        float sum = 0.0f;
-
         for (size_t line = b * combsPerBank; line < (b + 1) * combsPerBank; ++line)
-            sum += combs[line].process (x, current.metalCombFeedbackTrim[line]);
-
-        bankSignals[b] = bankHighpasses[b].process (sum, bankHighpassCoefficients[b]);
+            combs[line].process (samples, sum, n, current.metalCombFeedbackTrim[line]);
     }
 
-    shifter.process (bankSignals);
-
-    float mix = 0.0f;
-
-    for (size_t b = 0; b < static_cast<size_t> (numBanks); ++b)
-    {
-        if (current.metalBankLevel[b] > bankOffLevel)
-        {
-            bankOutputs[b] = current.metalBankLevel[b] * bankSignals[b];
-            mix += bankOutputs[b];
-        }
-        else
-        {
-            bankOutputs[b] = 0.0f;
-        }
-    }
-
-    const float y = outputDcBlocker.process (mix);
-    return x + (y - x) * current.metalCombMix;
+    highpassBanks (n);
+    shifter.process (frames.data(), n);
+    mixBanks (samples, n);
 }
 
-float MetalResonator::processSample (float x) noexcept
+// Each bank's sum through its one-pole high-pass, the banks side by side in
+// the lanes of the frames. A bank that is off gives 0 and its filter stands still.
+void MetalResonator::highpassBanks (int n) noexcept
+{
+    using simd::Float4;
+    const auto laneOf = [] (bool on) { return on ? -1 : 0; };
+    const simd::Mask4 on { _mm_castsi128_ps (_mm_setr_epi32 (laneOf (current.metalBankLevel[0] > bankOffLevel),
+                                                             laneOf (current.metalBankLevel[1] > bankOffLevel),
+                                                             laneOf (current.metalBankLevel[2] > bankOffLevel), 0)) };
+    const Float4 coefficient = Float4::load (bankHighpassCoefficients.data());
+    Float4 previousInput = Float4::load (bankHighpassInputs.data());
+    Float4 previousOutput = Float4::load (bankHighpassOutputs.data());
+    const float* sums[] = { bankBlocks[0].data(), bankBlocks[1].data(), bankBlocks[2].data() };
+
+    for (int i = 0; i < n; ++i)
+    {
+        const Float4 x = Float4::fromLanes (sums[0][i], sums[1][i], sums[2][i], 0.0f);
+        const Float4 y = coefficient * (x - previousInput + previousOutput);
+        previousInput = x;
+        previousOutput = y;
+        frames[static_cast<size_t> (i)] = simd::select (on, y, Float4::zero());
+    }
+
+    simd::select (on, previousInput, Float4::load (bankHighpassInputs.data())).store (bankHighpassInputs.data());
+    simd::select (on, previousOutput, Float4::load (bankHighpassOutputs.data())).store (bankHighpassOutputs.data());
+}
+
+// Scales each bank by its level, keeps the bank outputs, and mixes them
+// through the final DC blocker into the samples by the comb mix.
+void MetalResonator::mixBanks (float* samples, int n) noexcept
+{
+    using simd::Float4;
+    const auto levelOf = [this] (size_t b) { return current.metalBankLevel[b] > bankOffLevel ? current.metalBankLevel[b] : 0.0f; };
+    const Float4 levels = Float4::fromLanes (levelOf (0), levelOf (1), levelOf (2), 0.0f);
+
+    for (int i = 0; i < n; ++i)
+    {
+        float outputs[4];
+        (levels * frames[static_cast<size_t> (i)]).store (outputs);
+        float mix = 0.0f;
+
+        for (size_t b = 0; b < static_cast<size_t> (numBanks); ++b)
+        {
+            bankBlocks[b][static_cast<size_t> (i)] = outputs[b];
+            mix += outputs[b];
+        }
+
+        const float y = outputDcBlocker.process (mix);
+        samples[i] = samples[i] + (y - samples[i]) * current.metalCombMix;
+    }
+
+    if (n > 0)
+        for (size_t b = 0; b < static_cast<size_t> (numBanks); ++b)
+            bankOutputs[b] = bankBlocks[b][static_cast<size_t> (n - 1)];
+}
+
+void MetalResonator::process (float* samples, int n) noexcept
 {
     if (! current.metalDispBypass)
-        x = processDispersion (x);
+        processDispersion (samples, n);
 
-    if (current.metalCombBypass)
-        return x;
-
-    return processCombs (x);
+    if (! current.metalCombBypass)
+        processCombs (samples, n);
 }

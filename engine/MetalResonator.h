@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 // The "metal" stage of a voice: a dispersion section (wandering pre-delay, two
 // allpass diffusers, a 90 Hz high-pass, a signal-dependent warp delay and a
@@ -65,6 +66,9 @@ public:
     // A bank at or below this level is off: its lines stop and its output is 0.
     static constexpr float bankOffLevel = 0.0001f;
 
+    // The longest block process takes; the voice splits longer ones.
+    static constexpr int maxBlockSize = 1024;
+
     MetalResonator() = default;
 
     // Allocates every line for the rate and resets. Must run before processing.
@@ -78,9 +82,15 @@ public:
     // restarts the dispersion lines; any other change keeps the running state.
     void setParameters (Parameters newParameters) noexcept;
 
-    float processSample (float x) noexcept;
+    // Processes n (at most maxBlockSize) samples in place. While the comb banks
+    // run, each bank's level-scaled, shifted output of every sample is left in
+    // getBankOutputBlock (0 for a bank that is off).
+    void process (float* samples, int n) noexcept;
 
-    // Each bank's level-scaled, shifted output of the last processed sample.
+    const float* getBankOutputBlock (int bank) const noexcept { return bankBlocks[static_cast<size_t> (bank)].data(); }
+
+    // Each bank's output of the last processed sample; they keep their values
+    // while the comb banks are bypassed.
     const std::array<float, numBanks>& getBankOutputs() const noexcept { return bankOutputs; }
 
 private:
@@ -115,8 +125,10 @@ private:
     void restartDispersion() noexcept;
     void updateCoefficients (const Parameters& old, bool force) noexcept;
     float nextWander() noexcept;
-    float processDispersion (float x) noexcept;
-    float processCombs (float x) noexcept;
+    void processDispersion (float* samples, int n) noexcept;
+    void processCombs (float* samples, int n) noexcept;
+    void highpassBanks (int n) noexcept;
+    void mixBanks (float* samples, int n) noexcept;
 
     float sampleRate = 44100.0f;
     float inverseRate = 1.0f / 44100.0f;
@@ -128,8 +140,8 @@ private:
     DelayBuffer allpassA;
     DelayBuffer allpassB;
     std::array<CombLine, numCombs> combs;
-    std::array<OnePoleHighpass, numBanks> bankHighpasses;
-    std::array<float, numBanks> bankHighpassCoefficients { 0.99f, 0.99f, 0.99f };
+    std::array<float, 4> bankHighpassInputs {}, bankHighpassOutputs {};   // one lane a bank, the fourth spare
+    std::array<float, 4> bankHighpassCoefficients { 0.99f, 0.99f, 0.99f, 0.0f };
     FrequencyShifter shifter;
     OnePoleHighpass dispersionHighpass;
     float dispersionHighpassCoefficient = 0.0f;
@@ -151,4 +163,9 @@ private:
     float feedbackGain = 0.0f;
 
     std::array<float, numBanks> bankOutputs {};
+
+    // Scratch of one block: each bank's summed lines, then the banks side by
+    // side (bank signals in lanes), then each bank's output.
+    std::array<std::vector<float>, numBanks> bankBlocks;
+    std::vector<simd::Float4> frames;
 };

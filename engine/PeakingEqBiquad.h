@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Simd.h"
+
 #include <juce_core/juce_core.h>
 
 #include <algorithm>
@@ -45,17 +47,39 @@ struct PeakingEqBiquad
         a2 = (1.0f - alpha / amplitude) / a0;
     }
 
-    float processLeft (float x) noexcept { return process (left, x); }
-    float processRight (float x) noexcept { return process (right, x); }
-
-private:
-    float process (Channel& c, float x) const noexcept
+    // Filters n samples of both channels in place; left and right run side by
+    // side in the two low lanes.
+    void process (float* leftSamples, float* rightSamples, int n) noexcept
     {
-        const float y = b0 * x + b1 * c.x1 + b2 * c.x2 - a1 * c.y1 - a2 * c.y2;
-        c.x2 = c.x1;
-        c.x1 = x;
-        c.y2 = c.y1;
-        c.y1 = y;
-        return y;
+        using simd::Float4;
+        const Float4 cb0 = Float4::broadcast (b0), cb1 = Float4::broadcast (b1), cb2 = Float4::broadcast (b2);
+        const Float4 ca1 = Float4::broadcast (a1), ca2 = Float4::broadcast (a2);
+        Float4 x1 = Float4::fromLanes (left.x1, right.x1, 0.0f, 0.0f);
+        Float4 x2 = Float4::fromLanes (left.x2, right.x2, 0.0f, 0.0f);
+        Float4 y1 = Float4::fromLanes (left.y1, right.y1, 0.0f, 0.0f);
+        Float4 y2 = Float4::fromLanes (left.y2, right.y2, 0.0f, 0.0f);
+
+        for (int i = 0; i < n; ++i)
+        {
+            const Float4 x = Float4::fromLanes (leftSamples[i], rightSamples[i], 0.0f, 0.0f);
+            const Float4 y = cb0 * x + cb1 * x1 + cb2 * x2 - ca1 * y1 - ca2 * y2;
+            x2 = x1;
+            x1 = x;
+            y2 = y1;
+            y1 = y;
+
+            float lanes[4];
+            y.store (lanes);
+            leftSamples[i] = lanes[0];
+            rightSamples[i] = lanes[1];
+        }
+
+        float lanes[4][4];
+        x1.store (lanes[0]);
+        x2.store (lanes[1]);
+        y1.store (lanes[2]);
+        y2.store (lanes[3]);
+        left = { lanes[0][0], lanes[1][0], lanes[2][0], lanes[3][0] };
+        right = { lanes[0][1], lanes[1][1], lanes[2][1], lanes[3][1] };
     }
 };

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
-// Two-channel Chamberlin state-variable filter. The voice steps it twice per
-// audio sample with the same input; the cutoff formula assumes that doubled rate.
+// Two-channel Chamberlin state-variable filter. It steps twice per audio
+// sample with the same input; the cutoff formula assumes that doubled rate.
+// Its output is a blend of its outputs chosen by a continuous filter type:
+// 0 low-pass, 1 band-pass, 2 high-pass, 3 notch.
 struct StateVariableFilter
 {
     struct Channel
@@ -49,32 +51,105 @@ struct StateVariableFilter
         coefficientsValid = true;
     }
 
-    void processSample (float leftInput, float rightInput) noexcept
+    // Filters n samples of both channels in place with the coefficients set last.
+    void process (float* leftSamples, float* rightSamples, int n, float type) noexcept
     {
-        step (left, leftInput);
-        step (right, rightInput);
+        run (leftSamples, rightSamples, n, type, nullptr, nullptr);
     }
 
-    // A channel's output for a filter type 0..3 (low-pass, band-pass,
-    // high-pass, notch), each type blending into the next.
-    static float blend (const Channel& c, float type) noexcept
+    // Filters n samples with a cutoff of its own for each: setCutoff applied
+    // to cutoffHz[i] before sample i. frequencies and dampings are scratch
+    // with room for n rounded up to four values.
+    void process (float* leftSamples, float* rightSamples, int n, float type, const float* cutoffHz, float resonance,
+                  float* frequencies, float* dampings) noexcept
     {
-        if (type <= 1.0f)
-            return (1.0f - type) * c.low + type * c.band;
+        if (n <= 0)
+            return;
 
-        if (type <= 2.0f)
-            return (2.0f - type) * c.band + (type - 1.0f) * c.high;
+        setCutoff (cutoffHz[0], resonance);
 
-        const float u = std::min (type - 2.0f, 1.0f);
-        return (1.0f - u) * c.high + u * c.notch;
+        using simd::Float4;
+        const Float4 quarter = Float4::broadcast (0.25f);
+        const Float4 half = Float4::broadcast (0.5f);
+        const Float4 two = Float4::broadcast (2.0f);
+        const Float4 base = Float4::broadcast (dampingBase);
+
+        for (int i = 0; i < n; i += 4)
+        {
+            const Float4 f = two * fastSin2Pi (simd::min (Float4::load (cutoffHz + i) * Float4::broadcast (halfInverseRate), quarter) * half);
+            f.store (frequencies + i);
+            simd::min (base, simd::min (two / f - f / two, two)).store (dampings + i);
+        }
+
+        frequencyCoefficient = frequencies[n - 1];
+        damping = dampings[n - 1];
+        run (leftSamples, rightSamples, n, type, frequencies, dampings);
     }
 
 private:
-    void step (Channel& c, float x) const noexcept
+    enum class Blend { lowToBand, bandToHigh, highToNotch };
+
+    void run (float* l, float* r, int n, float type, const float* frequencies, const float* dampings) noexcept
     {
-        c.notch = x - damping * c.band;
-        c.low = c.low + frequencyCoefficient * c.band;
-        c.high = c.notch - c.low;
-        c.band = frequencyCoefficient * c.high + c.band;
+        if (type <= 1.0f)
+            runWith<Blend::lowToBand> (l, r, n, type, frequencies, dampings);
+        else if (type <= 2.0f)
+            runWith<Blend::bandToHigh> (l, r, n, type, frequencies, dampings);
+        else
+            runWith<Blend::highToNotch> (l, r, n, type, frequencies, dampings);
+    }
+
+    // Left and right run side by side in the two low lanes.
+    template <Blend blend>
+    void runWith (float* l, float* r, int n, float type, const float* frequencies, const float* dampings) noexcept
+    {
+        using simd::Float4;
+        Float4 low = Float4::fromLanes (left.low, right.low, 0.0f, 0.0f);
+        Float4 band = Float4::fromLanes (left.band, right.band, 0.0f, 0.0f);
+        Float4 high = Float4::fromLanes (left.high, right.high, 0.0f, 0.0f);
+        Float4 notch = Float4::fromLanes (left.notch, right.notch, 0.0f, 0.0f);
+        Float4 f = Float4::broadcast (frequencyCoefficient);
+        Float4 q = Float4::broadcast (damping);
+
+        const float u = std::min (type - 2.0f, 1.0f);
+        const Float4 firstWeight = Float4::broadcast (blend == Blend::lowToBand ? 1.0f - type
+                                                      : blend == Blend::bandToHigh ? 2.0f - type : 1.0f - u);
+        const Float4 secondWeight = Float4::broadcast (blend == Blend::lowToBand ? type
+                                                       : blend == Blend::bandToHigh ? type - 1.0f : u);
+
+        for (int i = 0; i < n; ++i)
+        {
+            if (frequencies != nullptr)
+            {
+                f = Float4::broadcast (frequencies[i]);
+                q = Float4::broadcast (dampings[i]);
+            }
+
+            const Float4 x = Float4::fromLanes (l[i], r[i], 0.0f, 0.0f);
+
+            for (int pass = 0; pass < 2; ++pass)
+            {
+                notch = x - q * band;
+                low = low + f * band;
+                high = notch - low;
+                band = f * high + band;
+            }
+
+            const Float4 out = blend == Blend::lowToBand ? firstWeight * low + secondWeight * band
+                             : blend == Blend::bandToHigh ? firstWeight * band + secondWeight * high
+                                                          : firstWeight * high + secondWeight * notch;
+            float lanes[4];
+            out.store (lanes);
+            l[i] = lanes[0];
+            r[i] = lanes[1];
+        }
+
+        float lanes[4][4];
+        low.store (lanes[0]);
+        band.store (lanes[1]);
+        high.store (lanes[2]);
+        notch.store (lanes[3]);
+        left = { lanes[0][0], lanes[2][0], lanes[1][0], lanes[3][0] };
+        right = { lanes[0][1], lanes[2][1], lanes[1][1], lanes[3][1] };
     }
 };

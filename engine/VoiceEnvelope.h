@@ -2,6 +2,7 @@
 
 #include "engine/FastMath.h"
 
+#include <algorithm>
 #include <cmath>
 
 // Linear attack/decay ramp bent by a curve exponent. Times become increments
@@ -38,40 +39,97 @@ struct VoiceEnvelope
         decayDecrement = 1.0f / (decaySeconds * rate + 1.0f);
     }
 
-    // One sample: moves the level, then shapes it with the stage after the move.
-    float step() noexcept
+    // Steps n samples and writes each sample's output: the level moved by one
+    // step, shaped with the stage after the step. Vector maps may run past n
+    // to the next multiple of four, so out has room for them.
+    void render (float* out, int n) noexcept
     {
-        if (stage == Stage::idle)
-            return 0.0f;
+        int i = 0;
+        int decayFrom = 0;      // samples [0, decayFrom) are attack samples
 
         if (stage == Stage::attack)
         {
-            level += attackIncrement;
+            for (; i < n; ++i)
+            {
+                level += attackIncrement;
 
-            if (level >= 1.0f)
+                if (level >= 1.0f)
+                    break;
+
+                out[i] = level;
+            }
+
+            decayFrom = i;
+
+            // The step that ends the attack is the first decay sample.
+            if (i < n)
             {
                 level = 1.0f;
                 stage = Stage::decay;
+                out[i++] = level;
             }
         }
-        else
-        {
-            level -= decayDecrement;
 
-            if (level <= 0.0f)
+        if (stage == Stage::decay)
+        {
+            for (; i < n; ++i)
+            {
+                level -= decayDecrement;
+
+                if (level <= 0.0f)
+                    break;
+
+                out[i] = level;
+            }
+
+            if (i < n)
             {
                 level = 0.0f;
                 stage = Stage::idle;
             }
         }
 
+        // The step that ends the decay, and every idle sample, give 0 whatever the curve.
+        const int idleFrom = i;
+        std::fill (out + idleFrom, out + n, 0.0f);
+        applyCurve (out, decayFrom, idleFrom);
+    }
+
+private:
+    // Shapes the linear levels of [0, idleFrom) in groups of four; a group that
+    // straddles a stage boundary takes each lane's own formula.
+    void applyCurve (float* out, int decayFrom, int idleFrom) const noexcept
+    {
         if (std::abs (curve - 1.0f) < 0.001f)
-            return level;
+            return;
 
-        // A bulging curve holds the decay near full level and lets it fall late.
-        if (stage == Stage::decay && curve < 1.0f)
-            return 1.0f - fastPow (1.0f - level, 1.0f / curve);
+        using simd::Float4;
+        const Float4 c = Float4::broadcast (curve);
+        const Float4 inverse = Float4::broadcast (1.0f / curve);
+        const Float4 one = Float4::broadcast (1.0f);
+        const bool bulging = curve < 1.0f;
 
-        return fastPow (level, curve);
+        const auto attackShape = [&] (Float4 level) { return fastPow (level, c); };
+        const auto decayShape = [&] (Float4 level)
+        {
+            // A bulging curve holds the decay near full level and lets it fall late.
+            return bulging ? one - fastPow (one - level, inverse) : fastPow (level, c);
+        };
+
+        for (int i = 0; i < idleFrom; i += 4)
+        {
+            const Float4 level = Float4::load (out + i);
+            Float4 shaped;
+
+            if (i + 4 <= decayFrom)
+                shaped = attackShape (level);
+            else if (i >= decayFrom && i + 4 <= idleFrom)
+                shaped = decayShape (level);
+            else
+                shaped = simd::select (simd::lanesBelow (i, decayFrom), attackShape (level),
+                                       simd::select (simd::lanesBelow (i, idleFrom), decayShape (level), Float4::zero()));
+
+            shaped.store (out + i);
+        }
     }
 };

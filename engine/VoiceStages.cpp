@@ -1,31 +1,34 @@
 // The per-block rendering of a voice: which stages run is decided once per
 // block from the envelope states at its start; everything else is per sample.
+// Stateless per-sample maps run four samples at a time over whole groups of
+// four (the work buffer has room for them); recursions run sample by sample.
 
 #include "engine/SoundVoice.h"
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace
 {
+using simd::Float4;
+
 constexpr float minimumCutoff = 20.0f;
 constexpr float maximumCutoff = 20000.0f;
 constexpr float silenceThreshold = 0.0001f;
 
-// Partial frequencies of the metallic six-square cluster at the reference pitch.
-constexpr float clusterRatios[] = { 800.0f, 540.0f, 522.7f, 369.6f, 304.4f, 205.3f };
+int roundedUpToFour (int n) noexcept
+{
+    return (n + 3) & ~3;
+}
 
 // Soft clipper: a rational tanh-like curve, hard-limited beyond +-4.
-float softClip (float u) noexcept
+Float4 softClip (Float4 u) noexcept
 {
-    if (u < -4.0f)
-        return -1.0f;
-
-    if (u > 4.0f)
-        return 1.0f;
-
-    return u * (u * u + 27.0f) / (9.0f * u * u + 27.0f);
+    const Float4 four = Float4::broadcast (4.0f);
+    const Float4 one = Float4::broadcast (1.0f);
+    const Float4 twentySeven = Float4::broadcast (27.0f);
+    const Float4 curve = u * (u * u + twentySeven) / (Float4::broadcast (9.0f) * u * u + twentySeven);
+    return simd::select (u < simd::negate (four), simd::negate (one), simd::select (u > four, one, curve));
 }
 } // namespace
 
@@ -33,7 +36,8 @@ float SoundVoice::NoiseStream::next (float lowpassCoefficient) noexcept
 {
     // The generator advances every sample, held or not, so the sequence
     // depends only on the time since the hit.
-    const auto draw = static_cast<juce::uint32> (generator.nextInt());
+    seed = (seed * 0x5deece66dull + 11) & 0xffffffffffffull;
+    const auto draw = static_cast<std::uint32_t> (seed >> 16);
     holdCounter += 1.0f;
 
     if (holdCounter >= holdPeriod)
@@ -59,11 +63,13 @@ void SoundVoice::generate (juce::AudioBuffer<float>& destination, int startSampl
         return;
     }
 
-    if (work.getNumSamples() < numSamples)
-        work.setSize (numWorkChannels, numSamples);
+    if (work.getNumSamples() < roundedUpToFour (numSamples))
+        work.setSize (numWorkChannels, roundedUpToFour (numSamples), false, true);
 
-    for (int c = 0; c < numWorkChannels; ++c)
-        juce::FloatVectorOperations::clear (work.getWritePointer (c), numSamples);
+    // The sources add into the signal channels; every other channel is
+    // written before it is read.
+    for (int c : { leftSignal, rightSignal })
+        juce::FloatVectorOperations::clear (channel (c), numSamples);
 
     const bool ampRunning = ampEnvelope.isRunning();
     const bool noiseRunning = noiseEnvelope.isRunning();
@@ -86,6 +92,8 @@ void SoundVoice::generate (juce::AudioBuffer<float>& destination, int startSampl
         }
         else
         {
+            // No noise, so no phase modulation.
+            juce::FloatVectorOperations::clear (channel (leftNoise), roundedUpToFour (numSamples));
             fillIdleCutoff (numSamples);
             renderOscillator (numSamples, snapshot);
         }
@@ -119,12 +127,26 @@ void SoundVoice::fillIdleCutoff (int numSamples) noexcept
 void SoundVoice::renderPitch (int numSamples, const SoundParams& snapshot) noexcept
 {
     float* frequency = channel (oscillatorHz);
-
-    for (int i = 0; i < numSamples; ++i)
+    const auto pitchAt = [this, &snapshot] (Float4 e)
     {
-        const float e = pitchEnvelope.step();
-        frequency[i] = 440.0f * fastPow2 ((pitchOffset + snapshot.oscPitch + e * pitchEnvDepth - 69.0f) / 12.0f);
+        return Float4::broadcast (440.0f)
+             * fastPow2 ((Float4::broadcast (pitchOffset) + Float4::broadcast (snapshot.oscPitch) + e * Float4::broadcast (pitchEnvDepth)
+                          - Float4::broadcast (69.0f))
+                         / Float4::broadcast (12.0f));
+    };
+
+    // An idle envelope stays idle and gives 0 throughout: one pitch for the block.
+    if (! pitchEnvelope.isRunning())
+    {
+        juce::FloatVectorOperations::fill (frequency, pitchAt (Float4::zero()).lane0(), roundedUpToFour (numSamples));
+        return;
     }
+
+    float* e = channel (envelope);
+    pitchEnvelope.render (e, numSamples);
+
+    for (int i = 0; i < numSamples; i += 4)
+        pitchAt (Float4::load (e + i)).store (frequency + i);
 }
 
 void SoundVoice::renderNoise (int numSamples) noexcept
@@ -146,97 +168,102 @@ void SoundVoice::renderNoiseEnvelope (int numSamples, const SoundParams& snapsho
     float* cutoff = channel (cutoffHz);
     float* noiseL = channel (leftNoise);
     const float* noiseR = channel (rightNoise);
-    const float stereo = snapshot.noiseStereo;
+    float* e = channel (envelope);
+    noiseEnvelope.render (e, numSamples);
 
-    for (int i = 0; i < numSamples; ++i)
+    const Float4 velocityGain = Float4::broadcast (noiseVelocityGain);
+    const Float4 mixGain = Float4::broadcast (noiseMixGain);
+    const Float4 modulation = Float4::broadcast (snapshot.xModAmount);
+    const Float4 stereo = Float4::broadcast (snapshot.noiseStereo);
+    const Float4 mono = Float4::broadcast (1.0f - snapshot.noiseStereo);
+    const Float4 envAmount = Float4::broadcast (snapshot.filterEnvAmount);
+    const Float4 half = Float4::broadcast (0.5f);
+    const Float4 two = Float4::broadcast (2.0f);
+    const Float4 four = Float4::broadcast (4.0f);
+    const Float4 base = Float4::broadcast (baseCutoff);
+    const Float4 low = Float4::broadcast (minimumCutoff), high = Float4::broadcast (maximumCutoff);
+
+    for (int i = 0; i < numSamples; i += 4)
     {
-        const float e = noiseEnvelope.step();
-        const float nL = noiseL[i];
-        const float nR = noiseR[i];
-        const float g = noiseVelocityGain * noiseMixGain * e;
+        const Float4 level = Float4::load (e + i);
+        const Float4 nL = Float4::load (noiseL + i);
+        const Float4 nR = Float4::load (noiseR + i);
+        const Float4 g = velocityGain * mixGain * level;
 
         // From here on the left noise channel carries the phase modulation,
         // which is deliberately not enveloped.
-        noiseL[i] = noiseVelocityGain * nL * snapshot.xModAmount * 2.0f;
-        left[i] += 0.5f * g * nL;
-        right[i] += 0.5f * (g * nR * stereo + g * nL * (1.0f - stereo));
-        cutoff[i] = std::clamp (fastPow2Coarse (e * snapshot.filterEnvAmount * 4.0f) * baseCutoff, minimumCutoff, maximumCutoff);
+        (velocityGain * nL * modulation * two).store (noiseL + i);
+        (Float4::load (left + i) + half * g * nL).store (left + i);
+        (Float4::load (right + i) + half * (g * nR * stereo + g * nL * mono)).store (right + i);
+        simd::clamp (fastPow2Coarse (level * envAmount * four) * base, low, high).store (cutoff + i);
     }
 }
 
-float SoundVoice::nextSampleValue (float frequency, float phaseModulation) noexcept
+void SoundVoice::renderSample (int numSamples) noexcept
 {
-    if (! samplePlaying || sampleData == nullptr || sampleLength <= 0)
-        return 0.0f;
+    const float* frequency = channel (oscillatorHz);
+    const float* phaseModulation = channel (leftNoise);
+    float* out = channel (scratch);
+    const double rateRatio = sampleSourceRate / voiceRate;
 
-    const double speed = static_cast<double> (std::max (4.0f * phaseModulation + 1.0f, 0.0f) * frequency / referenceFrequency)
-                       * (sampleSourceRate / voiceRate);
-    const double position = samplePosition;
-    const int index = static_cast<int> (position);
-
-    if (index < 0 || index >= sampleLength)
+    for (int i = 0; i < numSamples; ++i)
     {
-        if (speed > 0.0)
+        out[i] = 0.0f;
+
+        if (! samplePlaying || sampleData == nullptr || sampleLength <= 0)
+            continue;
+
+        const double speed = static_cast<double> (std::max (4.0f * phaseModulation[i] + 1.0f, 0.0f) * frequency[i] / referenceFrequency)
+                           * rateRatio;
+        const double position = samplePosition;
+        const int index = static_cast<int> (position);
+
+        if (index < 0 || index >= sampleLength)
+        {
+            if (speed > 0.0)
+                samplePlaying = false;
+
+            continue;
+        }
+
+        const float a = sampleData[index];
+        const float b = index + 1 < sampleLength ? sampleData[index + 1] : 0.0f;
+        samplePosition = position + speed;
+
+        if (samplePosition >= static_cast<double> (sampleLength) || samplePosition < 0.0)
             samplePlaying = false;
 
-        return 0.0f;
+        out[i] = a + (b - a) * static_cast<float> (position - index);
     }
-
-    const float a = sampleData[index];
-    const float b = index + 1 < sampleLength ? sampleData[index + 1] : 0.0f;
-    samplePosition = position + speed;
-
-    if (samplePosition >= static_cast<double> (sampleLength) || samplePosition < 0.0)
-        samplePlaying = false;
-
-    return a + (b - a) * static_cast<float> (position - index);
-}
-
-float SoundVoice::nextClusterValue (float frequency, float phaseModulation) noexcept
-{
-    const float base = frequency / referenceFrequency;
-    float sum = 0.0f;
-
-    for (size_t j = 0; j < clusterOscillators.size(); ++j)
-    {
-        auto& oscillator = clusterOscillators[j];
-        oscillator.setFrequency (base * clusterRatios[j]);
-        sum += oscillator.advance (phaseModulation);
-    }
-
-    return sum / static_cast<float> (clusterSize);
 }
 
 void SoundVoice::renderOscillator (int numSamples, const SoundParams& snapshot) noexcept
 {
-    float* left = channel (leftSignal);
-    float* right = channel (rightSignal);
     const float* frequency = channel (oscillatorHz);
     const float* phaseModulation = channel (leftNoise);
-    const int waveform = snapshot.oscWaveform;
+    float* wave = channel (scratch);
 
-    for (int i = 0; i < numSamples; ++i)
+    if (snapshot.oscWaveform == sampleWaveform)
+        renderSample (numSamples);
+    else if (snapshot.oscWaveform == clusterWaveform)
+        cluster.render (frequency, phaseModulation, wave, numSamples);
+    else
+        mainOscillator.render (frequency, phaseModulation, wave, channel (scratch + 1), numSamples);
+
+    float* e = channel (envelope);
+    ampEnvelope.render (e, numSamples);
+
+    float* left = channel (leftSignal);
+    float* right = channel (rightSignal);
+    const Float4 mixGain = Float4::broadcast (oscMixGain);
+    const Float4 velocityGain = Float4::broadcast (oscVelocityGain);
+    const Float4 half = Float4::broadcast (0.5f);
+
+    for (int i = 0; i < numSamples; i += 4)
     {
-        float w;
-
-        if (waveform == sampleWaveform)
-        {
-            w = nextSampleValue (frequency[i], phaseModulation[i]);
-        }
-        else if (waveform == clusterWaveform)
-        {
-            w = nextClusterValue (frequency[i], phaseModulation[i]);
-        }
-        else
-        {
-            mainOscillator.setFrequency (frequency[i]);
-            w = mainOscillator.advance (phaseModulation[i]);
-        }
-
-        const float e = ampEnvelope.step();
-        const float level = e * oscMixGain * oscVelocityGain * w * 0.5f;
-        left[i] += level;
-        right[i] += level;
+        const Float4 level = Float4::load (e + i) * mixGain * velocityGain * Float4::load (wave + i) * half;
+        (Float4::load (left + i) + level).store (left + i);
+        (Float4::load (right + i) + level).store (right + i);
     }
 }
 
@@ -245,6 +272,8 @@ void SoundVoice::renderClapper (int numSamples) noexcept
     float* left = channel (leftSignal);
     float* right = channel (rightSignal);
     const float sampleTime = 1.0f / clapperRate;
+    const float firstStep = sampleTime / clapperFirstInterval;
+    const float secondStep = sampleTime / clapperSecondInterval;
 
     for (int i = 0; i < numSamples && clapperStage != 0; ++i)
     {
@@ -252,7 +281,7 @@ void SoundVoice::renderClapper (int numSamples) noexcept
 
         if (clapperStage == 1)
         {
-            clapperProgress += sampleTime / clapperFirstInterval;
+            clapperProgress += firstStep;
             m = 1.0f - clapperProgress;
 
             if (clapperProgress >= 1.0f)
@@ -263,7 +292,7 @@ void SoundVoice::renderClapper (int numSamples) noexcept
         }
         else
         {
-            clapperProgress += sampleTime / clapperSecondInterval;
+            clapperProgress += secondStep;
 
             if (clapperProgress >= 1.0f)
             {
@@ -287,57 +316,76 @@ void SoundVoice::renderFilter (int numSamples, bool cutoffIsConstant, const Soun
     float* left = channel (leftSignal);
     float* right = channel (rightSignal);
     const float* cutoff = channel (cutoffHz);
-    const float resonance = snapshot.filterRes;
-    const float type = snapshot.filterType;
 
     if (cutoffIsConstant)
-        filter.setCutoff (cutoff[0], resonance);
-
-    for (int i = 0; i < numSamples; ++i)
     {
-        if (! cutoffIsConstant)
-            filter.setCutoff (cutoff[i], resonance);
-
-        filter.processSample (left[i], right[i]);
-        filter.processSample (left[i], right[i]);
-        left[i] = StateVariableFilter::blend (filter.left, type);
-        right[i] = StateVariableFilter::blend (filter.right, type);
+        filter.setCutoff (cutoff[0], snapshot.filterRes);
+        filter.process (left, right, numSamples, snapshot.filterType);
+    }
+    else
+    {
+        filter.process (left, right, numSamples, snapshot.filterType, cutoff, snapshot.filterRes,
+                        channel (scratch), channel (scratch + 1));
     }
 }
 
 void SoundVoice::renderMetal (int numSamples, const SoundParams& snapshot) noexcept
 {
-    float* left = channel (leftSignal);
-    float* right = channel (rightSignal);
-    const float combMix = std::clamp (snapshot.metalCombMix, 0.0f, 1.0f);
-    const float dispersionMix = std::clamp (snapshot.metalDispMix, 0.0f, 1.0f);
-    const auto& bankOutputs = resonator.getBankOutputs();
+    const float* left = channel (leftSignal);
+    const float* right = channel (rightSignal);
+    float* wet = channel (scratch);
+    const Float4 half = Float4::broadcast (0.5f);
 
-    for (int i = 0; i < numSamples; ++i)
+    for (int i = 0; i < numSamples; i += 4)
+        ((Float4::load (left + i) + Float4::load (right + i)) * half).store (wet + i);
+
+    for (int first = 0; first < numSamples; first += MetalResonator::maxBlockSize)
     {
-        const float wet = resonator.processSample ((left[i] + right[i]) * 0.5f);
+        const int count = std::min (MetalResonator::maxBlockSize, numSamples - first);
+        resonator.process (wet + first, count);
+        mixMetal (first, count, snapshot);
+    }
+}
 
-        if (snapshot.metalCombBypass)
+void SoundVoice::mixMetal (int first, int numSamples, const SoundParams& snapshot) noexcept
+{
+    float* left = channel (leftSignal) + first;
+    float* right = channel (rightSignal) + first;
+
+    if (snapshot.metalCombBypass)
+    {
+        // The resonator has already mixed the dispersion by this amount;
+        // mixing again here is how the sound is defined.
+        const float* wet = channel (scratch) + first;
+        const Float4 mix = Float4::broadcast (std::clamp (snapshot.metalDispMix, 0.0f, 1.0f));
+
+        for (int i = 0; i < numSamples; i += 4)
         {
-            // The resonator has already mixed the dispersion by this amount;
-            // mixing again here is how the sound is defined.
-            left[i] += (wet - left[i]) * dispersionMix;
-            right[i] += (wet - right[i]) * dispersionMix;
+            const Float4 w = Float4::load (wet + i), l = Float4::load (left + i), r = Float4::load (right + i);
+            (l + (w - l) * mix).store (left + i);
+            (r + (w - r) * mix).store (right + i);
         }
-        else
+
+        return;
+    }
+
+    const Float4 mix = Float4::broadcast (std::clamp (snapshot.metalCombMix, 0.0f, 1.0f));
+    const float* banks[] = { resonator.getBankOutputBlock (0), resonator.getBankOutputBlock (1), resonator.getBankOutputBlock (2) };
+
+    for (int i = 0; i < numSamples; i += 4)
+    {
+        Float4 bankLeft = Float4::zero(), bankRight = Float4::zero();
+
+        for (size_t b = 0; b < bankPanLeft.size(); ++b)
         {
-            float bankLeft = 0.0f;
-            float bankRight = 0.0f;
-
-            for (size_t b = 0; b < bankOutputs.size(); ++b)
-            {
-                bankLeft += bankOutputs[b] * bankPanLeft[b];
-                bankRight += bankOutputs[b] * bankPanRight[b];
-            }
-
-            left[i] += (bankLeft - left[i]) * combMix;
-            right[i] += (bankRight - right[i]) * combMix;
+            const Float4 output = Float4::load (banks[b] + i);
+            bankLeft = bankLeft + output * Float4::broadcast (bankPanLeft[b]);
+            bankRight = bankRight + output * Float4::broadcast (bankPanRight[b]);
         }
+
+        const Float4 l = Float4::load (left + i), r = Float4::load (right + i);
+        (l + (bankLeft - l) * mix).store (left + i);
+        (r + (bankRight - r) * mix).store (right + i);
     }
 }
 
@@ -345,19 +393,35 @@ float SoundVoice::renderOutput (int numSamples, const SoundParams& snapshot) noe
 {
     float* left = channel (leftSignal);
     float* right = channel (rightSignal);
-    const float drive = snapshot.distDrive + 1.0f;
-    const float gainLeft = outputGain * panLeft;
-    const float gainRight = outputGain * panRight;
-    float peak = 0.0f;
+    const Float4 drive = Float4::broadcast (snapshot.distDrive + 1.0f);
 
-    for (int i = 0; i < numSamples; ++i)
+    for (int i = 0; i < numSamples; i += 4)
     {
-        left[i] = gainLeft * equaliser.processLeft (softClip (drive * left[i]));
-        right[i] = gainRight * equaliser.processRight (softClip (drive * right[i]));
-        peak = std::max (peak, std::max (std::abs (left[i]), std::abs (right[i])));
+        softClip (drive * Float4::load (left + i)).store (left + i);
+        softClip (drive * Float4::load (right + i)).store (right + i);
     }
 
-    return peak;
+    equaliser.process (left, right, numSamples);
+
+    const Float4 gainLeft = Float4::broadcast (outputGain * panLeft);
+    const Float4 gainRight = Float4::broadcast (outputGain * panRight);
+    Float4 peak = Float4::zero();
+
+    for (int i = 0; i < numSamples; i += 4)
+    {
+        const Float4 l = gainLeft * Float4::load (left + i);
+        const Float4 r = gainRight * Float4::load (right + i);
+        l.store (left + i);
+        r.store (right + i);
+
+        // Lanes past the block hold no samples.
+        const auto inBlock = simd::lanesBelow (i, numSamples);
+        peak = simd::max (peak, simd::select (inBlock, simd::max (simd::abs (l), simd::abs (r)), Float4::zero()));
+    }
+
+    float lanes[4];
+    peak.store (lanes);
+    return std::max ({ lanes[0], lanes[1], lanes[2], lanes[3] });
 }
 
 void SoundVoice::updateSilenceDetection (float blockPeak, int numSamples) noexcept
