@@ -16,7 +16,7 @@
 #include <juce_audio_basics/juce_audio_basics.h>
 
 #include <algorithm>
-#include <chrono>
+#include <time.h>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -29,6 +29,15 @@ constexpr int blockSize = 512;
 // Blocks each engine renders in one turn: long enough that the other engine's
 // turn hardly disturbs the caches, short enough to alternate often.
 constexpr int blocksPerTurn = 32;
+
+// The thread's own CPU time: on a busy machine, time spent waiting for a
+// core does not count against either engine.
+double threadSeconds()
+{
+    timespec now {};
+    clock_gettime (CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double> (now.tv_sec) + 1e-9 * static_cast<double> (now.tv_nsec);
+}
 
 int blocksFor (double seconds)
 {
@@ -147,9 +156,8 @@ public:
     double renderTurn()
     {
         const juce::ScopedNoDenormals noDenormals;
-        using Clock = std::chrono::steady_clock;
-        const auto turnStart = Clock::now();
-        Clock::duration untimed {};
+        const double turnStart = threadSeconds();
+        double untimed = 0.0;
 
         for (int b = 0; b < blocksPerTurn; ++b, ++block)
         {
@@ -159,13 +167,13 @@ public:
                 continue;
             }
 
-            const auto blockStart = Clock::now();
+            const double blockStart = threadSeconds();
 
             if (renderBlock())
-                untimed += Clock::now() - blockStart;
+                untimed += threadSeconds() - blockStart;
         }
 
-        return std::chrono::duration<double> (Clock::now() - turnStart - untimed).count();
+        return threadSeconds() - turnStart - untimed;
     }
 
     bool stillRinging() const

@@ -132,9 +132,7 @@ void MetalResonator::restartDispersion() noexcept
     dispersionHighpass = {};
     outputDcBlocker = {};
     lastOutput = 0.0f;
-    wanderPhase = 0.0f;
-    previousTarget = 0.0f;
-    nextTarget = 0.0f;
+    wander.restart();
 }
 
 void MetalResonator::reset() noexcept
@@ -174,8 +172,8 @@ void MetalResonator::updateCoefficients (const Parameters& old, bool force) noex
 
     if (force || p.metalVibratoSpeed != old.metalVibratoSpeed || p.metalVibratoDepth != old.metalVibratoDepth)
     {
-        wanderRate = p.metalVibratoSpeed * inverseRate;
-        wanderEnabled = p.metalVibratoDepth > 0.0f;
+        wander.rate = p.metalVibratoSpeed * inverseRate;
+        wander.enabled = p.metalVibratoDepth > 0.0f;
     }
 
     if (force || p.metalDispDelay != old.metalDispDelay)
@@ -214,46 +212,69 @@ void MetalResonator::updateCoefficients (const Parameters& old, bool force) noex
 }
 
 //==============================================================================
-float MetalResonator::nextWander() noexcept
+float MetalResonator::Wander::next() noexcept
 {
-    wanderPhase += wanderRate;
+    phase += rate;
 
-    while (wanderPhase >= 1.0f)
+    while (phase >= 1.0f)
     {
-        wanderPhase -= 1.0f;
+        phase -= 1.0f;
         previousTarget = nextTarget;
-        wanderState = wanderState * 1664525u + 1013904223u;
-        nextTarget = static_cast<float> (wanderState >> 8) / 8388607.5f - 1.0f;
+        state = state * 1664525u + 1013904223u;
+        nextTarget = static_cast<float> (state >> 8) / 8388607.5f - 1.0f;
     }
 
-    const float p = wanderPhase;
+    const float p = phase;
     return previousTarget + (nextTarget - previousTarget) * (3.0f - 2.0f * p) * (p * p);
+}
+
+void MetalResonator::Wander::restart() noexcept
+{
+    phase = 0.0f;
+    previousTarget = 0.0f;
+    nextTarget = 0.0f;
 }
 
 void MetalResonator::processDispersion (float* samples, int n) noexcept
 {
+    // Locals: the lines' stores could alias any float member as far as the
+    // compiler knows, which would put a reload on every recursion.
+    Wander w = wander;
+    OnePoleHighpass highpass = dispersionHighpass;
+    float last = lastOutput;
+    const float depth = current.metalVibratoDepth, baseDelay = baseDelaySamples;
+    const float delayA = allpassDelayA, delayB = allpassDelayB;
+    const float coefficientA = current.metalAllpass1, coefficientB = current.metalAllpass2;
+    const float highpassCoefficient = dispersionHighpassCoefficient;
+    const float warpMax = warpMaxSamples, feedback = feedbackGain, mix = current.metalDispMix;
+    const bool warp = warpEnabled;
+
     for (int i = 0; i < n; ++i)
     {
         const float x = samples[i];
-        const float wander = wanderEnabled ? nextWander() : 0.0f;
+        const float offset = w.enabled ? w.next() : 0.0f;
 
-        float v = preDelay.read ((1.0f + wander * current.metalVibratoDepth) * baseDelaySamples);
-        v = allpassA.processAllpass (v, allpassDelayA, current.metalAllpass1);
-        v = allpassB.processAllpass (v, allpassDelayB, current.metalAllpass2);
+        float v = preDelay.read ((1.0f + offset * depth) * baseDelay);
+        v = allpassA.processAllpass (v, delayA, coefficientA);
+        v = allpassB.processAllpass (v, delayB, coefficientB);
 
-        float y = dispersionHighpass.process (v, dispersionHighpassCoefficient);
+        float y = highpass.process (v, highpassCoefficient);
 
-        if (warpEnabled)
+        if (warp)
         {
             warpLine.write (y);
-            y = warpLine.readAfterWrite (std::abs (std::clamp (y, -1.0f, 1.0f)) * warpMaxSamples);
+            y = warpLine.readAfterWrite (std::abs (std::clamp (y, -1.0f, 1.0f)) * warpMax);
         }
 
         const float r = std::clamp (y, -1.0f, 1.0f);
-        preDelay.write (std::clamp (x + feedbackGain * lastOutput, -1.0f, 1.0f));
-        lastOutput = r;
-        samples[i] = x + (r - x) * current.metalDispMix;
+        preDelay.write (std::clamp (x + feedback * last, -1.0f, 1.0f));
+        last = r;
+        samples[i] = x + (r - x) * mix;
     }
+
+    wander = w;
+    dispersionHighpass = highpass;
+    lastOutput = last;
 }
 
 void MetalResonator::processCombs (float* samples, int n) noexcept
@@ -310,21 +331,27 @@ void MetalResonator::mixBanks (float* samples, int n) noexcept
     const auto levelOf = [this] (size_t b) { return current.metalBankLevel[b] > bankOffLevel ? current.metalBankLevel[b] : 0.0f; };
     const Float4 levels = Float4::fromLanes (levelOf (0), levelOf (1), levelOf (2), 0.0f);
 
+    DcBlocker dcBlocker = outputDcBlocker;
+    const float mix = current.metalCombMix;
+    float* outputBlocks[] = { bankBlocks[0].data(), bankBlocks[1].data(), bankBlocks[2].data() };
+
     for (int i = 0; i < n; ++i)
     {
         float outputs[4];
         (levels * frames[static_cast<size_t> (i)]).store (outputs);
-        float mix = 0.0f;
+        float sum = 0.0f;
 
         for (size_t b = 0; b < static_cast<size_t> (numBanks); ++b)
         {
-            bankBlocks[b][static_cast<size_t> (i)] = outputs[b];
-            mix += outputs[b];
+            outputBlocks[b][i] = outputs[b];
+            sum += outputs[b];
         }
 
-        const float y = outputDcBlocker.process (mix);
-        samples[i] = samples[i] + (y - samples[i]) * current.metalCombMix;
+        const float y = dcBlocker.process (sum);
+        samples[i] = samples[i] + (y - samples[i]) * mix;
     }
+
+    outputDcBlocker = dcBlocker;
 
     if (n > 0)
         for (size_t b = 0; b < static_cast<size_t> (numBanks); ++b)

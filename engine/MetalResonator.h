@@ -124,7 +124,6 @@ private:
 
     void restartDispersion() noexcept;
     void updateCoefficients (const Parameters& old, bool force) noexcept;
-    float nextWander() noexcept;
     void processDispersion (float* samples, int n) noexcept;
     void processCombs (float* samples, int n) noexcept;
     void highpassBanks (int n) noexcept;
@@ -148,12 +147,22 @@ private:
     DcBlocker outputDcBlocker;
     float lastOutput = 0.0f;
 
-    bool wanderEnabled = false;
-    float wanderRate = 0.0f;        // cycles per sample
-    float wanderPhase = 0.0f;
-    float previousTarget = 0.0f;
-    float nextTarget = 0.0f;
-    std::uint32_t wanderState = 0x8a5cd789u;
+    // The smoothed random wander of the pre-delay; its generator is seeded at
+    // construction only.
+    struct Wander
+    {
+        bool enabled = false;
+        float rate = 0.0f;          // cycles per sample
+        float phase = 0.0f;
+        float previousTarget = 0.0f;
+        float nextTarget = 0.0f;
+        std::uint32_t state = 0x8a5cd789u;
+
+        float next() noexcept;
+        void restart() noexcept;
+    };
+
+    Wander wander;
 
     float baseDelaySamples = 0.0f;
     float allpassDelayA = 0.0f;

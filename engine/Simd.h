@@ -41,6 +41,8 @@ inline Mask4 operator>= (Float4 a, Float4 b) noexcept { return { _mm_cmpge_ps (a
 inline Mask4 operator&& (Mask4 a, Mask4 b) noexcept { return { _mm_and_ps (a.v, b.v) }; }
 inline Mask4 operator|| (Mask4 a, Mask4 b) noexcept { return { _mm_or_ps (a.v, b.v) }; }
 
+inline bool anyLane (Mask4 mask) noexcept { return _mm_movemask_ps (mask.v) != 0; }
+
 // Lanes whose index, counting from first, is below limit.
 inline Mask4 lanesBelow (int first, int limit) noexcept
 {

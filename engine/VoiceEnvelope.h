@@ -44,19 +44,21 @@ struct VoiceEnvelope
     // to the next multiple of four, so out has room for them.
     void render (float* out, int n) noexcept
     {
+        // Kept in locals: out might alias the members as far as the compiler knows.
+        float value = level;
         int i = 0;
         int decayFrom = 0;      // samples [0, decayFrom) are attack samples
 
         if (stage == Stage::attack)
         {
-            for (; i < n; ++i)
+            for (const float increment = attackIncrement; i < n; ++i)
             {
-                level += attackIncrement;
+                value += increment;
 
-                if (level >= 1.0f)
+                if (value >= 1.0f)
                     break;
 
-                out[i] = level;
+                out[i] = value;
             }
 
             decayFrom = i;
@@ -64,30 +66,32 @@ struct VoiceEnvelope
             // The step that ends the attack is the first decay sample.
             if (i < n)
             {
-                level = 1.0f;
+                value = 1.0f;
                 stage = Stage::decay;
-                out[i++] = level;
+                out[i++] = value;
             }
         }
 
         if (stage == Stage::decay)
         {
-            for (; i < n; ++i)
+            for (const float decrement = decayDecrement; i < n; ++i)
             {
-                level -= decayDecrement;
+                value -= decrement;
 
-                if (level <= 0.0f)
+                if (value <= 0.0f)
                     break;
 
-                out[i] = level;
+                out[i] = value;
             }
 
             if (i < n)
             {
-                level = 0.0f;
+                value = 0.0f;
                 stage = Stage::idle;
             }
         }
+
+        level = value;
 
         // The step that ends the decay, and every idle sample, give 0 whatever the curve.
         const int idleFrom = i;

@@ -25,8 +25,20 @@ inline simd::Float4 squareAt (simd::Float4 h, simd::Float4 dt) noexcept
     const Float4 one = Float4::broadcast (1.0f);
     Float4 halfCycleLater = h - half;
     halfCycleLater = simd::select (halfCycleLater < Float4::zero(), halfCycleLater + one, halfCycleLater);
-    return simd::select (h < half, one, simd::negate (one)) + polyBlep (h, dt) - polyBlep (halfCycleLater, dt);
+    const Float4 level = simd::select (h < half, one, simd::negate (one));
+
+    // Below a quarter cycle per sample at most one of the two edges is near,
+    // and the other edge's correction is exactly 0: one correction will do.
+    if (! simd::anyLane (dt >= Float4::broadcast (0.25f)))
+    {
+        const auto nearRise = h < dt || h > one - dt;
+        const Float4 correction = polyBlep (simd::select (nearRise, h, halfCycleLater), dt);
+        return simd::select (nearRise, level + correction, level - correction);
+    }
+
+    return level + polyBlep (h, dt) - polyBlep (halfCycleLater, dt);
 }
+
 } // namespace oscillator_detail
 
 // The main oscillator: sine, triangle, saw or square (PolyBLEP edges).
@@ -116,45 +128,71 @@ struct SquareCluster
     void restart() noexcept { phases = {}; }
 
     // For each of n samples: every square advances by its ratio of
-    // frequencyHz[i] / referenceFrequency and the six are averaged.
+    // frequencyHz[i] / referenceFrequency and the six are averaged. out has
+    // room for n rounded up to four values, and so do the inputs.
     void render (const float* frequencyHz, const float* phaseModulation, float* out, int n) noexcept
     {
         using namespace simd;
+
+        // The base pitch of every sample first, four at a time.
+        for (int i = 0; i < n; i += 4)
+            (Float4::load (frequencyHz + i) / Float4::broadcast (referenceFrequency)).store (out + i);
+
+        // Two samples a turn, in three groups of four: squares 1-4 now, squares
+        // 1-4 next, and squares 5-6 now and next.
         const Float4 ratiosLow = Float4::fromLanes (800.0f, 540.0f, 522.7f, 369.6f);
-        const Float4 ratiosHigh = Float4::fromLanes (304.4f, 205.3f, 304.4f, 205.3f);   // the upper two lanes are spare
+        const Float4 ratiosHigh = Float4::fromLanes (304.4f, 205.3f, 304.4f, 205.3f);
         const Double2 rate = Double2::broadcast (sampleRate);
         Double2 phase01 = Double2::load (phases.data());
         Double2 phase23 = Double2::load (phases.data() + 2);
         Double2 phase45 = Double2::load (phases.data() + 4);
 
-        for (int i = 0; i < n; ++i)
+        for (int i = 0; i < n; i += 2)
         {
-            const Float4 base = Float4::broadcast (frequencyHz[i] / referenceFrequency);
-            const Float4 frequencyLow = base * ratiosLow;
-            const Float4 frequencyHigh = base * ratiosHigh;
-            const Double2 increment01 = lowToDoubles (frequencyLow) / rate;
-            const Double2 increment23 = highToDoubles (frequencyLow) / rate;
+            const Float4 frequencyNow = Float4::broadcast (out[i]) * ratiosLow;
+            const Float4 frequencyNext = Float4::broadcast (out[i + 1]) * ratiosLow;
+            const Float4 frequencyHigh = Float4::fromLanes (out[i], out[i], out[i + 1], out[i + 1]) * ratiosHigh;
+            const Double2 increment01 = lowToDoubles (frequencyNow) / rate;
+            const Double2 increment23 = highToDoubles (frequencyNow) / rate;
             const Double2 increment45 = lowToDoubles (frequencyHigh) / rate;
+            const Double2 nextIncrement01 = lowToDoubles (frequencyNext) / rate;
+            const Double2 nextIncrement23 = highToDoubles (frequencyNext) / rate;
+            const Double2 nextIncrement45 = highToDoubles (frequencyHigh) / rate;
+
             phase01 = wrapAtOne (phase01 + increment01);
             phase23 = wrapAtOne (phase23 + increment23);
             phase45 = wrapAtOne (phase45 + increment45);
+            const Double2 nextPhase01 = wrapAtOne (phase01 + nextIncrement01);
+            const Double2 nextPhase23 = wrapAtOne (phase23 + nextIncrement23);
+            const Double2 nextPhase45 = wrapAtOne (phase45 + nextIncrement45);
 
-            const Float4 modulation = Float4::broadcast (phaseModulation[i]);
-            float values[8];
-            oscillator_detail::squareAt (oscillator_detail::wrappedPhase (toFloats (phase01, phase23) + modulation),
-                                         toFloats (increment01, increment23))
-                .store (values);
-            oscillator_detail::squareAt (oscillator_detail::wrappedPhase (toFloats (phase45, phase45) + modulation),
-                                         toFloats (increment45, increment45))
-                .store (values + 4);
+            using oscillator_detail::squareAt;
+            using oscillator_detail::wrappedPhase;
+            const float pmNow = phaseModulation[i], pmNext = phaseModulation[i + 1];
+            float now[4], next[4], high[4];
+            squareAt (wrappedPhase (toFloats (phase01, phase23) + Float4::broadcast (pmNow)), toFloats (increment01, increment23))
+                .store (now);
+            squareAt (wrappedPhase (toFloats (nextPhase01, nextPhase23) + Float4::broadcast (pmNext)),
+                      toFloats (nextIncrement01, nextIncrement23))
+                .store (next);
+            squareAt (wrappedPhase (toFloats (phase45, nextPhase45) + Float4::fromLanes (pmNow, pmNow, pmNext, pmNext)),
+                      toFloats (increment45, nextIncrement45))
+                .store (high);
 
-            float sum = 0.0f;
+            out[i] = 0.0f + now[0] + now[1] + now[2] + now[3] + high[0] + high[1];
+            out[i + 1] = 0.0f + next[0] + next[1] + next[2] + next[3] + high[2] + high[3];
 
-            for (int j = 0; j < 6; ++j)
-                sum += values[j];
-
-            out[i] = sum / 6.0f;
+            // An odd block's last turn renders a sample past the block, which must not count.
+            if (i + 1 < n)
+            {
+                phase01 = nextPhase01;
+                phase23 = nextPhase23;
+                phase45 = nextPhase45;
+            }
         }
+
+        for (int i = 0; i < n; i += 4)
+            (Float4::load (out + i) / Float4::broadcast (6.0f)).store (out + i);
 
         phase01.store (phases.data());
         phase23.store (phases.data() + 2);

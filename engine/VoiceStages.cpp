@@ -154,11 +154,18 @@ void SoundVoice::renderNoise (int numSamples) noexcept
     float* left = channel (leftNoise);
     float* right = channel (rightNoise);
 
+    // Copies, so that the stores to the channels cannot alias the streams' state.
+    NoiseStream l = noiseLeft, r = noiseRight;
+    const float coefficient = noiseCoefficient;
+
     for (int i = 0; i < numSamples; ++i)
     {
-        left[i] = noiseLeft.next (noiseCoefficient);
-        right[i] = noiseRight.next (noiseCoefficient);
+        left[i] = l.next (coefficient);
+        right[i] = r.next (coefficient);
     }
+
+    noiseLeft = l;
+    noiseRight = r;
 }
 
 void SoundVoice::renderNoiseEnvelope (int numSamples, const SoundParams& snapshot) noexcept
@@ -274,41 +281,47 @@ void SoundVoice::renderClapper (int numSamples) noexcept
     const float sampleTime = 1.0f / clapperRate;
     const float firstStep = sampleTime / clapperFirstInterval;
     const float secondStep = sampleTime / clapperSecondInterval;
+    const float amount = clapperAmount;
+    int stage = clapperStage;
+    float progress = clapperProgress;
 
-    for (int i = 0; i < numSamples && clapperStage != 0; ++i)
+    for (int i = 0; i < numSamples && stage != 0; ++i)
     {
         float m;
 
-        if (clapperStage == 1)
+        if (stage == 1)
         {
-            clapperProgress += firstStep;
-            m = 1.0f - clapperProgress;
+            progress += firstStep;
+            m = 1.0f - progress;
 
-            if (clapperProgress >= 1.0f)
+            if (progress >= 1.0f)
             {
-                clapperStage = 2;
-                clapperProgress = 0.0f;
+                stage = 2;
+                progress = 0.0f;
             }
         }
         else
         {
-            clapperProgress += secondStep;
+            progress += secondStep;
 
-            if (clapperProgress >= 1.0f)
+            if (progress >= 1.0f)
             {
-                clapperStage = 0;
+                stage = 0;
                 m = 0.0f;
             }
             else
             {
-                m = 1.0f - clapperProgress;
+                m = 1.0f - progress;
             }
         }
 
-        const float gain = 1.0f - (1.0f - std::max (m, 0.0f)) * clapperAmount;
+        const float gain = 1.0f - (1.0f - std::max (m, 0.0f)) * amount;
         left[i] *= gain;
         right[i] *= gain;
     }
+
+    clapperStage = stage;
+    clapperProgress = progress;
 }
 
 void SoundVoice::renderFilter (int numSamples, bool cutoffIsConstant, const SoundParams& snapshot) noexcept
