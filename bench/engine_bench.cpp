@@ -156,24 +156,24 @@ public:
     double renderTurn()
     {
         const juce::ScopedNoDenormals noDenormals;
-        const double turnStart = threadSeconds();
-        double untimed = 0.0;
+        double timed = 0.0;
+        double segmentStart = threadSeconds();
 
         for (int b = 0; b < blocksPerTurn; ++b, ++block)
         {
-            if (! scenario.timeOnlyTheRinging)
+            if (scenario.timeOnlyTheRinging && anyHitDue())
+            {
+                timed += threadSeconds() - segmentStart;
+                renderBlock();
+                segmentStart = threadSeconds();
+            }
+            else
             {
                 renderBlock();
-                continue;
             }
-
-            const double blockStart = threadSeconds();
-
-            if (renderBlock())
-                untimed += threadSeconds() - blockStart;
         }
 
-        return threadSeconds() - turnStart - untimed;
+        return timed + threadSeconds() - segmentStart;
     }
 
     bool stillRinging() const
@@ -182,11 +182,24 @@ public:
     }
 
 private:
-    bool renderBlock()
+    bool hitDue (size_t sound) const
     {
         const int retrigger = scenario.retriggerBlocks;
         const int stagger = std::max (1, retrigger / static_cast<int> (sounds.size()));
-        bool hit = false;
+        return retrigger > 0 && (block + static_cast<long> (sound) * stagger) % retrigger == 0;
+    }
+
+    bool anyHitDue() const
+    {
+        for (size_t i = 0; i < sounds.size(); ++i)
+            if (hitDue (i))
+                return true;
+
+        return false;
+    }
+
+    void renderBlock()
+    {
         buffer.clear();
 
         for (size_t i = 0; i < sounds.size(); ++i)
@@ -194,17 +207,13 @@ private:
             auto& sound = *sounds[i];
             sound.adoptPendingSample();
 
-            if (retrigger > 0 && (block + static_cast<long> (i) * stagger) % retrigger == 0)
-            {
+            if (hitDue (i))
                 sound.noteOn (scenario.timeOnlyTheRinging ? 60 : 40 + static_cast<int> (i), 1.0f);
-                hit = true;
-            }
 
             sound.render (buffer, 0, blockSize);
         }
 
         benchmark::DoNotOptimize (buffer.getReadPointer (0));
-        return hit;
     }
 
     const Scenario& scenario;

@@ -47,39 +47,52 @@ struct PeakingEqBiquad
         a2 = (1.0f - alpha / amplitude) / a0;
     }
 
-    // Filters n samples of both channels in place; left and right run side by
-    // side in the two low lanes.
-    void process (float* leftSamples, float* rightSamples, int n) noexcept
+    // Both channels' histories side by side in the two low lanes, for a run
+    // of samples: start, step each sample, finish.
+    struct Running
     {
-        using simd::Float4;
-        const Float4 cb0 = Float4::broadcast (b0), cb1 = Float4::broadcast (b1), cb2 = Float4::broadcast (b2);
-        const Float4 ca1 = Float4::broadcast (a1), ca2 = Float4::broadcast (a2);
-        Float4 x1 = Float4::fromLanes (left.x1, right.x1, 0.0f, 0.0f);
-        Float4 x2 = Float4::fromLanes (left.x2, right.x2, 0.0f, 0.0f);
-        Float4 y1 = Float4::fromLanes (left.y1, right.y1, 0.0f, 0.0f);
-        Float4 y2 = Float4::fromLanes (left.y2, right.y2, 0.0f, 0.0f);
+        simd::Float4 b0, b1, b2, a1, a2, x1, x2, y1, y2;
 
-        for (int i = 0; i < n; ++i)
+        simd::Float4 step (simd::Float4 x) noexcept
         {
-            const Float4 x = Float4::fromLanes (leftSamples[i], rightSamples[i], 0.0f, 0.0f);
-            const Float4 y = cb0 * x + cb1 * x1 + cb2 * x2 - ca1 * y1 - ca2 * y2;
+            const simd::Float4 y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
             x2 = x1;
             x1 = x;
             y2 = y1;
             y1 = y;
-
-            float lanes[4];
-            y.store (lanes);
-            leftSamples[i] = lanes[0];
-            rightSamples[i] = lanes[1];
+            return y;
         }
+    };
 
+    Running start() const noexcept
+    {
+        using simd::Float4;
+        return { Float4::broadcast (b0), Float4::broadcast (b1), Float4::broadcast (b2), Float4::broadcast (a1),
+                 Float4::broadcast (a2), Float4::fromLanes (left.x1, right.x1, 0.0f, 0.0f),
+                 Float4::fromLanes (left.x2, right.x2, 0.0f, 0.0f), Float4::fromLanes (left.y1, right.y1, 0.0f, 0.0f),
+                 Float4::fromLanes (left.y2, right.y2, 0.0f, 0.0f) };
+    }
+
+    void finish (const Running& running) noexcept
+    {
         float lanes[4][4];
-        x1.store (lanes[0]);
-        x2.store (lanes[1]);
-        y1.store (lanes[2]);
-        y2.store (lanes[3]);
+        running.x1.store (lanes[0]);
+        running.x2.store (lanes[1]);
+        running.y1.store (lanes[2]);
+        running.y2.store (lanes[3]);
         left = { lanes[0][0], lanes[1][0], lanes[2][0], lanes[3][0] };
         right = { lanes[0][1], lanes[1][1], lanes[2][1], lanes[3][1] };
+    }
+
+    // Filters n samples of both channels in place.
+    void process (float* leftSamples, float* rightSamples, int n) noexcept
+    {
+        auto running = start();
+
+        for (int i = 0; i < n; ++i)
+            simd::storeLowLanes (running.step (simd::Float4::fromLanes (leftSamples[i], rightSamples[i], 0.0f, 0.0f)),
+                                 leftSamples + i, rightSamples + i);
+
+        finish (running);
     }
 };

@@ -23,6 +23,13 @@ struct Float4
     float lane0() const noexcept { return _mm_cvtss_f32 (v); }
 };
 
+// Lanes 0 and 1 of x into *first and *second.
+inline void storeLowLanes (Float4 x, float* first, float* second) noexcept
+{
+    _mm_store_ss (first, x.v);
+    _mm_store_ss (second, _mm_shuffle_ps (x.v, x.v, _MM_SHUFFLE (1, 1, 1, 1)));
+}
+
 inline Float4 operator+ (Float4 a, Float4 b) noexcept { return { _mm_add_ps (a.v, b.v) }; }
 inline Float4 operator- (Float4 a, Float4 b) noexcept { return { _mm_sub_ps (a.v, b.v) }; }
 inline Float4 operator* (Float4 a, Float4 b) noexcept { return { _mm_mul_ps (a.v, b.v) }; }

@@ -104,7 +104,8 @@ private:
     void renderOscillator (int numSamples, const SoundParams& snapshot) noexcept;
     void renderSample (int numSamples) noexcept;
     void renderClapper (int numSamples) noexcept;
-    void renderFilter (int numSamples, bool cutoffIsConstant, const SoundParams& snapshot) noexcept;
+    // With withOutput, also the output stage; returns its block peak then.
+    float renderFilter (int numSamples, bool cutoffIsConstant, const SoundParams& snapshot, bool withOutput) noexcept;
     void renderMetal (int numSamples, const SoundParams& snapshot) noexcept;
     void mixMetal (int first, int numSamples, const SoundParams& snapshot) noexcept;
     float renderOutput (int numSamples, const SoundParams& snapshot) noexcept;

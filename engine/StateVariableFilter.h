@@ -36,6 +36,13 @@ struct StateVariableFilter
         right = {};
     }
 
+    // With every state at 0, silence in gives silence out and keeps it so.
+    bool isAtRest() const noexcept
+    {
+        return left.low == 0.0f && left.high == 0.0f && left.band == 0.0f && left.notch == 0.0f
+            && right.low == 0.0f && right.high == 0.0f && right.band == 0.0f && right.notch == 0.0f;
+    }
+
     void setCutoff (float cutoffHz, float resonance) noexcept
     {
         if (! coefficientsValid || resonance != cachedResonance)
@@ -54,18 +61,16 @@ struct StateVariableFilter
     // Filters n samples of both channels in place with the coefficients set last.
     void process (float* leftSamples, float* rightSamples, int n, float type) noexcept
     {
-        run (leftSamples, rightSamples, n, type, nullptr, nullptr);
+        processInto (leftSamples, rightSamples, n, type, nullptr, nullptr, [=] (int i, simd::Float4 out)
+        {
+            simd::storeLowLanes (out, leftSamples + i, rightSamples + i);
+        });
     }
 
-    // Filters n samples with a cutoff of its own for each: setCutoff applied
-    // to cutoffHz[i] before sample i. frequencies and dampings are scratch
-    // with room for n rounded up to four values.
-    void process (float* leftSamples, float* rightSamples, int n, float type, const float* cutoffHz, float resonance,
-                  float* frequencies, float* dampings) noexcept
+    // setCutoff for each of n cutoffs (rounded up to four), into frequencies
+    // and dampings; the filter keeps the last.
+    void computeCoefficients (const float* cutoffHz, float resonance, float* frequencies, float* dampings, int n) noexcept
     {
-        if (n <= 0)
-            return;
-
         setCutoff (cutoffHz[0], resonance);
 
         using simd::Float4;
@@ -73,35 +78,39 @@ struct StateVariableFilter
         const Float4 half = Float4::broadcast (0.5f);
         const Float4 two = Float4::broadcast (2.0f);
         const Float4 base = Float4::broadcast (dampingBase);
+        const Float4 scale = Float4::broadcast (halfInverseRate);
 
         for (int i = 0; i < n; i += 4)
         {
-            const Float4 f = two * fastSin2Pi (simd::min (Float4::load (cutoffHz + i) * Float4::broadcast (halfInverseRate), quarter) * half);
+            const Float4 f = two * fastSin2Pi (simd::min (Float4::load (cutoffHz + i) * scale, quarter) * half);
             f.store (frequencies + i);
             simd::min (base, simd::min (two / f - f / two, two)).store (dampings + i);
         }
 
         frequencyCoefficient = frequencies[n - 1];
         damping = dampings[n - 1];
-        run (leftSamples, rightSamples, n, type, frequencies, dampings);
+    }
+
+    // Filters n samples of both channels (left and right side by side in the
+    // two low lanes) and hands each sample's output to sink (index, lanes).
+    // Coefficients per sample when frequencies is given, else those set last.
+    template <typename Sink>
+    void processInto (const float* l, const float* r, int n, float type, const float* frequencies, const float* dampings,
+                      Sink&& sink) noexcept
+    {
+        if (type <= 1.0f)
+            run<Blend::lowToBand> (l, r, n, type, frequencies, dampings, sink);
+        else if (type <= 2.0f)
+            run<Blend::bandToHigh> (l, r, n, type, frequencies, dampings, sink);
+        else
+            run<Blend::highToNotch> (l, r, n, type, frequencies, dampings, sink);
     }
 
 private:
     enum class Blend { lowToBand, bandToHigh, highToNotch };
 
-    void run (float* l, float* r, int n, float type, const float* frequencies, const float* dampings) noexcept
-    {
-        if (type <= 1.0f)
-            runWith<Blend::lowToBand> (l, r, n, type, frequencies, dampings);
-        else if (type <= 2.0f)
-            runWith<Blend::bandToHigh> (l, r, n, type, frequencies, dampings);
-        else
-            runWith<Blend::highToNotch> (l, r, n, type, frequencies, dampings);
-    }
-
-    // Left and right run side by side in the two low lanes.
-    template <Blend blend>
-    void runWith (float* l, float* r, int n, float type, const float* frequencies, const float* dampings) noexcept
+    template <Blend blend, typename Sink>
+    void run (const float* l, const float* r, int n, float type, const float* frequencies, const float* dampings, Sink& sink) noexcept
     {
         using simd::Float4;
         Float4 low = Float4::fromLanes (left.low, right.low, 0.0f, 0.0f);
@@ -135,13 +144,9 @@ private:
                 band = f * high + band;
             }
 
-            const Float4 out = blend == Blend::lowToBand ? firstWeight * low + secondWeight * band
-                             : blend == Blend::bandToHigh ? firstWeight * band + secondWeight * high
-                                                          : firstWeight * high + secondWeight * notch;
-            float lanes[4];
-            out.store (lanes);
-            l[i] = lanes[0];
-            r[i] = lanes[1];
+            sink (i, blend == Blend::lowToBand ? firstWeight * low + secondWeight * band
+                   : blend == Blend::bandToHigh ? firstWeight * band + secondWeight * high
+                                                : firstWeight * high + secondWeight * notch);
         }
 
         float lanes[4][4];

@@ -16,6 +16,13 @@ constexpr float minimumCutoff = 20.0f;
 constexpr float maximumCutoff = 20000.0f;
 constexpr float silenceThreshold = 0.0001f;
 
+float highestLane (Float4 x) noexcept
+{
+    float lanes[4];
+    x.store (lanes);
+    return std::max ({ lanes[0], lanes[1], lanes[2], lanes[3] });
+}
+
 int roundedUpToFour (int n) noexcept
 {
     return (n + 3) & ~3;
@@ -105,12 +112,26 @@ void SoundVoice::generate (juce::AudioBuffer<float>& destination, int startSampl
         fillIdleCutoff (numSamples);
     }
 
-    renderFilter (numSamples, cutoffIsConstant, snapshot);
+    // Without the sources the filter only rings out; once at rest it gives silence.
+    const bool filterSilent = ! (ampRunning || noiseRunning) && filter.isAtRest();
+    float peak;
 
     if (! (snapshot.metalDispBypass && snapshot.metalCombBypass))
-        renderMetal (numSamples, snapshot);
+    {
+        if (filterSilent)
+            filter.setCutoff (channel (cutoffHz)[0], snapshot.filterRes);
+        else
+            renderFilter (numSamples, cutoffIsConstant, snapshot, false);
 
-    updateSilenceDetection (renderOutput (numSamples, snapshot), numSamples);
+        renderMetal (numSamples, snapshot);
+        peak = renderOutput (numSamples, snapshot);
+    }
+    else
+    {
+        peak = renderFilter (numSamples, cutoffIsConstant, snapshot, true);
+    }
+
+    updateSilenceDetection (peak, numSamples);
 
     for (int c = 0; c < std::min (2, destination.getNumChannels()); ++c)
         juce::FloatVectorOperations::add (destination.getWritePointer (c, startSample), work.getReadPointer (c), numSamples);
@@ -324,22 +345,51 @@ void SoundVoice::renderClapper (int numSamples) noexcept
     clapperProgress = progress;
 }
 
-void SoundVoice::renderFilter (int numSamples, bool cutoffIsConstant, const SoundParams& snapshot) noexcept
+float SoundVoice::renderFilter (int numSamples, bool cutoffIsConstant, const SoundParams& snapshot, bool withOutput) noexcept
 {
     float* left = channel (leftSignal);
     float* right = channel (rightSignal);
     const float* cutoff = channel (cutoffHz);
+    const float* frequencies = nullptr;
+    const float* dampings = nullptr;
 
     if (cutoffIsConstant)
     {
         filter.setCutoff (cutoff[0], snapshot.filterRes);
-        filter.process (left, right, numSamples, snapshot.filterType);
     }
     else
     {
-        filter.process (left, right, numSamples, snapshot.filterType, cutoff, snapshot.filterRes,
-                        channel (scratch), channel (scratch + 1));
+        filter.computeCoefficients (cutoff, snapshot.filterRes, channel (scratch), channel (scratch + 1), numSamples);
+        frequencies = channel (scratch);
+        dampings = channel (scratch + 1);
     }
+
+    if (! withOutput)
+    {
+        filter.processInto (left, right, numSamples, snapshot.filterType, frequencies, dampings, [=] (int i, Float4 out)
+        {
+            simd::storeLowLanes (out, left + i, right + i);
+        });
+
+        return 0.0f;
+    }
+
+    // Without the metal stage the output stage follows the filter sample by
+    // sample, so that its work hides in the filter's recursion.
+    const Float4 drive = Float4::broadcast (snapshot.distDrive + 1.0f);
+    const Float4 gain = Float4::fromLanes (outputGain * panLeft, outputGain * panRight, 0.0f, 0.0f);
+    auto eq = equaliser.start();
+    Float4 peak = Float4::zero();
+
+    filter.processInto (left, right, numSamples, snapshot.filterType, frequencies, dampings, [&] (int i, Float4 out)
+    {
+        const Float4 y = gain * eq.step (softClip (drive * out));
+        simd::storeLowLanes (y, left + i, right + i);
+        peak = simd::max (peak, simd::abs (y));
+    });
+
+    equaliser.finish (eq);
+    return highestLane (peak);
 }
 
 void SoundVoice::renderMetal (int numSamples, const SoundParams& snapshot) noexcept
@@ -432,9 +482,7 @@ float SoundVoice::renderOutput (int numSamples, const SoundParams& snapshot) noe
         peak = simd::max (peak, simd::select (inBlock, simd::max (simd::abs (l), simd::abs (r)), Float4::zero()));
     }
 
-    float lanes[4];
-    peak.store (lanes);
-    return std::max ({ lanes[0], lanes[1], lanes[2], lanes[3] });
+    return highestLane (peak);
 }
 
 void SoundVoice::updateSilenceDetection (float blockPeak, int numSamples) noexcept
