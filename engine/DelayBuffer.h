@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Simd.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -51,9 +53,34 @@ public:
         return y;
     }
 
+    // The longest run the run functions take.
+    static constexpr int maxRun = 64;
+
+    // Reads for a run of n samples as read would, sample k at delays[k]
+    // before the write index firstWriteIndex + k with firstFilled + k samples
+    // written: the run's own writes are left to the caller, so only for runs
+    // in which no sample reads what an earlier one of the run writes. Four
+    // samples at a time: delays and out have room for n rounded up to four.
+    void readRun (int firstWriteIndex, int firstFilled, const float* delays, float* out, int n) const noexcept;
+
+    // An allpass for a run of n (at most maxRun) samples at one delay (see readRun).
+    void processAllpassRun (const float* in, float* out, int n, float delay, float coefficient) noexcept;
+
+    // The longest run of allpass samples at this delay that never read what
+    // the run writes.
+    static int longestAllpassRun (float delay) noexcept
+    {
+        return delay < 0.5f ? maxRun : std::min (maxRun, static_cast<int> (std::max (delay, 1.0f)) - 2);
+    }
+
+    int getWriteIndex() const noexcept { return writeIndex; }
+    int getFilledCount() const noexcept { return filledCount; }
     int size() const noexcept { return mask + 1; }
 
 private:
+    template <typename DelaysAt>
+    void readRunWith (int firstWriteIndex, int firstFilled, float* out, int n, DelaysAt delaysAt) const noexcept;
+
     // Every position is written once the line is full, so the count alone decides.
     float valueAt (int index) const noexcept
     {

@@ -119,6 +119,7 @@ void MetalResonator::prepare (double newSampleRate)
         block.assign (maxBlockSize + 3, 0.0f);
 
     frames.assign (maxBlockSize, simd::Float4::zero());
+    preDelayBlock.assign (maxBlockSize + 3, 0.0f);
     shifter.prepare (sampleRate);
     reset();
 }
@@ -237,44 +238,124 @@ void MetalResonator::Wander::restart() noexcept
 
 void MetalResonator::processDispersion (float* samples, int n) noexcept
 {
-    // Locals: the lines' stores could alias any float member as far as the
-    // compiler knows, which would put a reload on every recursion.
-    Wander w = wander;
-    OnePoleHighpass highpass = dispersionHighpass;
-    float last = lastOutput;
-    const float depth = current.metalVibratoDepth, baseDelay = baseDelaySamples;
-    const float delayA = allpassDelayA, delayB = allpassDelayB;
-    const float coefficientA = current.metalAllpass1, coefficientB = current.metalAllpass2;
-    const float highpassCoefficient = dispersionHighpassCoefficient;
-    const float warpMax = warpMaxSamples, feedback = feedbackGain, mix = current.metalDispMix;
-    const bool warp = warpEnabled;
+    // Each sample's pre-delay first: the wander depends on nothing else.
+    float* delays = preDelayBlock.data();
+    const float depth = current.metalVibratoDepth, base = baseDelaySamples;
 
-    for (int i = 0; i < n; ++i)
+    if (wander.enabled)
     {
-        const float x = samples[i];
-        const float offset = w.enabled ? w.next() : 0.0f;
+        Wander w = wander;
 
-        float v = preDelay.read ((1.0f + offset * depth) * baseDelay);
-        v = allpassA.processAllpass (v, delayA, coefficientA);
-        v = allpassB.processAllpass (v, delayB, coefficientB);
+        for (int i = 0; i < n; ++i)
+            delays[i] = (1.0f + w.next() * depth) * base;
 
-        float y = highpass.process (v, highpassCoefficient);
-
-        if (warp)
-        {
-            warpLine.write (y);
-            y = warpLine.readAfterWrite (std::abs (std::clamp (y, -1.0f, 1.0f)) * warpMax);
-        }
-
-        const float r = std::clamp (y, -1.0f, 1.0f);
-        preDelay.write (std::clamp (x + feedback * last, -1.0f, 1.0f));
-        last = r;
-        samples[i] = x + (r - x) * mix;
+        wander = w;
+    }
+    else
+    {
+        std::fill (delays, delays + n, (1.0f + 0.0f * depth) * base);
     }
 
-    wander = w;
-    dispersionHighpass = highpass;
-    lastOutput = last;
+    // Locals: the lines' stores could alias any float member as far as the
+    // compiler knows, which would put a reload on every recursion.
+    DispersionState state { dispersionHighpass, lastOutput };
+    const int longestRun = std::min (DelayBuffer::longestAllpassRun (allpassDelayA), DelayBuffer::longestAllpassRun (allpassDelayB));
+
+    for (int i = 0; i < n;)
+    {
+        // A run takes samples while none of them reads what the run writes
+        // into the pre-delay: sample k of it must read at least k + 3 back.
+        int run = 0;
+
+        for (const int limit = std::min (longestRun, n - i); run < limit; ++run)
+            if (std::max (delays[i + run], 1.0f) < static_cast<float> (run + 3))
+                break;
+
+        if (run < 4)
+        {
+            samples[i] = processDispersionSample (samples[i], delays[i], state);
+            ++i;
+            continue;
+        }
+
+        processDispersionRun (samples + i, run, delays + i, state);
+        i += run;
+    }
+
+    dispersionHighpass = state.highpass;
+    lastOutput = state.lastOutput;
+}
+
+int MetalResonator::longestWarpRun() const noexcept
+{
+    // A run writes its warp samples before it reads: none may land where an
+    // earlier sample of the run still reads.
+    return std::clamp (warpLine.size() - static_cast<int> (std::ceil (warpMaxSamples)) - 3, 1, DelayBuffer::maxRun);
+}
+
+float MetalResonator::processDispersionSample (float x, float delay, DispersionState& state) noexcept
+{
+    float v = preDelay.read (delay);
+    v = allpassA.processAllpass (v, allpassDelayA, current.metalAllpass1);
+    v = allpassB.processAllpass (v, allpassDelayB, current.metalAllpass2);
+
+    float y = state.highpass.process (v, dispersionHighpassCoefficient);
+
+    if (warpEnabled)
+    {
+        warpLine.write (y);
+        y = warpLine.readAfterWrite (warpDelayOf (y));
+    }
+
+    const float r = std::clamp (y, -1.0f, 1.0f);
+    preDelay.write (std::clamp (x + feedbackGain * state.lastOutput, -1.0f, 1.0f));
+    state.lastOutput = r;
+    return x + (r - x) * current.metalDispMix;
+}
+
+// processDispersionSample for a run of samples, stage by stage.
+void MetalResonator::processDispersionRun (float* samples, int run, const float* delays, DispersionState& state) noexcept
+{
+    float v[DelayBuffer::maxRun], a[DelayBuffer::maxRun], y[DelayBuffer::maxRun];
+    preDelay.readRun (preDelay.getWriteIndex(), preDelay.getFilledCount(), delays, v, run);
+    allpassA.processAllpassRun (v, a, run, allpassDelayA, current.metalAllpass1);
+    allpassB.processAllpassRun (a, v, run, allpassDelayB, current.metalAllpass2);
+
+    for (int k = 0; k < run; ++k)
+        y[k] = state.highpass.process (v[k], dispersionHighpassCoefficient);
+
+    // The warp writes each part first, then reads each sample as just after its own write.
+    for (int first = 0, part = longestWarpRun(); warpEnabled && first < run; first += part)
+    {
+        const int count = std::min (part, run - first);
+        float warpDelays[DelayBuffer::maxRun] {};
+        const int firstWriteIndex = warpLine.getWriteIndex() + 1, firstFilled = warpLine.getFilledCount() + 1;
+
+        for (int k = 0; k < count; ++k)
+        {
+            warpLine.write (y[first + k]);
+            warpDelays[k] = warpDelayOf (y[first + k]) + 1.0f;
+        }
+
+        // Read four at a time, past the part's end: kept apart from the parts still to come.
+        float warped[DelayBuffer::maxRun];
+        warpLine.readRun (firstWriteIndex, firstFilled, warpDelays, warped, count);
+        std::copy (warped, warped + count, y + first);
+    }
+
+    const float feedback = feedbackGain, mix = current.metalDispMix;
+    float last = state.lastOutput;
+
+    for (int k = 0; k < run; ++k)
+    {
+        const float x = samples[k];
+        const float r = std::clamp (y[k], -1.0f, 1.0f);
+        preDelay.write (std::clamp (x + feedback * last, -1.0f, 1.0f));
+        last = r;
+        samples[k] = x + (r - x) * mix;
+    }
+
+    state.lastOutput = last;
 }
 
 void MetalResonator::processCombs (float* samples, int n) noexcept

@@ -122,9 +122,36 @@ private:
         }
     };
 
+    // The smoothed random wander of the pre-delay; its generator is seeded at
+    // construction only.
+    struct Wander
+    {
+        bool enabled = false;
+        float rate = 0.0f;          // cycles per sample
+        float phase = 0.0f;
+        float previousTarget = 0.0f;
+        float nextTarget = 0.0f;
+        std::uint32_t state = 0x8a5cd789u;
+
+        float next() noexcept;
+        void restart() noexcept;
+    };
+
+    // What a block of the dispersion section carries from sample to sample.
+    struct DispersionState
+    {
+        OnePoleHighpass highpass;
+        float lastOutput;
+    };
+
     void restartDispersion() noexcept;
     void updateCoefficients (const Parameters& old, bool force) noexcept;
+
     void processDispersion (float* samples, int n) noexcept;
+    float processDispersionSample (float x, float delay, DispersionState& state) noexcept;
+    void processDispersionRun (float* samples, int run, const float* delays, DispersionState& state) noexcept;
+    float warpDelayOf (float y) const noexcept { return std::abs (std::clamp (y, -1.0f, 1.0f)) * warpMaxSamples; }
+    int longestWarpRun() const noexcept;
     void processCombs (float* samples, int n) noexcept;
     void highpassBanks (int n) noexcept;
     void mixBanks (float* samples, int n) noexcept;
@@ -147,21 +174,6 @@ private:
     DcBlocker outputDcBlocker;
     float lastOutput = 0.0f;
 
-    // The smoothed random wander of the pre-delay; its generator is seeded at
-    // construction only.
-    struct Wander
-    {
-        bool enabled = false;
-        float rate = 0.0f;          // cycles per sample
-        float phase = 0.0f;
-        float previousTarget = 0.0f;
-        float nextTarget = 0.0f;
-        std::uint32_t state = 0x8a5cd789u;
-
-        float next() noexcept;
-        void restart() noexcept;
-    };
-
     Wander wander;
 
     float baseDelaySamples = 0.0f;
@@ -177,4 +189,5 @@ private:
     // side (bank signals in lanes), then each bank's output.
     std::array<std::vector<float>, numBanks> bankBlocks;
     std::vector<simd::Float4> frames;
+    std::vector<float> preDelayBlock;   // each sample's pre-delay
 };

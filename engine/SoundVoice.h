@@ -105,7 +105,9 @@ private:
     void renderSample (int numSamples) noexcept;
     void renderClapper (int numSamples) noexcept;
     // With withOutput, also the output stage; returns its block peak then.
-    float renderFilter (int numSamples, bool cutoffIsConstant, const SoundParams& snapshot, bool withOutput) noexcept;
+    // inputIsSilent: no source added to the signal channels.
+    float renderFilter (int numSamples, bool cutoffIsConstant, const SoundParams& snapshot, bool withOutput,
+                        bool inputIsSilent) noexcept;
     void renderMetal (int numSamples, const SoundParams& snapshot) noexcept;
     void mixMetal (int first, int numSamples, const SoundParams& snapshot) noexcept;
     float renderOutput (int numSamples, const SoundParams& snapshot) noexcept;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 // Two-channel Chamberlin state-variable filter. It steps twice per audio
 // sample with the same input; the cutoff formula assumes that doubled rate.
@@ -36,11 +37,17 @@ struct StateVariableFilter
         right = {};
     }
 
-    // With every state at 0, silence in gives silence out and keeps it so.
-    bool isAtRest() const noexcept
+    // With silence in and the coefficients set last: when a sample leaves
+    // every state as it was, so does every sample after it, and each gives
+    // the same output. True then, with that output. (A decayed filter comes
+    // to rest like this, at 0 or, once values flush to zero, at a residue.)
+    bool restsWithSilenceIn (float type, float& leftOut, float& rightOut) const noexcept
     {
-        return left.low == 0.0f && left.high == 0.0f && left.band == 0.0f && left.notch == 0.0f
-            && right.low == 0.0f && right.high == 0.0f && right.band == 0.0f && right.notch == 0.0f;
+        StateVariableFilter next = *this;
+        leftOut = 0.0f;
+        rightOut = 0.0f;
+        next.process (&leftOut, &rightOut, 1, type);
+        return std::memcmp (&next.left, &left, sizeof left) == 0 && std::memcmp (&next.right, &right, sizeof right) == 0;
     }
 
     void setCutoff (float cutoffHz, float resonance) noexcept

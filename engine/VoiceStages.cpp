@@ -112,23 +112,17 @@ void SoundVoice::generate (juce::AudioBuffer<float>& destination, int startSampl
         fillIdleCutoff (numSamples);
     }
 
-    // Without the sources the filter only rings out; once at rest it gives silence.
-    const bool filterSilent = ! (ampRunning || noiseRunning) && filter.isAtRest();
     float peak;
 
     if (! (snapshot.metalDispBypass && snapshot.metalCombBypass))
     {
-        if (filterSilent)
-            filter.setCutoff (channel (cutoffHz)[0], snapshot.filterRes);
-        else
-            renderFilter (numSamples, cutoffIsConstant, snapshot, false);
-
+        renderFilter (numSamples, cutoffIsConstant, snapshot, false, ! (ampRunning || noiseRunning));
         renderMetal (numSamples, snapshot);
         peak = renderOutput (numSamples, snapshot);
     }
     else
     {
-        peak = renderFilter (numSamples, cutoffIsConstant, snapshot, true);
+        peak = renderFilter (numSamples, cutoffIsConstant, snapshot, true, false);
     }
 
     updateSilenceDetection (peak, numSamples);
@@ -345,7 +339,8 @@ void SoundVoice::renderClapper (int numSamples) noexcept
     clapperProgress = progress;
 }
 
-float SoundVoice::renderFilter (int numSamples, bool cutoffIsConstant, const SoundParams& snapshot, bool withOutput) noexcept
+float SoundVoice::renderFilter (int numSamples, bool cutoffIsConstant, const SoundParams& snapshot, bool withOutput,
+                                bool inputIsSilent) noexcept
 {
     float* left = channel (leftSignal);
     float* right = channel (rightSignal);
@@ -362,6 +357,17 @@ float SoundVoice::renderFilter (int numSamples, bool cutoffIsConstant, const Sou
         filter.computeCoefficients (cutoff, snapshot.filterRes, channel (scratch), channel (scratch + 1), numSamples);
         frequencies = channel (scratch);
         dampings = channel (scratch + 1);
+    }
+
+    // Once the sources have ended, a filter that has come to rest gives the
+    // same output every sample.
+    float restLeft, restRight;
+
+    if (! withOutput && inputIsSilent && cutoffIsConstant && filter.restsWithSilenceIn (snapshot.filterType, restLeft, restRight))
+    {
+        juce::FloatVectorOperations::fill (left, restLeft, numSamples);
+        juce::FloatVectorOperations::fill (right, restRight, numSamples);
+        return 0.0f;
     }
 
     if (! withOutput)
