@@ -31,84 +31,88 @@ public:
     // For each of n samples: reads the delayed value (0 until the line has
     // been written integerDelay times since the restart), writes input +
     // feedback * that value, clipped to +-1, and adds the delayed value to sum.
-    void process (const float* input, float* sum, int n, float feedback) noexcept
+    THWOMPER_INLINE void process (const float* input, float* sum, int n, float feedback) noexcept
     {
+        // Locals: the stores to the line and to sum could alias the members
+        // as far as the compiler knows.
+        Cursor c { data.data(), mask, integerDelay, fraction, feedback, writeIndex };
         int i = 0;
 
-        while (i < n && filledCount < integerDelay)
-        {
-            write (feedback * 0.0f + input[i]);
-            ++i;
-        }
+        for (int filled = filledCount; i < n && filled < integerDelay; ++i, ++filled)
+            c.write (feedback * 0.0f + input[i]);
 
         // Samples less than integerDelay apart never read what the other
         // writes, so runs of them go four at a time between the line's ends.
         if (integerDelay <= 4)
         {
             for (; i < n; ++i)
-                sum[i] += processOne (input[i], feedback);
-
-            return;
+                sum[i] += c.processOne (input[i]);
         }
 
         while (i < n)
         {
-            const int readIndex = (writeIndex - integerDelay) & mask;
-            const int run = std::min ({ n - i, integerDelay - 1, mask + 1 - writeIndex, mask - readIndex });
+            const int readIndex = (c.writeIndex - integerDelay) & mask;
+            const int run = std::min ({ n - i, integerDelay - 1, mask + 1 - c.writeIndex, mask - readIndex });
 
-            if (run == 0)
+            // Whole groups of four; what is left over starts the next run.
+            if (run < 4)
             {
-                sum[i] += processOne (input[i], feedback);
+                sum[i] += c.processOne (input[i]);
                 ++i;
                 continue;
             }
 
-            processRun (input + i, sum + i, run, readIndex, feedback);
-            i += run;
+            c.processRun (input + i, sum + i, run & ~3, readIndex);
+            i += run & ~3;
         }
+
+        writeIndex = c.writeIndex;
+        filledCount = std::min (filledCount + n, mask + 1);
     }
 
 private:
-    void write (float value) noexcept
+    struct Cursor
     {
-        data[static_cast<size_t> (writeIndex)] = std::clamp (value, -1.0f, 1.0f);
-        writeIndex = (writeIndex + 1) & mask;
-        filledCount = std::min (filledCount + 1, mask + 1);
-    }
+        float* line;
+        int mask, delay;
+        float fraction, feedback;
+        int writeIndex;
 
-    float processOne (float input, float feedback) noexcept
-    {
-        const float older = data[static_cast<size_t> ((writeIndex - integerDelay) & mask)];
-        const float newer = data[static_cast<size_t> ((writeIndex - integerDelay + 1) & mask)];
-        const float delayed = older + (newer - older) * fraction;
-        write (feedback * delayed + input);
-        return delayed;
-    }
-
-    // A run that wraps round neither end of the line.
-    void processRun (const float* input, float* sum, int run, int readIndex, float feedback) noexcept
-    {
-        using simd::Float4;
-        const float* older = data.data() + readIndex;
-        float* written = data.data() + writeIndex;
-        const Float4 f = Float4::broadcast (fraction), g = Float4::broadcast (feedback);
-        const Float4 low = Float4::broadcast (-1.0f), high = Float4::broadcast (1.0f);
-        int k = 0;
-
-        for (; k + 4 <= run; k += 4)
+        THWOMPER_INLINE void write (float value) noexcept
         {
-            const Float4 a = Float4::load (older + k);
-            const Float4 delayed = a + (Float4::load (older + k + 1) - a) * f;
-            simd::clamp (g * delayed + Float4::load (input + k), low, high).store (written + k);
-            (Float4::load (sum + k) + delayed).store (sum + k);
+            line[writeIndex] = std::min (std::max (value, -1.0f), 1.0f);   // std::clamp, without a branch
+            writeIndex = (writeIndex + 1) & mask;
         }
 
-        writeIndex = (writeIndex + k) & mask;
-        filledCount = std::min (filledCount + k, mask + 1);
+        THWOMPER_INLINE float processOne (float input) noexcept
+        {
+            const float older = line[(writeIndex - delay) & mask];
+            const float newer = line[(writeIndex - delay + 1) & mask];
+            const float delayed = older + (newer - older) * fraction;
+            write (feedback * delayed + input);
+            return delayed;
+        }
 
-        for (; k < run; ++k)
-            sum[k] += processOne (input[k], feedback);
-    }
+        // A run of whole groups of four that wraps round neither end of the line.
+        THWOMPER_INLINE void processRun (const float* input, float* sum, int run, int readIndex) noexcept
+        {
+            using simd::Float4;
+            const float* older = line + readIndex;
+            float* written = line + writeIndex;
+            const Float4 f = Float4::broadcast (fraction), g = Float4::broadcast (feedback);
+            const Float4 low = Float4::broadcast (-1.0f), high = Float4::broadcast (1.0f);
+
+            for (int k = 0; k < run; k += 4)
+            {
+                const Float4 a = Float4::load (older + k);
+                const Float4 delayed = a + (Float4::load (older + k + 1) - a) * f;
+                simd::clamp (g * delayed + Float4::load (input + k), low, high).store (written + k);
+                (Float4::load (sum + k) + delayed).store (sum + k);
+            }
+
+            writeIndex = (writeIndex + run) & mask;
+        }
+    };
 
     float sampleRate = 44100.0f;
     float fraction = 0.0f;

@@ -60,11 +60,27 @@ void DelayBuffer::readRunWith (int firstWriteIndex, int firstFilled, float* out,
     }
 }
 
+THWOMPER_DISPATCHED
 void DelayBuffer::readRun (int firstWriteIndex, int firstFilled, const float* delays, float* out, int n) const noexcept
 {
     readRunWith (firstWriteIndex, firstFilled, out, n, [delays] (int k) { return simd::Float4::load (delays + k); });
 }
 
+void DelayBuffer::writeRun (const float* values, int n) noexcept
+{
+    // In up to two pieces: to the line's end, and on from its start.
+    for (int written = 0; written < n;)
+    {
+        const int piece = std::min (n - written, size() - writeIndex);
+        std::copy (values + written, values + written + piece, data.begin() + writeIndex);
+        written += piece;
+        writeIndex = (writeIndex + piece) & mask;
+    }
+
+    filledCount = std::min (filledCount + n, size());
+}
+
+THWOMPER_DISPATCHED
 void DelayBuffer::processAllpassRun (const float* in, float* out, int n, float delay, float coefficient) noexcept
 {
     if (delay < 0.5f)
@@ -73,13 +89,20 @@ void DelayBuffer::processAllpassRun (const float* in, float* out, int n, float d
         return;
     }
 
-    const auto delays = simd::Float4::broadcast (delay);
+    using simd::Float4;
+    const auto delays = Float4::broadcast (delay);
     readRunWith (writeIndex, filledCount, out, n, [delays] (int) { return delays; });
 
-    for (int k = 0; k < n; ++k)
+    const Float4 g = Float4::broadcast (coefficient);
+    float written[maxRun];
+
+    for (int k = 0; k < n; k += 4)
     {
-        const float y = out[k] - coefficient * in[k];
-        write (in[k] + coefficient * y);
-        out[k] = y;
+        const Float4 x = Float4::load (in + k);
+        const Float4 y = Float4::load (out + k) - g * x;
+        y.store (out + k);
+        (x + g * y).store (written + k);
     }
+
+    writeRun (written, n);
 }

@@ -21,7 +21,7 @@ public:
 
     // The value `delay` samples before the next write. Delays under one sample
     // read the newest written sample instead of wrapping round to the oldest.
-    float read (float delay) const noexcept
+    THWOMPER_INLINE float read (float delay) const noexcept
     {
         const float position = static_cast<float> (writeIndex + size()) - std::max (delay, 1.0f);
         const int whole = static_cast<int> (position);
@@ -32,9 +32,9 @@ public:
     }
 
     // For a line that is written before it is read: delay 0 is the sample just written.
-    float readAfterWrite (float delay) const noexcept { return read (delay + 1.0f); }
+    THWOMPER_INLINE float readAfterWrite (float delay) const noexcept { return read (delay + 1.0f); }
 
-    void write (float value) noexcept
+    THWOMPER_INLINE void write (float value) noexcept
     {
         data[static_cast<size_t> (writeIndex)] = value;
         writeIndex = (writeIndex + 1) & mask;
@@ -43,7 +43,7 @@ public:
 
     // Schroeder allpass around the line; delays under half a sample pass x
     // through and leave the line untouched.
-    float processAllpass (float x, float delay, float coefficient) noexcept
+    THWOMPER_INLINE float processAllpass (float x, float delay, float coefficient) noexcept
     {
         if (delay < 0.5f)
             return x;
@@ -62,6 +62,9 @@ public:
     // in which no sample reads what an earlier one of the run writes. Four
     // samples at a time: delays and out have room for n rounded up to four.
     void readRun (int firstWriteIndex, int firstFilled, const float* delays, float* out, int n) const noexcept;
+
+    // write for each of n values in turn.
+    void writeRun (const float* values, int n) noexcept;
 
     // An allpass for a run of n (at most maxRun) samples at one delay (see readRun).
     void processAllpassRun (const float* in, float* out, int n, float delay, float coefficient) noexcept;
@@ -82,7 +85,7 @@ private:
     void readRunWith (int firstWriteIndex, int firstFilled, float* out, int n, DelaysAt delaysAt) const noexcept;
 
     // Every position is written once the line is full, so the count alone decides.
-    float valueAt (int index) const noexcept
+    THWOMPER_INLINE float valueAt (int index) const noexcept
     {
         const float value = data[static_cast<size_t> (index)];
         return index < filledCount ? value : 0.0f;

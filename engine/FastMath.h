@@ -91,57 +91,64 @@ inline float polyBlep (float t, float dt) noexcept
 }
 
 //==============================================================================
-// The same formulas for four values at once, lane for lane bit-identical to
-// the scalar functions above.
-inline simd::Float4 fastSin2Pi (simd::Float4 x) noexcept
+// The same formulas for a vector of values at once (simd::Float4 or
+// simd::Float8), lane for lane bit-identical to the scalar functions above.
+namespace fastmath_detail
 {
-    using simd::Float4;
-    const auto secondHalf = x > Float4::broadcast (0.5f);
-    const Float4 a = simd::select (secondHalf, x - Float4::broadcast (0.5f), x);
-    const Float4 p = (Float4::broadcast (0.5f) - a) * a;
-    const Float4 value = Float4::broadcast (64.0f) * p / (Float4::broadcast (5.0f) - Float4::broadcast (16.0f) * p);
+template <typename V>
+using IfVector = decltype (V::broadcast (0.0f));
+}
+
+template <typename V, typename = fastmath_detail::IfVector<V>>
+THWOMPER_INLINE V fastSin2Pi (V x) noexcept
+{
+    const auto secondHalf = x > V::broadcast (0.5f);
+    const V a = simd::select (secondHalf, x - V::broadcast (0.5f), x);
+    const V p = (V::broadcast (0.5f) - a) * a;
+    const V value = V::broadcast (64.0f) * p / (V::broadcast (5.0f) - V::broadcast (16.0f) * p);
     return simd::select (secondHalf, simd::negate (value), value);
 }
 
-inline simd::Float4 fastPow2 (simd::Float4 x) noexcept
+// Arguments from about 134 up overflow the bit pattern, in the scalar
+// function too, so the truncation may assume magnitudes below 2^31.
+template <typename V, typename = fastmath_detail::IfVector<V>>
+THWOMPER_INLINE V fastPow2 (V x) noexcept
 {
-    using simd::Float4;
-    const Float4 offset = simd::select (x < Float4::zero(), Float4::broadcast (1.0f), Float4::zero());
-    const Float4 clipped = simd::max (x, Float4::broadcast (-126.0f));
-    const Float4 z = clipped - simd::trunc (clipped) + offset;
-    const Float4 exponent = clipped + Float4::broadcast (121.274055f)
-                          + Float4::broadcast (27.728024f) / (Float4::broadcast (4.8425255f) - z)
-                          - Float4::broadcast (1.4901291f) * z;
-    return simd::floatFromTruncatedBits (exponent * Float4::broadcast (fastmath_detail::twoToThe23));
+    const V offset = simd::select (x < V::zero(), V::broadcast (1.0f), V::zero());
+    const V clipped = simd::max (x, V::broadcast (-126.0f));
+    const V z = clipped - simd::truncWithinInt (clipped) + offset;
+    const V exponent = clipped + V::broadcast (121.274055f) + V::broadcast (27.728024f) / (V::broadcast (4.8425255f) - z)
+                     - V::broadcast (1.4901291f) * z;
+    return simd::floatFromTruncatedBits (exponent * V::broadcast (fastmath_detail::twoToThe23));
 }
 
-inline simd::Float4 fastPow (simd::Float4 a, simd::Float4 b) noexcept
+template <typename V, typename = fastmath_detail::IfVector<V>>
+THWOMPER_INLINE V fastPow (V a, V b) noexcept
 {
-    using simd::Float4;
-    const Float4 mantissa = simd::withBits (a, 0x007FFFFFu, 0x3f000000u);
-    const Float4 y = simd::bitsAsFloat (a) * Float4::broadcast (1.0f / fastmath_detail::twoToThe23);
-    const Float4 log2OfA = y - Float4::broadcast (124.22552f) - Float4::broadcast (1.4980303f) * mantissa
-                         - Float4::broadcast (1.72588f) / (Float4::broadcast (0.35208872f) + mantissa);
-    return simd::select (a <= Float4::zero(), Float4::zero(), fastPow2 (b * log2OfA));
+    const V mantissa = simd::withBits (a, 0x007FFFFFu, 0x3f000000u);
+    const V y = simd::bitsAsFloat (a) * V::broadcast (1.0f / fastmath_detail::twoToThe23);
+    const V log2OfA = y - V::broadcast (124.22552f) - V::broadcast (1.4980303f) * mantissa
+                    - V::broadcast (1.72588f) / (V::broadcast (0.35208872f) + mantissa);
+    return simd::select (a <= V::zero(), V::zero(), fastPow2 (b * log2OfA));
 }
 
-inline simd::Float4 fastPow2Coarse (simd::Float4 x) noexcept
+template <typename V, typename = fastmath_detail::IfVector<V>>
+THWOMPER_INLINE V fastPow2Coarse (V x) noexcept
 {
-    using simd::Float4;
-    return simd::floatFromTruncatedBits ((x + Float4::broadcast (126.942696f)) * Float4::broadcast (fastmath_detail::twoToThe23));
+    return simd::floatFromTruncatedBits ((x + V::broadcast (126.942696f)) * V::broadcast (fastmath_detail::twoToThe23));
 }
 
-inline simd::Float4 polyBlep (simd::Float4 t, simd::Float4 dt) noexcept
+template <typename V, typename = fastmath_detail::IfVector<V>>
+THWOMPER_INLINE V polyBlep (V t, V dt) noexcept
 {
-    using simd::Float4;
-    const Float4 one = Float4::broadcast (1.0f);
-    const Float4 two = Float4::broadcast (2.0f);
+    const V one = V::broadcast (1.0f);
+    const V two = V::broadcast (2.0f);
     const auto nearRise = t < dt;
     const auto nearFall = t > one - dt;
-    const Float4 u = simd::select (nearRise, t, t - one) / dt;
-    const Float4 rise = two * u - u * u - one;
-    const Float4 fall = u * u + two * u + one;
-    return simd::select (nearRise, rise, simd::select (nearFall, fall, Float4::zero()));
+    const V u = simd::select (nearRise, t, t - one) / dt;
+    const V rise = two * u - u * u - one;
+    const V fall = u * u + two * u + one;
+    return simd::select (nearRise, rise, simd::select (nearFall, fall, V::zero()));
 }
 
 // Envelope curve exponent 2^(-shape/20): 0 is linear, positive bends the decay outward.

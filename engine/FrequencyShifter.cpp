@@ -10,7 +10,7 @@ namespace
 using simd::Float4;
 
 // First-order allpass chain; each section maps u to s - a*u and keeps a*o + u.
-Float4 runChain (std::array<Float4, 4>& states, const std::array<float, 4>& coefficients, Float4 input) noexcept
+THWOMPER_INLINE Float4 runChain (std::array<Float4, 4>& states, const std::array<float, 4>& coefficients, Float4 input) noexcept
 {
     Float4 u = input;
 
@@ -26,6 +26,7 @@ Float4 runChain (std::array<Float4, 4>& states, const std::array<float, 4>& coef
 }
 } // namespace
 
+THWOMPER_DISPATCHED
 void FrequencyShifter::process (Float4* frames, int n) noexcept
 {
     if (! anyActive)

@@ -236,6 +236,7 @@ void MetalResonator::Wander::restart() noexcept
     nextTarget = 0.0f;
 }
 
+THWOMPER_DISPATCHED
 void MetalResonator::processDispersion (float* samples, int n) noexcept
 {
     // Each sample's pre-delay first: the wander depends on nothing else.
@@ -314,6 +315,7 @@ float MetalResonator::processDispersionSample (float x, float delay, DispersionS
 }
 
 // processDispersionSample for a run of samples, stage by stage.
+THWOMPER_DISPATCHED
 void MetalResonator::processDispersionRun (float* samples, int run, const float* delays, DispersionState& state) noexcept
 {
     float v[DelayBuffer::maxRun], a[DelayBuffer::maxRun], y[DelayBuffer::maxRun];
@@ -330,12 +332,10 @@ void MetalResonator::processDispersionRun (float* samples, int run, const float*
         const int count = std::min (part, run - first);
         float warpDelays[DelayBuffer::maxRun] {};
         const int firstWriteIndex = warpLine.getWriteIndex() + 1, firstFilled = warpLine.getFilledCount() + 1;
+        warpLine.writeRun (y + first, count);
 
         for (int k = 0; k < count; ++k)
-        {
-            warpLine.write (y[first + k]);
             warpDelays[k] = warpDelayOf (y[first + k]) + 1.0f;
-        }
 
         // Read four at a time, past the part's end: kept apart from the parts still to come.
         float warped[DelayBuffer::maxRun];
@@ -343,21 +343,25 @@ void MetalResonator::processDispersionRun (float* samples, int run, const float*
         std::copy (warped, warped + count, y + first);
     }
 
+    // The pre-delay takes each input with the previous sample's output fed back.
     const float feedback = feedbackGain, mix = current.metalDispMix;
+    float fed[DelayBuffer::maxRun];
     float last = state.lastOutput;
 
     for (int k = 0; k < run; ++k)
     {
         const float x = samples[k];
         const float r = std::clamp (y[k], -1.0f, 1.0f);
-        preDelay.write (std::clamp (x + feedback * last, -1.0f, 1.0f));
+        fed[k] = std::clamp (x + feedback * last, -1.0f, 1.0f);
         last = r;
         samples[k] = x + (r - x) * mix;
     }
 
+    preDelay.writeRun (fed, run);
     state.lastOutput = last;
 }
 
+THWOMPER_DISPATCHED
 void MetalResonator::processCombs (float* samples, int n) noexcept
 {
     for (size_t b = 0; b < static_cast<size_t> (numBanks); ++b)
@@ -379,6 +383,7 @@ void MetalResonator::processCombs (float* samples, int n) noexcept
 
 // Each bank's sum through its one-pole high-pass, the banks side by side in
 // the lanes of the frames. A bank that is off gives 0 and its filter stands still.
+THWOMPER_DISPATCHED
 void MetalResonator::highpassBanks (int n) noexcept
 {
     using simd::Float4;
@@ -406,6 +411,7 @@ void MetalResonator::highpassBanks (int n) noexcept
 
 // Scales each bank by its level, keeps the bank outputs, and mixes them
 // through the final DC blocker into the samples by the comb mix.
+THWOMPER_DISPATCHED
 void MetalResonator::mixBanks (float* samples, int n) noexcept
 {
     using simd::Float4;

@@ -99,7 +99,7 @@ private:
         float previousInput = 0.0f;
         float previousOutput = 0.0f;
 
-        float process (float x, float coefficient) noexcept
+        THWOMPER_INLINE float process (float x, float coefficient) noexcept
         {
             const float y = coefficient * (x - previousInput + previousOutput);
             previousInput = x;
@@ -113,7 +113,7 @@ private:
         float previousInput = 0.0f;
         float previousOutput = 0.0f;
 
-        float process (float x) noexcept
+        THWOMPER_INLINE float process (float x) noexcept
         {
             const float y = x - previousInput + 0.995f * previousOutput;
             previousInput = x;
@@ -133,7 +133,7 @@ private:
         float nextTarget = 0.0f;
         std::uint32_t state = 0x8a5cd789u;
 
-        float next() noexcept;
+        THWOMPER_INLINE float next() noexcept;
         void restart() noexcept;
     };
 

@@ -53,7 +53,7 @@ struct PeakingEqBiquad
     {
         simd::Float4 b0, b1, b2, a1, a2, x1, x2, y1, y2;
 
-        simd::Float4 step (simd::Float4 x) noexcept
+        THWOMPER_INLINE simd::Float4 step (simd::Float4 x) noexcept
         {
             const simd::Float4 y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
             x2 = x1;
@@ -64,7 +64,7 @@ struct PeakingEqBiquad
         }
     };
 
-    Running start() const noexcept
+    THWOMPER_INLINE Running start() const noexcept
     {
         using simd::Float4;
         return { Float4::broadcast (b0), Float4::broadcast (b1), Float4::broadcast (b2), Float4::broadcast (a1),
@@ -73,7 +73,7 @@ struct PeakingEqBiquad
                  Float4::fromLanes (left.y2, right.y2, 0.0f, 0.0f) };
     }
 
-    void finish (const Running& running) noexcept
+    THWOMPER_INLINE void finish (const Running& running) noexcept
     {
         float lanes[4][4];
         running.x1.store (lanes[0]);
@@ -85,7 +85,7 @@ struct PeakingEqBiquad
     }
 
     // Filters n samples of both channels in place.
-    void process (float* leftSamples, float* rightSamples, int n) noexcept
+    THWOMPER_INLINE void process (float* leftSamples, float* rightSamples, int n) noexcept
     {
         auto running = start();
 

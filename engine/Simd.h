@@ -3,6 +3,21 @@
 #include <emmintrin.h>
 
 #include <cstdint>
+#include <cstring>
+
+// Eight-lane values are passed only inside functions that inline them all.
+#if defined(__GNUC__) && ! defined(__clang__)
+ #pragma GCC diagnostic ignored "-Wpsabi"
+#endif
+
+#define THWOMPER_INLINE inline __attribute__ ((always_inline))
+
+// The engine's hot functions are compiled twice, and the processor picks one
+// when the program loads: for AVX2, whose three-operand instructions need no
+// register copies and whose vectors hold eight floats, and for the x86-64
+// baseline. Both compute the same IEEE operations (the engine is built
+// without contraction into fused multiply-adds), so their output is identical.
+#define THWOMPER_DISPATCHED __attribute__ ((target_clones ("avx2", "default")))
 
 // Four floats (or two doubles) in one SSE2 register. Every operation works
 // lane by lane with exactly the IEEE operation the scalar code uses, so a
@@ -68,10 +83,10 @@ inline Float4 select (Mask4 mask, Float4 a, Float4 b) noexcept
 inline Float4 min (Float4 a, Float4 b) noexcept { return { _mm_min_ps (b.v, a.v) }; }
 inline Float4 max (Float4 a, Float4 b) noexcept { return { _mm_max_ps (b.v, a.v) }; }
 
-// std::clamp (x, low, high).
+// std::clamp (x, low, high) for low <= high, NaN included.
 inline Float4 clamp (Float4 x, Float4 low, Float4 high) noexcept
 {
-    return select (x < low, low, select (high < x, high, x));
+    return min (max (x, low), high);
 }
 
 inline Float4 abs (Float4 x) noexcept
@@ -89,6 +104,12 @@ inline Float4 trunc (Float4 x) noexcept
 {
     const Float4 whole { _mm_cvtepi32_ps (_mm_cvttps_epi32 (x.v)) };
     return select (abs (x) < Float4::broadcast (8388608.0f), whole, x);
+}
+
+// std::trunc for |x| < 2^31, where the integer conversion is exact.
+inline Float4 truncWithinInt (Float4 x) noexcept
+{
+    return { _mm_cvtepi32_ps (_mm_cvttps_epi32 (x.v)) };
 }
 
 // The float whose bits are the integer that x truncates to (for 0 <= x < 2^31).
@@ -143,4 +164,121 @@ inline Float4 toFloats (Double2 a, Double2 b) noexcept
 // Lanes 0 and 1, or 2 and 3, of x as doubles.
 inline Double2 lowToDoubles (Float4 x) noexcept { return { _mm_cvtps_pd (x.v) }; }
 inline Double2 highToDoubles (Float4 x) noexcept { return { _mm_cvtps_pd (_mm_movehl_ps (x.v, x.v)) }; }
+
+//==============================================================================
+// Eight floats and four doubles, written with the compilers' vector
+// extensions: one register each where a function is compiled for AVX, two
+// otherwise, so that one source serves both sides of a run-time dispatch. The
+// functions below are always inlined into the function that uses them, which
+// decides the instruction set.
+struct Float8
+{
+    using Lanes = float __attribute__ ((vector_size (32)));
+    Lanes v;
+
+    THWOMPER_INLINE static Float8 load (const float* p) noexcept
+    {
+        Float8 x;
+        std::memcpy (&x.v, p, sizeof x.v);
+        return x;
+    }
+
+    THWOMPER_INLINE static Float8 broadcast (float x) noexcept { return { Lanes {} + x }; }
+    THWOMPER_INLINE static Float8 zero() noexcept { return { Lanes {} }; }
+    THWOMPER_INLINE void store (float* p) const noexcept { std::memcpy (p, &v, sizeof v); }
+};
+
+struct Mask8
+{
+    using Lanes = std::int32_t __attribute__ ((vector_size (32)));
+    Lanes v;
+};
+
+THWOMPER_INLINE Float8 operator+ (Float8 a, Float8 b) noexcept { return { a.v + b.v }; }
+THWOMPER_INLINE Float8 operator- (Float8 a, Float8 b) noexcept { return { a.v - b.v }; }
+THWOMPER_INLINE Float8 operator* (Float8 a, Float8 b) noexcept { return { a.v * b.v }; }
+THWOMPER_INLINE Float8 operator/ (Float8 a, Float8 b) noexcept { return { a.v / b.v }; }
+THWOMPER_INLINE Mask8 operator< (Float8 a, Float8 b) noexcept { return { a.v < b.v }; }
+THWOMPER_INLINE Mask8 operator<= (Float8 a, Float8 b) noexcept { return { a.v <= b.v }; }
+THWOMPER_INLINE Mask8 operator> (Float8 a, Float8 b) noexcept { return { a.v > b.v }; }
+THWOMPER_INLINE Mask8 operator>= (Float8 a, Float8 b) noexcept { return { a.v >= b.v }; }
+THWOMPER_INLINE Mask8 operator&& (Mask8 a, Mask8 b) noexcept { return { a.v & b.v }; }
+THWOMPER_INLINE Mask8 operator|| (Mask8 a, Mask8 b) noexcept { return { a.v | b.v }; }
+
+THWOMPER_INLINE Float8 select (Mask8 mask, Float8 a, Float8 b) noexcept
+{
+    return { (Float8::Lanes) ((mask.v & (Mask8::Lanes) a.v) | (~mask.v & (Mask8::Lanes) b.v)) };
+}
+
+THWOMPER_INLINE Float8 min (Float8 a, Float8 b) noexcept { return select (b < a, b, a); }
+THWOMPER_INLINE Float8 max (Float8 a, Float8 b) noexcept { return select (a < b, b, a); }
+THWOMPER_INLINE Float8 negate (Float8 x) noexcept { return { -x.v }; }
+
+THWOMPER_INLINE Float8 abs (Float8 x) noexcept
+{
+    return { (Float8::Lanes) ((Mask8::Lanes) x.v & 0x7fffffff) };
+}
+
+THWOMPER_INLINE Float8 trunc (Float8 x) noexcept
+{
+    const Float8 whole { __builtin_convertvector (__builtin_convertvector (x.v, Mask8::Lanes), Float8::Lanes) };
+    return select (abs (x) < Float8::broadcast (8388608.0f), whole, x);
+}
+
+
+THWOMPER_INLINE Float8 truncWithinInt (Float8 x) noexcept
+{
+    return { __builtin_convertvector (__builtin_convertvector (x.v, Mask8::Lanes), Float8::Lanes) };
+}
+
+THWOMPER_INLINE Float8 floatFromTruncatedBits (Float8 x) noexcept
+{
+    return { (Float8::Lanes) __builtin_convertvector (x.v, Mask8::Lanes) };
+}
+
+THWOMPER_INLINE Float8 bitsAsFloat (Float8 x) noexcept
+{
+    return { __builtin_convertvector ((Mask8::Lanes) x.v, Float8::Lanes) };
+}
+
+THWOMPER_INLINE Float8 withBits (Float8 x, std::uint32_t andMask, std::uint32_t orMask) noexcept
+{
+    return { (Float8::Lanes) (((Mask8::Lanes) x.v & (std::int32_t) andMask) | (std::int32_t) orMask) };
+}
+
+struct Double4
+{
+    using Lanes = double __attribute__ ((vector_size (32)));
+    Lanes v;
+
+    THWOMPER_INLINE static Double4 broadcast (double x) noexcept { return { Lanes {} + x }; }
+};
+
+THWOMPER_INLINE Double4 operator+ (Double4 a, Double4 b) noexcept { return { a.v + b.v }; }
+THWOMPER_INLINE Double4 operator/ (Double4 a, Double4 b) noexcept { return { a.v / b.v }; }
+
+THWOMPER_INLINE Double4 wrapAtOne (Double4 x) noexcept
+{
+    using Wide = std::int64_t __attribute__ ((vector_size (32)));
+    const Double4::Lanes one = Double4::Lanes {} + 1.0;
+    return { x.v - (Double4::Lanes) ((Wide) (x.v >= one) & (Wide) one) };
+}
+
+// Lanes 0-3 or 4-7 of x as doubles, and the lanes of a then b as floats.
+THWOMPER_INLINE Double4 lowToDoubles (Float8 x) noexcept
+{
+    return { __builtin_convertvector (__builtin_shufflevector (x.v, x.v, 0, 1, 2, 3), Double4::Lanes) };
+}
+
+THWOMPER_INLINE Double4 highToDoubles (Float8 x) noexcept
+{
+    return { __builtin_convertvector (__builtin_shufflevector (x.v, x.v, 4, 5, 6, 7), Double4::Lanes) };
+}
+
+THWOMPER_INLINE Float8 toFloats (Double4 a, Double4 b) noexcept
+{
+    using Half = float __attribute__ ((vector_size (16)));
+    const Half low = __builtin_convertvector (a.v, Half), high = __builtin_convertvector (b.v, Half);
+    return { __builtin_shufflevector (low, high, 0, 1, 2, 3, 4, 5, 6, 7) };
+}
 } // namespace simd

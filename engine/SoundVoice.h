@@ -3,6 +3,7 @@
 #include "engine/MetalResonator.h"
 #include "engine/PeakingEqBiquad.h"
 #include "engine/SoundParams.h"
+#include "engine/SquareCluster.h"
 #include "engine/StateVariableFilter.h"
 #include "engine/VoiceEnvelope.h"
 #include "engine/VoiceOscillator.h"
@@ -89,7 +90,7 @@ private:
         float filtered = 0.0f;
 
         void setSeed (std::int64_t newSeed) noexcept { seed = static_cast<std::uint64_t> (newSeed); }
-        float next (float lowpassCoefficient) noexcept;
+        THWOMPER_INLINE float next (float lowpassCoefficient) noexcept;
         void clear() noexcept;
     };
 

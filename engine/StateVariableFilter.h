@@ -76,7 +76,7 @@ struct StateVariableFilter
 
     // setCutoff for each of n cutoffs (rounded up to four), into frequencies
     // and dampings; the filter keeps the last.
-    void computeCoefficients (const float* cutoffHz, float resonance, float* frequencies, float* dampings, int n) noexcept
+    THWOMPER_INLINE void computeCoefficients (const float* cutoffHz, float resonance, float* frequencies, float* dampings, int n) noexcept
     {
         setCutoff (cutoffHz[0], resonance);
 
@@ -102,7 +102,7 @@ struct StateVariableFilter
     // two low lanes) and hands each sample's output to sink (index, lanes).
     // Coefficients per sample when frequencies is given, else those set last.
     template <typename Sink>
-    void processInto (const float* l, const float* r, int n, float type, const float* frequencies, const float* dampings,
+    THWOMPER_INLINE void processInto (const float* l, const float* r, int n, float type, const float* frequencies, const float* dampings,
                       Sink&& sink) noexcept
     {
         if (type <= 1.0f)
@@ -117,7 +117,7 @@ private:
     enum class Blend { lowToBand, bandToHigh, highToNotch };
 
     template <Blend blend, typename Sink>
-    void run (const float* l, const float* r, int n, float type, const float* frequencies, const float* dampings, Sink& sink) noexcept
+    THWOMPER_INLINE void run (const float* l, const float* r, int n, float type, const float* frequencies, const float* dampings, Sink& sink) noexcept
     {
         using simd::Float4;
         Float4 low = Float4::fromLanes (left.low, right.low, 0.0f, 0.0f);

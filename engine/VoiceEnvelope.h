@@ -42,7 +42,7 @@ struct VoiceEnvelope
     // Steps n samples and writes each sample's output: the level moved by one
     // step, shaped with the stage after the step. Vector maps may run past n
     // to the next multiple of four, so out has room for them.
-    void render (float* out, int n) noexcept
+    THWOMPER_INLINE void render (float* out, int n) noexcept
     {
         // Kept in locals: out might alias the members as far as the compiler knows.
         float value = level;
@@ -102,7 +102,7 @@ struct VoiceEnvelope
 private:
     // Shapes the linear levels of [0, idleFrom) in groups of four; a group that
     // straddles a stage boundary takes each lane's own formula.
-    void applyCurve (float* out, int decayFrom, int idleFrom) const noexcept
+    THWOMPER_INLINE void applyCurve (float* out, int decayFrom, int idleFrom) const noexcept
     {
         if (std::abs (curve - 1.0f) < 0.001f)
             return;

@@ -139,6 +139,7 @@ void SoundVoice::fillIdleCutoff (int numSamples) noexcept
     juce::FloatVectorOperations::fill (channel (cutoffHz), cutoff, numSamples);
 }
 
+THWOMPER_DISPATCHED
 void SoundVoice::renderPitch (int numSamples, const SoundParams& snapshot) noexcept
 {
     float* frequency = channel (oscillatorHz);
@@ -164,6 +165,7 @@ void SoundVoice::renderPitch (int numSamples, const SoundParams& snapshot) noexc
         pitchAt (Float4::load (e + i)).store (frequency + i);
 }
 
+THWOMPER_DISPATCHED
 void SoundVoice::renderNoise (int numSamples) noexcept
 {
     float* left = channel (leftNoise);
@@ -183,6 +185,7 @@ void SoundVoice::renderNoise (int numSamples) noexcept
     noiseRight = r;
 }
 
+THWOMPER_DISPATCHED
 void SoundVoice::renderNoiseEnvelope (int numSamples, const SoundParams& snapshot) noexcept
 {
     float* left = channel (leftSignal);
@@ -259,6 +262,7 @@ void SoundVoice::renderSample (int numSamples) noexcept
     }
 }
 
+THWOMPER_DISPATCHED
 void SoundVoice::renderOscillator (int numSamples, const SoundParams& snapshot) noexcept
 {
     const float* frequency = channel (oscillatorHz);
@@ -289,6 +293,7 @@ void SoundVoice::renderOscillator (int numSamples, const SoundParams& snapshot) 
     }
 }
 
+THWOMPER_DISPATCHED
 void SoundVoice::renderClapper (int numSamples) noexcept
 {
     float* left = channel (leftSignal);
@@ -339,6 +344,7 @@ void SoundVoice::renderClapper (int numSamples) noexcept
     clapperProgress = progress;
 }
 
+THWOMPER_DISPATCHED
 float SoundVoice::renderFilter (int numSamples, bool cutoffIsConstant, const SoundParams& snapshot, bool withOutput,
                                 bool inputIsSilent) noexcept
 {
@@ -416,6 +422,7 @@ void SoundVoice::renderMetal (int numSamples, const SoundParams& snapshot) noexc
     }
 }
 
+THWOMPER_DISPATCHED
 void SoundVoice::mixMetal (int first, int numSamples, const SoundParams& snapshot) noexcept
 {
     float* left = channel (leftSignal) + first;
@@ -458,6 +465,7 @@ void SoundVoice::mixMetal (int first, int numSamples, const SoundParams& snapsho
     }
 }
 
+THWOMPER_DISPATCHED
 float SoundVoice::renderOutput (int numSamples, const SoundParams& snapshot) noexcept
 {
     float* left = channel (leftSignal);

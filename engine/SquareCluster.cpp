@@ -1,0 +1,80 @@
+#include "engine/SquareCluster.h"
+#include "engine/VoiceOscillator.h"
+
+namespace
+{
+using namespace simd;
+
+// The partial frequencies at the reference pitch; the spare lanes repeat the first two.
+constexpr float ratios[8] = { 800.0f, 540.0f, 522.7f, 369.6f, 304.4f, 205.3f, 800.0f, 540.0f };
+constexpr float highestRatio = 800.0f;
+
+template <bool edgesApart>
+THWOMPER_INLINE void renderLanes (double* phases, double sampleRate, const float* base, const float* phaseModulation,
+                                  float* out, int n) noexcept
+{
+    const Float8 r = Float8::load (ratios);
+    const Double4 rate = Double4::broadcast (sampleRate);
+    Double4 low, high;
+    std::memcpy (&low.v, phases, sizeof low.v);
+    std::memcpy (&high.v, phases + 4, sizeof high.v);
+
+    for (int i = 0; i < n; ++i)
+    {
+        const Float8 frequency = Float8::broadcast (base[i]) * r;
+        const Double4 incrementLow = lowToDoubles (frequency) / rate;
+        const Double4 incrementHigh = highToDoubles (frequency) / rate;
+        low = wrapAtOne (low + incrementLow);
+        high = wrapAtOne (high + incrementHigh);
+
+        const Float8 h = oscillator_detail::wrappedPhase (toFloats (low, high) + Float8::broadcast (phaseModulation[i]));
+        float values[8];
+        oscillator_detail::squareAt<edgesApart> (h, toFloats (incrementLow, incrementHigh)).store (values);
+
+        float sum = 0.0f;
+
+        for (int j = 0; j < 6; ++j)
+            sum += values[j];
+
+        out[i] = sum;
+    }
+
+    std::memcpy (phases, &low.v, sizeof low.v);
+    std::memcpy (phases + 4, &high.v, sizeof high.v);
+}
+
+// Eight lanes fill one register where the processor has AVX2, two otherwise.
+THWOMPER_DISPATCHED
+void renderSums (double* phases, double sampleRate, bool edgesApart, const float* base, const float* phaseModulation,
+                 float* out, int n) noexcept
+{
+    if (edgesApart)
+        renderLanes<true> (phases, sampleRate, base, phaseModulation, out, n);
+    else
+        renderLanes<false> (phases, sampleRate, base, phaseModulation, out, n);
+}
+} // namespace
+
+void SquareCluster::render (const float* frequencyHz, const float* phaseModulation, float* out, int n) noexcept
+{
+    // The base pitch of every sample first, four at a time, and the highest.
+    Float4 highestBase = Float4::zero();
+
+    for (int i = 0; i < n; i += 4)
+    {
+        const Float4 base = Float4::load (frequencyHz + i) / Float4::broadcast (referenceFrequency);
+        base.store (out + i);
+        highestBase = simd::max (highestBase, simd::select (lanesBelow (i, n), base, Float4::zero()));
+    }
+
+    // The largest increment of any square: rounding keeps the order of the values.
+    float lanes[4];
+    highestBase.store (lanes);
+    const float highest = std::max ({ lanes[0], lanes[1], lanes[2], lanes[3] });
+    const auto fastest = static_cast<float> (static_cast<double> (highest * highestRatio) / sampleRate);
+
+    renderSums (phases.data(), sampleRate, fastest < 0.25f, out, phaseModulation, out, n);
+
+    for (int i = 0; i < n; i += 4)
+        (Float4::load (out + i) / Float4::broadcast (6.0f)).store (out + i);
+}
