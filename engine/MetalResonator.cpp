@@ -114,12 +114,12 @@ void MetalResonator::prepare (double newSampleRate)
     for (auto& comb : combs)
         comb.allocate (sampleRate);
 
-    // Room for vector maps that run on to a multiple of four.
+    // Room for vector maps that run on to a multiple of eight.
     for (auto& block : bankBlocks)
-        block.assign (maxBlockSize + 3, 0.0f);
+        block.assign (maxBlockSize + 7, 0.0f);
 
     frames.assign (maxBlockSize, simd::Float4::zero());
-    preDelayBlock.assign (maxBlockSize + 3, 0.0f);
+    preDelayBlock.assign (maxBlockSize + 7, 0.0f);
     shifter.prepare (sampleRate);
     reset();
 }

@@ -210,8 +210,26 @@ THWOMPER_INLINE Float8 select (Mask8 mask, Float8 a, Float8 b) noexcept
     return { (Float8::Lanes) ((mask.v & (Mask8::Lanes) a.v) | (~mask.v & (Mask8::Lanes) b.v)) };
 }
 
+// Lanes whose index, counting from first, is below limit.
+THWOMPER_INLINE Mask8 lanesBelow8 (int first, int limit) noexcept
+{
+    const Mask8::Lanes index = Mask8::Lanes { 0, 1, 2, 3, 4, 5, 6, 7 } + first;
+    return { index < limit };
+}
+
+THWOMPER_INLINE bool anyLane (Mask8 mask) noexcept
+{
+    bool any = false;
+
+    for (int lane = 0; lane < 8; ++lane)
+        any = any || mask.v[lane] != 0;
+
+    return any;
+}
+
 THWOMPER_INLINE Float8 min (Float8 a, Float8 b) noexcept { return select (b < a, b, a); }
 THWOMPER_INLINE Float8 max (Float8 a, Float8 b) noexcept { return select (a < b, b, a); }
+THWOMPER_INLINE Float8 clamp (Float8 x, Float8 low, Float8 high) noexcept { return min (max (x, low), high); }
 THWOMPER_INLINE Float8 negate (Float8 x) noexcept { return { -x.v }; }
 
 THWOMPER_INLINE Float8 abs (Float8 x) noexcept

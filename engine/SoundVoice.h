@@ -171,6 +171,6 @@ private:
     int tailLimit = 352800;         // and no voice rings for more than 8 s
 
     // Vector maps run over whole groups of four samples, so every channel has
-    // room for the block rounded up to four.
+    // room for the block rounded up to eight.
     juce::AudioBuffer<float> work;
 };

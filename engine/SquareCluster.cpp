@@ -45,36 +45,36 @@ THWOMPER_INLINE void renderLanes (double* phases, double sampleRate, const float
 
 // Eight lanes fill one register where the processor has AVX2, two otherwise.
 THWOMPER_DISPATCHED
-void renderSums (double* phases, double sampleRate, bool edgesApart, const float* base, const float* phaseModulation,
-                 float* out, int n) noexcept
+void renderSums (double* phases, double sampleRate, const float* frequencyHz, const float* phaseModulation, float* out,
+                 int n) noexcept
 {
-    if (edgesApart)
-        renderLanes<true> (phases, sampleRate, base, phaseModulation, out, n);
+    // The base pitch of every sample first, and the highest.
+    Float8 highestBase = Float8::zero();
+
+    for (int i = 0; i < n; i += 8)
+    {
+        const Float8 base = Float8::load (frequencyHz + i) / Float8::broadcast (SquareCluster::referenceFrequency);
+        base.store (out + i);
+        highestBase = simd::max (highestBase, simd::select (lanesBelow8 (i, n), base, Float8::zero()));
+    }
+
+    // The largest increment of any square: rounding keeps the order of the values.
+    float lanes[8];
+    highestBase.store (lanes);
+    const float highest = *std::max_element (std::begin (lanes), std::end (lanes));
+    const auto fastest = static_cast<float> (static_cast<double> (highest * highestRatio) / sampleRate);
+
+    if (fastest < 0.25f)
+        renderLanes<true> (phases, sampleRate, out, phaseModulation, out, n);
     else
-        renderLanes<false> (phases, sampleRate, base, phaseModulation, out, n);
+        renderLanes<false> (phases, sampleRate, out, phaseModulation, out, n);
+
+    for (int i = 0; i < n; i += 8)
+        (Float8::load (out + i) / Float8::broadcast (6.0f)).store (out + i);
 }
 } // namespace
 
 void SquareCluster::render (const float* frequencyHz, const float* phaseModulation, float* out, int n) noexcept
 {
-    // The base pitch of every sample first, four at a time, and the highest.
-    Float4 highestBase = Float4::zero();
-
-    for (int i = 0; i < n; i += 4)
-    {
-        const Float4 base = Float4::load (frequencyHz + i) / Float4::broadcast (referenceFrequency);
-        base.store (out + i);
-        highestBase = simd::max (highestBase, simd::select (lanesBelow (i, n), base, Float4::zero()));
-    }
-
-    // The largest increment of any square: rounding keeps the order of the values.
-    float lanes[4];
-    highestBase.store (lanes);
-    const float highest = std::max ({ lanes[0], lanes[1], lanes[2], lanes[3] });
-    const auto fastest = static_cast<float> (static_cast<double> (highest * highestRatio) / sampleRate);
-
-    renderSums (phases.data(), sampleRate, fastest < 0.25f, out, phaseModulation, out, n);
-
-    for (int i = 0; i < n; i += 4)
-        (Float4::load (out + i) / Float4::broadcast (6.0f)).store (out + i);
+    renderSums (phases.data(), sampleRate, frequencyHz, phaseModulation, out, n);
 }

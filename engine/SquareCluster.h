@@ -16,6 +16,6 @@ struct SquareCluster
 
     // For each of n samples: every square advances by its ratio of
     // frequencyHz[i] / referenceFrequency and the six are averaged. out has
-    // room for n rounded up to four values, and so do the inputs.
+    // room for n rounded up to eight values, and so do the inputs.
     void render (const float* frequencyHz, const float* phaseModulation, float* out, int n) noexcept;
 };

@@ -74,22 +74,22 @@ struct StateVariableFilter
         });
     }
 
-    // setCutoff for each of n cutoffs (rounded up to four), into frequencies
+    // setCutoff for each of n cutoffs (rounded up to eight), into frequencies
     // and dampings; the filter keeps the last.
     THWOMPER_INLINE void computeCoefficients (const float* cutoffHz, float resonance, float* frequencies, float* dampings, int n) noexcept
     {
         setCutoff (cutoffHz[0], resonance);
 
-        using simd::Float4;
-        const Float4 quarter = Float4::broadcast (0.25f);
-        const Float4 half = Float4::broadcast (0.5f);
-        const Float4 two = Float4::broadcast (2.0f);
-        const Float4 base = Float4::broadcast (dampingBase);
-        const Float4 scale = Float4::broadcast (halfInverseRate);
+        using V = simd::Float8;
+        const V quarter = V::broadcast (0.25f);
+        const V half = V::broadcast (0.5f);
+        const V two = V::broadcast (2.0f);
+        const V base = V::broadcast (dampingBase);
+        const V scale = V::broadcast (halfInverseRate);
 
-        for (int i = 0; i < n; i += 4)
+        for (int i = 0; i < n; i += 8)
         {
-            const Float4 f = two * fastSin2Pi (simd::min (Float4::load (cutoffHz + i) * scale, quarter) * half);
+            const V f = two * fastSin2Pi (simd::min (V::load (cutoffHz + i) * scale, quarter) * half);
             f.store (frequencies + i);
             simd::min (base, simd::min (two / f - f / two, two)).store (dampings + i);
         }

@@ -107,31 +107,31 @@ private:
         if (std::abs (curve - 1.0f) < 0.001f)
             return;
 
-        using simd::Float4;
-        const Float4 c = Float4::broadcast (curve);
-        const Float4 inverse = Float4::broadcast (1.0f / curve);
-        const Float4 one = Float4::broadcast (1.0f);
+        using V = simd::Float8;
+        const V c = V::broadcast (curve);
+        const V inverse = V::broadcast (1.0f / curve);
+        const V one = V::broadcast (1.0f);
         const bool bulging = curve < 1.0f;
 
-        const auto attackShape = [&] (Float4 level) { return fastPow (level, c); };
-        const auto decayShape = [&] (Float4 level)
+        const auto attackShape = [&] (V level) { return fastPow (level, c); };
+        const auto decayShape = [&] (V level)
         {
             // A bulging curve holds the decay near full level and lets it fall late.
             return bulging ? one - fastPow (one - level, inverse) : fastPow (level, c);
         };
 
-        for (int i = 0; i < idleFrom; i += 4)
+        for (int i = 0; i < idleFrom; i += 8)
         {
-            const Float4 level = Float4::load (out + i);
-            Float4 shaped;
+            const V level = V::load (out + i);
+            V shaped;
 
-            if (i + 4 <= decayFrom)
+            if (i + 8 <= decayFrom)
                 shaped = attackShape (level);
-            else if (i >= decayFrom && i + 4 <= idleFrom)
+            else if (i >= decayFrom && i + 8 <= idleFrom)
                 shaped = decayShape (level);
             else
-                shaped = simd::select (simd::lanesBelow (i, decayFrom), attackShape (level),
-                                       simd::select (simd::lanesBelow (i, idleFrom), decayShape (level), Float4::zero()));
+                shaped = simd::select (simd::lanesBelow8 (i, decayFrom), attackShape (level),
+                                       simd::select (simd::lanesBelow8 (i, idleFrom), decayShape (level), V::zero()));
 
             shaped.store (out + i);
         }

@@ -53,7 +53,7 @@ struct VoiceOscillator
 
     // For each of n samples: advances the phase by frequencyHz[i] / rate and
     // reads the waveform; another waveform number gives silence. out and
-    // increments have room for n rounded up to four values, and so do the inputs.
+    // increments have room for n rounded up to eight values, and so do the inputs.
     THWOMPER_INLINE void render (const float* frequencyHz, const float* phaseModulation, float* out, float* increments, int n) noexcept
     {
         float frequency = 0.0f;
@@ -91,24 +91,24 @@ private:
     template <int shapeOf>
     THWOMPER_INLINE static void shape (float* out, const float* phaseModulation, const float* increments, int n) noexcept
     {
-        using simd::Float4;
-        const Float4 one = Float4::broadcast (1.0f);
-        const Float4 two = Float4::broadcast (2.0f);
-        const Float4 four = Float4::broadcast (4.0f);
+        using V = simd::Float8;
+        const V one = V::broadcast (1.0f);
+        const V two = V::broadcast (2.0f);
+        const V four = V::broadcast (4.0f);
 
-        for (int i = 0; i < n; i += 4)
+        for (int i = 0; i < n; i += 8)
         {
-            const Float4 h = oscillator_detail::wrappedPhase (Float4::load (out + i) + Float4::load (phaseModulation + i));
-            const Float4 dt = Float4::load (increments + i);
-            Float4 value;
+            const V h = oscillator_detail::wrappedPhase (V::load (out + i) + V::load (phaseModulation + i));
+            const V dt = V::load (increments + i);
+            V value;
 
             if constexpr (shapeOf == sine)
                 value = fastSin2Pi (h);
             else if constexpr (shapeOf == triangle)
-                value = simd::select (h > Float4::broadcast (0.5f), four * (one - h) - one, four * h - one);
+                value = simd::select (h > V::broadcast (0.5f), four * (one - h) - one, four * h - one);
             else if constexpr (shapeOf == saw)
                 value = two * h - one - polyBlep (h, dt);
-            else if (simd::anyLane (dt >= Float4::broadcast (0.25f)))
+            else if (simd::anyLane (dt >= V::broadcast (0.25f)))
                 value = oscillator_detail::squareAt<false> (h, dt);
             else
                 value = oscillator_detail::squareAt<true> (h, dt);

@@ -16,25 +16,30 @@ constexpr float minimumCutoff = 20.0f;
 constexpr float maximumCutoff = 20000.0f;
 constexpr float silenceThreshold = 0.0001f;
 
-float highestLane (Float4 x) noexcept
+// Stateless maps over the block take eight samples at a time.
+using Lanes = simd::Float8;
+
+template <typename V>
+float highestLane (V x) noexcept
 {
-    float lanes[4];
+    float lanes[sizeof (V) / sizeof (float)];
     x.store (lanes);
-    return std::max ({ lanes[0], lanes[1], lanes[2], lanes[3] });
+    return *std::max_element (std::begin (lanes), std::end (lanes));
 }
 
-int roundedUpToFour (int n) noexcept
+int roundedUpToEight (int n) noexcept
 {
-    return (n + 3) & ~3;
+    return (n + 7) & ~7;
 }
 
 // Soft clipper: a rational tanh-like curve, hard-limited beyond +-4.
-Float4 softClip (Float4 u) noexcept
+template <typename V>
+THWOMPER_INLINE V softClip (V u) noexcept
 {
-    const Float4 four = Float4::broadcast (4.0f);
-    const Float4 one = Float4::broadcast (1.0f);
-    const Float4 twentySeven = Float4::broadcast (27.0f);
-    const Float4 curve = u * (u * u + twentySeven) / (Float4::broadcast (9.0f) * u * u + twentySeven);
+    const V four = V::broadcast (4.0f);
+    const V one = V::broadcast (1.0f);
+    const V twentySeven = V::broadcast (27.0f);
+    const V curve = u * (u * u + twentySeven) / (V::broadcast (9.0f) * u * u + twentySeven);
     return simd::select (u < simd::negate (four), simd::negate (one), simd::select (u > four, one, curve));
 }
 } // namespace
@@ -70,8 +75,8 @@ void SoundVoice::generate (juce::AudioBuffer<float>& destination, int startSampl
         return;
     }
 
-    if (work.getNumSamples() < roundedUpToFour (numSamples))
-        work.setSize (numWorkChannels, roundedUpToFour (numSamples), false, true);
+    if (work.getNumSamples() < roundedUpToEight (numSamples))
+        work.setSize (numWorkChannels, roundedUpToEight (numSamples), false, true);
 
     // The sources add into the signal channels; every other channel is
     // written before it is read.
@@ -100,7 +105,7 @@ void SoundVoice::generate (juce::AudioBuffer<float>& destination, int startSampl
         else
         {
             // No noise, so no phase modulation.
-            juce::FloatVectorOperations::clear (channel (leftNoise), roundedUpToFour (numSamples));
+            juce::FloatVectorOperations::clear (channel (leftNoise), roundedUpToEight (numSamples));
             fillIdleCutoff (numSamples);
             renderOscillator (numSamples, snapshot);
         }
@@ -143,26 +148,27 @@ THWOMPER_DISPATCHED
 void SoundVoice::renderPitch (int numSamples, const SoundParams& snapshot) noexcept
 {
     float* frequency = channel (oscillatorHz);
-    const auto pitchAt = [this, &snapshot] (Float4 e)
+    const auto pitchAt = [this, &snapshot] (auto e)
     {
-        return Float4::broadcast (440.0f)
-             * fastPow2 ((Float4::broadcast (pitchOffset) + Float4::broadcast (snapshot.oscPitch) + e * Float4::broadcast (pitchEnvDepth)
-                          - Float4::broadcast (69.0f))
-                         / Float4::broadcast (12.0f));
+        using V = decltype (e);
+        return V::broadcast (440.0f)
+             * fastPow2 ((V::broadcast (pitchOffset) + V::broadcast (snapshot.oscPitch) + e * V::broadcast (pitchEnvDepth)
+                          - V::broadcast (69.0f))
+                         / V::broadcast (12.0f));
     };
 
     // An idle envelope stays idle and gives 0 throughout: one pitch for the block.
     if (! pitchEnvelope.isRunning())
     {
-        juce::FloatVectorOperations::fill (frequency, pitchAt (Float4::zero()).lane0(), roundedUpToFour (numSamples));
+        juce::FloatVectorOperations::fill (frequency, pitchAt (Float4::zero()).lane0(), roundedUpToEight (numSamples));
         return;
     }
 
     float* e = channel (envelope);
     pitchEnvelope.render (e, numSamples);
 
-    for (int i = 0; i < numSamples; i += 4)
-        pitchAt (Float4::load (e + i)).store (frequency + i);
+    for (int i = 0; i < numSamples; i += 8)
+        pitchAt (Lanes::load (e + i)).store (frequency + i);
 }
 
 THWOMPER_DISPATCHED
@@ -196,30 +202,30 @@ void SoundVoice::renderNoiseEnvelope (int numSamples, const SoundParams& snapsho
     float* e = channel (envelope);
     noiseEnvelope.render (e, numSamples);
 
-    const Float4 velocityGain = Float4::broadcast (noiseVelocityGain);
-    const Float4 mixGain = Float4::broadcast (noiseMixGain);
-    const Float4 modulation = Float4::broadcast (snapshot.xModAmount);
-    const Float4 stereo = Float4::broadcast (snapshot.noiseStereo);
-    const Float4 mono = Float4::broadcast (1.0f - snapshot.noiseStereo);
-    const Float4 envAmount = Float4::broadcast (snapshot.filterEnvAmount);
-    const Float4 half = Float4::broadcast (0.5f);
-    const Float4 two = Float4::broadcast (2.0f);
-    const Float4 four = Float4::broadcast (4.0f);
-    const Float4 base = Float4::broadcast (baseCutoff);
-    const Float4 low = Float4::broadcast (minimumCutoff), high = Float4::broadcast (maximumCutoff);
+    const Lanes velocityGain = Lanes::broadcast (noiseVelocityGain);
+    const Lanes mixGain = Lanes::broadcast (noiseMixGain);
+    const Lanes modulation = Lanes::broadcast (snapshot.xModAmount);
+    const Lanes stereo = Lanes::broadcast (snapshot.noiseStereo);
+    const Lanes mono = Lanes::broadcast (1.0f - snapshot.noiseStereo);
+    const Lanes envAmount = Lanes::broadcast (snapshot.filterEnvAmount);
+    const Lanes half = Lanes::broadcast (0.5f);
+    const Lanes two = Lanes::broadcast (2.0f);
+    const Lanes four = Lanes::broadcast (4.0f);
+    const Lanes base = Lanes::broadcast (baseCutoff);
+    const Lanes low = Lanes::broadcast (minimumCutoff), high = Lanes::broadcast (maximumCutoff);
 
-    for (int i = 0; i < numSamples; i += 4)
+    for (int i = 0; i < numSamples; i += 8)
     {
-        const Float4 level = Float4::load (e + i);
-        const Float4 nL = Float4::load (noiseL + i);
-        const Float4 nR = Float4::load (noiseR + i);
-        const Float4 g = velocityGain * mixGain * level;
+        const Lanes level = Lanes::load (e + i);
+        const Lanes nL = Lanes::load (noiseL + i);
+        const Lanes nR = Lanes::load (noiseR + i);
+        const Lanes g = velocityGain * mixGain * level;
 
         // From here on the left noise channel carries the phase modulation,
         // which is deliberately not enveloped.
         (velocityGain * nL * modulation * two).store (noiseL + i);
-        (Float4::load (left + i) + half * g * nL).store (left + i);
-        (Float4::load (right + i) + half * (g * nR * stereo + g * nL * mono)).store (right + i);
+        (Lanes::load (left + i) + half * g * nL).store (left + i);
+        (Lanes::load (right + i) + half * (g * nR * stereo + g * nL * mono)).store (right + i);
         simd::clamp (fastPow2Coarse (level * envAmount * four) * base, low, high).store (cutoff + i);
     }
 }
@@ -281,15 +287,15 @@ void SoundVoice::renderOscillator (int numSamples, const SoundParams& snapshot) 
 
     float* left = channel (leftSignal);
     float* right = channel (rightSignal);
-    const Float4 mixGain = Float4::broadcast (oscMixGain);
-    const Float4 velocityGain = Float4::broadcast (oscVelocityGain);
-    const Float4 half = Float4::broadcast (0.5f);
+    const Lanes mixGain = Lanes::broadcast (oscMixGain);
+    const Lanes velocityGain = Lanes::broadcast (oscVelocityGain);
+    const Lanes half = Lanes::broadcast (0.5f);
 
-    for (int i = 0; i < numSamples; i += 4)
+    for (int i = 0; i < numSamples; i += 8)
     {
-        const Float4 level = Float4::load (e + i) * mixGain * velocityGain * Float4::load (wave + i) * half;
-        (Float4::load (left + i) + level).store (left + i);
-        (Float4::load (right + i) + level).store (right + i);
+        const Lanes level = Lanes::load (e + i) * mixGain * velocityGain * Lanes::load (wave + i) * half;
+        (Lanes::load (left + i) + level).store (left + i);
+        (Lanes::load (right + i) + level).store (right + i);
     }
 }
 
@@ -409,10 +415,10 @@ void SoundVoice::renderMetal (int numSamples, const SoundParams& snapshot) noexc
     const float* left = channel (leftSignal);
     const float* right = channel (rightSignal);
     float* wet = channel (scratch);
-    const Float4 half = Float4::broadcast (0.5f);
+    const Lanes half = Lanes::broadcast (0.5f);
 
-    for (int i = 0; i < numSamples; i += 4)
-        ((Float4::load (left + i) + Float4::load (right + i)) * half).store (wet + i);
+    for (int i = 0; i < numSamples; i += 8)
+        ((Lanes::load (left + i) + Lanes::load (right + i)) * half).store (wet + i);
 
     for (int first = 0; first < numSamples; first += MetalResonator::maxBlockSize)
     {
@@ -433,11 +439,11 @@ void SoundVoice::mixMetal (int first, int numSamples, const SoundParams& snapsho
         // The resonator has already mixed the dispersion by this amount;
         // mixing again here is how the sound is defined.
         const float* wet = channel (scratch) + first;
-        const Float4 mix = Float4::broadcast (std::clamp (snapshot.metalDispMix, 0.0f, 1.0f));
+        const Lanes mix = Lanes::broadcast (std::clamp (snapshot.metalDispMix, 0.0f, 1.0f));
 
-        for (int i = 0; i < numSamples; i += 4)
+        for (int i = 0; i < numSamples; i += 8)
         {
-            const Float4 w = Float4::load (wet + i), l = Float4::load (left + i), r = Float4::load (right + i);
+            const Lanes w = Lanes::load (wet + i), l = Lanes::load (left + i), r = Lanes::load (right + i);
             (l + (w - l) * mix).store (left + i);
             (r + (w - r) * mix).store (right + i);
         }
@@ -445,21 +451,21 @@ void SoundVoice::mixMetal (int first, int numSamples, const SoundParams& snapsho
         return;
     }
 
-    const Float4 mix = Float4::broadcast (std::clamp (snapshot.metalCombMix, 0.0f, 1.0f));
+    const Lanes mix = Lanes::broadcast (std::clamp (snapshot.metalCombMix, 0.0f, 1.0f));
     const float* banks[] = { resonator.getBankOutputBlock (0), resonator.getBankOutputBlock (1), resonator.getBankOutputBlock (2) };
 
-    for (int i = 0; i < numSamples; i += 4)
+    for (int i = 0; i < numSamples; i += 8)
     {
-        Float4 bankLeft = Float4::zero(), bankRight = Float4::zero();
+        Lanes bankLeft = Lanes::zero(), bankRight = Lanes::zero();
 
         for (size_t b = 0; b < bankPanLeft.size(); ++b)
         {
-            const Float4 output = Float4::load (banks[b] + i);
-            bankLeft = bankLeft + output * Float4::broadcast (bankPanLeft[b]);
-            bankRight = bankRight + output * Float4::broadcast (bankPanRight[b]);
+            const Lanes output = Lanes::load (banks[b] + i);
+            bankLeft = bankLeft + output * Lanes::broadcast (bankPanLeft[b]);
+            bankRight = bankRight + output * Lanes::broadcast (bankPanRight[b]);
         }
 
-        const Float4 l = Float4::load (left + i), r = Float4::load (right + i);
+        const Lanes l = Lanes::load (left + i), r = Lanes::load (right + i);
         (l + (bankLeft - l) * mix).store (left + i);
         (r + (bankRight - r) * mix).store (right + i);
     }
@@ -470,30 +476,30 @@ float SoundVoice::renderOutput (int numSamples, const SoundParams& snapshot) noe
 {
     float* left = channel (leftSignal);
     float* right = channel (rightSignal);
-    const Float4 drive = Float4::broadcast (snapshot.distDrive + 1.0f);
+    const Lanes drive = Lanes::broadcast (snapshot.distDrive + 1.0f);
 
-    for (int i = 0; i < numSamples; i += 4)
+    for (int i = 0; i < numSamples; i += 8)
     {
-        softClip (drive * Float4::load (left + i)).store (left + i);
-        softClip (drive * Float4::load (right + i)).store (right + i);
+        softClip (drive * Lanes::load (left + i)).store (left + i);
+        softClip (drive * Lanes::load (right + i)).store (right + i);
     }
 
     equaliser.process (left, right, numSamples);
 
-    const Float4 gainLeft = Float4::broadcast (outputGain * panLeft);
-    const Float4 gainRight = Float4::broadcast (outputGain * panRight);
-    Float4 peak = Float4::zero();
+    const Lanes gainLeft = Lanes::broadcast (outputGain * panLeft);
+    const Lanes gainRight = Lanes::broadcast (outputGain * panRight);
+    Lanes peak = Lanes::zero();
 
-    for (int i = 0; i < numSamples; i += 4)
+    for (int i = 0; i < numSamples; i += 8)
     {
-        const Float4 l = gainLeft * Float4::load (left + i);
-        const Float4 r = gainRight * Float4::load (right + i);
+        const Lanes l = gainLeft * Lanes::load (left + i);
+        const Lanes r = gainRight * Lanes::load (right + i);
         l.store (left + i);
         r.store (right + i);
 
         // Lanes past the block hold no samples.
-        const auto inBlock = simd::lanesBelow (i, numSamples);
-        peak = simd::max (peak, simd::select (inBlock, simd::max (simd::abs (l), simd::abs (r)), Float4::zero()));
+        const auto inBlock = simd::lanesBelow8 (i, numSamples);
+        peak = simd::max (peak, simd::select (inBlock, simd::max (simd::abs (l), simd::abs (r)), Lanes::zero()));
     }
 
     return highestLane (peak);

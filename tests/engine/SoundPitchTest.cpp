@@ -177,7 +177,7 @@ TEST (EnvelopeCurve, ShapeBendsTheLinearRampAsDefined)
 
         while (envelope.isRunning())
         {
-            float shaped[4];    // the curve is applied to whole groups of four
+            float shaped[8];    // the curve is applied to whole groups of eight
             envelope.render (shaped, 1);
             const float out = shaped[0];
             const double level = envelope.level;
