@@ -101,22 +101,25 @@ struct StateVariableFilter
     // Filters n samples of both channels (left and right side by side in the
     // two low lanes) and hands each sample's output to sink (index, lanes).
     // Coefficients per sample when frequencies is given, else those set last.
-    template <typename Sink>
+    // With flushTiny, low and band below 1e-30 become 0 after each sample, so
+    // that a filter fed silence comes to rest instead of circling just above
+    // the denormal range.
+    template <bool flushTiny = false, typename Sink>
     THWOMPER_INLINE void processInto (const float* l, const float* r, int n, float type, const float* frequencies, const float* dampings,
                       Sink&& sink) noexcept
     {
         if (type <= 1.0f)
-            run<Blend::lowToBand> (l, r, n, type, frequencies, dampings, sink);
+            run<Blend::lowToBand, flushTiny> (l, r, n, type, frequencies, dampings, sink);
         else if (type <= 2.0f)
-            run<Blend::bandToHigh> (l, r, n, type, frequencies, dampings, sink);
+            run<Blend::bandToHigh, flushTiny> (l, r, n, type, frequencies, dampings, sink);
         else
-            run<Blend::highToNotch> (l, r, n, type, frequencies, dampings, sink);
+            run<Blend::highToNotch, flushTiny> (l, r, n, type, frequencies, dampings, sink);
     }
 
 private:
     enum class Blend { lowToBand, bandToHigh, highToNotch };
 
-    template <Blend blend, typename Sink>
+    template <Blend blend, bool flushTiny, typename Sink>
     THWOMPER_INLINE void run (const float* l, const float* r, int n, float type, const float* frequencies, const float* dampings, Sink& sink) noexcept
     {
         using simd::Float4;
@@ -127,6 +130,7 @@ private:
         Float4 f = Float4::broadcast (frequencyCoefficient);
         Float4 q = Float4::broadcast (damping);
 
+        const Float4 tiny = Float4::broadcast (1.0e-30f);
         const float u = std::min (type - 2.0f, 1.0f);
         const Float4 firstWeight = Float4::broadcast (blend == Blend::lowToBand ? 1.0f - type
                                                       : blend == Blend::bandToHigh ? 2.0f - type : 1.0f - u);
@@ -149,6 +153,12 @@ private:
                 low = low + f * band;
                 high = notch - low;
                 band = f * high + band;
+            }
+
+            if constexpr (flushTiny)
+            {
+                low = simd::select (simd::abs (low) < tiny, Float4::zero(), low);
+                band = simd::select (simd::abs (band) < tiny, Float4::zero(), band);
             }
 
             sink (i, blend == Blend::lowToBand ? firstWeight * low + secondWeight * band

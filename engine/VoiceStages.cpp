@@ -384,7 +384,8 @@ float SoundVoice::renderFilter (int numSamples, bool cutoffIsConstant, const Sou
 
     if (! withOutput)
     {
-        filter.processInto (left, right, numSamples, snapshot.filterType, frequencies, dampings, [=] (int i, Float4 out)
+        // The metal stage rings on after its input ends; the filter feeding it must come to rest.
+        filter.processInto<true> (left, right, numSamples, snapshot.filterType, frequencies, dampings, [=] (int i, Float4 out)
         {
             simd::storeLowLanes (out, left + i, right + i);
         });

@@ -117,7 +117,6 @@ double expectSameSound (const std::vector<Case>& cases)
         const auto& r = results[i];
         worst = std::max (worst, r.relativeError());
 
-        if (r.worstError > r.peak * allowedRelativeError || r.loudWhereSilent > 0) std::cout << "DEBUG " << c.name << " wf " << c.params.oscWaveform << " pitch " << c.params.oscPitch << " penv " << c.params.pitchEnvAmount << " follow " << c.params.pitchFollow << " xmod " << c.params.xModAmount << " disp " << !c.params.metalDispBypass << " comb " << !c.params.metalCombBypass << " res " << c.params.filterRes << " cut " << c.params.filterCutoff << " drive " << c.params.distDrive << " rate " << c.sampleRate << " loud " << r.loudWhereSilent << " events " << c.events.size() << "\n";
         EXPECT_LE (r.worstError, r.peak * allowedRelativeError)
             << c.name << ": " << 20.0 * std::log10 (r.relativeError()) << " dB against the peak " << r.peak;
         EXPECT_EQ (r.loudWhereSilent, 0) << c.name << ": audible where the reference is silent";
