@@ -19,17 +19,28 @@ THWOMPER_INLINE void renderLanes (double* phases, double sampleRate, const float
     std::memcpy (&low.v, phases, sizeof low.v);
     std::memcpy (&high.v, phases + 4, sizeof high.v);
 
+    // The increments change only with the pitch: a steady pitch divides once.
+    float previousBase = 0.0f;
+    Double4 incrementLow = Double4::broadcast (0.0), incrementHigh = Double4::broadcast (0.0);
+    Float8 increments = Float8::zero();
+
     for (int i = 0; i < n; ++i)
     {
-        const Float8 frequency = Float8::broadcast (base[i]) * r;
-        const Double4 incrementLow = lowToDoubles (frequency) / rate;
-        const Double4 incrementHigh = highToDoubles (frequency) / rate;
+        if (i == 0 || base[i] != previousBase)
+        {
+            previousBase = base[i];
+            const Float8 frequency = Float8::broadcast (base[i]) * r;
+            incrementLow = lowToDoubles (frequency) / rate;
+            incrementHigh = highToDoubles (frequency) / rate;
+            increments = toFloats (incrementLow, incrementHigh);
+        }
+
         low = wrapAtOne (low + incrementLow);
         high = wrapAtOne (high + incrementHigh);
 
         const Float8 h = oscillator_detail::wrappedPhase (toFloats (low, high) + Float8::broadcast (phaseModulation[i]));
         float values[8];
-        oscillator_detail::squareAt<edgesApart> (h, toFloats (incrementLow, incrementHigh)).store (values);
+        oscillator_detail::squareAt<edgesApart> (h, increments).store (values);
 
         float sum = 0.0f;
 
