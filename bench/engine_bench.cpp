@@ -1,15 +1,23 @@
-// Cost of the drum voice engine at 48 kHz in 512-sample blocks.
-// Counters: "ns/voice-sample" is CPU time per sample of each sounding sound
-// (per sound-sample for the idle scenario); "realtime" is seconds of audio
-// rendered per CPU second, the real-time factor of the whole scenario (the
-// library prints it as a rate, with "/s").
+// Cost of the drum voice engine at 48 kHz in 512-sample blocks, measured side
+// by side with the frozen reference engine (the engine before its speed work):
+// both render the same scenario in turns of a few blocks within one run, so
+// the ratio is taken on the same machine state.
+// Counters: "ns/voice-sample" is the engine's time per sample of each sounding
+// sound (per sound-sample for the idle scenario); "realtime" is seconds of
+// audio rendered per second of the engine's time, the real-time factor of the
+// whole scenario; "ref ns/voice-sample" is the reference's figure and
+// "speed-up" the ratio of the two. The time column is the engine's alone, for
+// one turn.
 
 #include "engine/Sound.h"
+#include "tests/engine/reference/Sound.h"
 
 #include <benchmark/benchmark.h>
 #include <juce_audio_basics/juce_audio_basics.h>
 
 #include <algorithm>
+#include <time.h>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -17,6 +25,19 @@ namespace
 {
 constexpr double sampleRate = 48000.0;
 constexpr int blockSize = 512;
+
+// Blocks each engine renders in one turn: long enough that the other engine's
+// turn hardly disturbs the caches, short enough to alternate often.
+constexpr int blocksPerTurn = 32;
+
+// The thread's own CPU time: on a busy machine, time spent waiting for a
+// core does not count against either engine.
+double threadSeconds()
+{
+    timespec now {};
+    clock_gettime (CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double> (now.tv_sec) + 1e-9 * static_cast<double> (now.tv_nsec);
+}
 
 int blocksFor (double seconds)
 {
@@ -107,31 +128,77 @@ SoundParams ringingResonators()
     return p;
 }
 
-std::unique_ptr<Sound> preparedSound (const SoundParams& params)
+struct Scenario
 {
-    auto sound = std::make_unique<Sound>();
-    sound->prepare (sampleRate);
-    sound->SetParams (params);
-    return sound;
-}
+    std::vector<SoundParams> sounds;
+    int retriggerBlocks = 0;        // 0: never hit
+    bool timeOnlyTheRinging = false;  // the block of each hit is not timed
+};
 
-void reportRates (benchmark::State& state, int sounds)
+// One engine's side of a scenario: its sounds, rendered block after block,
+// sound i retriggered every retriggerBlocks blocks (staggered so that not all
+// of them hit together).
+template <typename SoundType>
+class Player
 {
-    const double samples = static_cast<double> (state.iterations()) * blockSize;
-    state.counters["ns/voice-sample"] = benchmark::Counter (samples * sounds, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["realtime"] = benchmark::Counter (samples / sampleRate, benchmark::Counter::kIsRate);
-}
+public:
+    explicit Player (const Scenario& s) : scenario (s)
+    {
+        for (const auto& params : scenario.sounds)
+        {
+            sounds.push_back (std::make_unique<SoundType>());
+            sounds.back()->prepare (sampleRate);
+            sounds.back()->SetParams (params);
+        }
+    }
 
-// Renders the sounds block after block, retriggering sound i every
-// retriggerBlocks blocks (staggered so that not all of them hit together).
-void renderSounds (benchmark::State& state, std::vector<std::unique_ptr<Sound>>& sounds, int retriggerBlocks)
-{
-    const juce::ScopedNoDenormals noDenormals;
-    juce::AudioBuffer<float> buffer (2, blockSize);
-    const int stagger = std::max (1, retriggerBlocks / static_cast<int> (sounds.size()));
-    long block = 0;
+    // Renders a turn of blocks; returns the seconds that count.
+    double renderTurn()
+    {
+        const juce::ScopedNoDenormals noDenormals;
+        double timed = 0.0;
+        double segmentStart = threadSeconds();
 
-    for (auto _ : state)
+        for (int b = 0; b < blocksPerTurn; ++b, ++block)
+        {
+            if (scenario.timeOnlyTheRinging && anyHitDue())
+            {
+                timed += threadSeconds() - segmentStart;
+                renderBlock();
+                segmentStart = threadSeconds();
+            }
+            else
+            {
+                renderBlock();
+            }
+        }
+
+        return timed + threadSeconds() - segmentStart;
+    }
+
+    bool stillRinging() const
+    {
+        return std::all_of (sounds.begin(), sounds.end(), [] (const auto& s) { return s->isPlaying(); });
+    }
+
+private:
+    bool hitDue (size_t sound) const
+    {
+        const int retrigger = scenario.retriggerBlocks;
+        const int stagger = std::max (1, retrigger / static_cast<int> (sounds.size()));
+        return retrigger > 0 && (block + static_cast<long> (sound) * stagger) % retrigger == 0;
+    }
+
+    bool anyHitDue() const
+    {
+        for (size_t i = 0; i < sounds.size(); ++i)
+            if (hitDue (i))
+                return true;
+
+        return false;
+    }
+
+    void renderBlock()
     {
         buffer.clear();
 
@@ -140,85 +207,81 @@ void renderSounds (benchmark::State& state, std::vector<std::unique_ptr<Sound>>&
             auto& sound = *sounds[i];
             sound.adoptPendingSample();
 
-            if (retriggerBlocks > 0 && (block + static_cast<long> (i) * stagger) % retriggerBlocks == 0)
-                sound.noteOn (40 + static_cast<int> (i), 1.0f);
+            if (hitDue (i))
+                sound.noteOn (scenario.timeOnlyTheRinging ? 60 : 40 + static_cast<int> (i), 1.0f);
 
             sound.render (buffer, 0, blockSize);
         }
 
         benchmark::DoNotOptimize (buffer.getReadPointer (0));
-        ++block;
     }
 
-    reportRates (state, static_cast<int> (sounds.size()));
+    const Scenario& scenario;
+    std::vector<std::unique_ptr<SoundType>> sounds;
+    juce::AudioBuffer<float> buffer { 2, blockSize };
+    long block = 0;
+};
+
+void runSideBySide (benchmark::State& state, const Scenario& scenario)
+{
+    Player<Sound> engine (scenario);
+    Player<referenceengine::Sound> reference (scenario);
+    double engineSeconds = 0.0, referenceSeconds = 0.0;
+
+    for (auto _ : state)
+    {
+        const double seconds = engine.renderTurn();
+        referenceSeconds += reference.renderTurn();
+        engineSeconds += seconds;
+        state.SetIterationTime (seconds);
+    }
+
+    if (scenario.timeOnlyTheRinging && ! (engine.stillRinging() && reference.stillRinging()))
+        state.SkipWithError ("the resonators stopped ringing before the next hit");
+
+    const double blocks = static_cast<double> (state.iterations()) * blocksPerTurn;
+    const double voiceSamples = blocks * blockSize * static_cast<double> (scenario.sounds.size());
+    const double audioSeconds = blocks * blockSize / sampleRate;
+    state.counters["ns/voice-sample"] = engineSeconds * 1e9 / voiceSamples;
+    state.counters["realtime"] = audioSeconds / engineSeconds;
+    state.counters["ref ns/voice-sample"] = referenceSeconds * 1e9 / voiceSamples;
+    state.counters["speed-up"] = referenceSeconds / engineSeconds;
 }
 
 void everyStageWorstCase (benchmark::State& state)
 {
-    std::vector<std::unique_ptr<Sound>> sounds;
-    sounds.push_back (preparedSound (worstCase (60.0f)));
-    renderSounds (state, sounds, blocksFor (2.0));
+    runSideBySide (state, { { worstCase (60.0f) }, blocksFor (2.0) });
 }
 
 void typicalMetalBypassed (benchmark::State& state)
 {
-    std::vector<std::unique_ptr<Sound>> sounds;
-    sounds.push_back (preparedSound (typicalWithoutMetal()));
-    renderSounds (state, sounds, blocksFor (0.25));
+    runSideBySide (state, { { typicalWithoutMetal() }, blocksFor (0.25) });
 }
 
 void resonatorsRingingAfterEnvelopes (benchmark::State& state)
 {
-    const juce::ScopedNoDenormals noDenormals;
-    auto sound = preparedSound (ringingResonators());
-    juce::AudioBuffer<float> buffer (2, blockSize);
-    const int retrigger = blocksFor (4.0);
-    long block = 0;
-
-    for (auto _ : state)
-    {
-        // The hit and the block its envelopes end in are not timed: only the ringing is.
-        if (block % retrigger == 0)
-        {
-            state.PauseTiming();
-            sound->noteOn (60, 1.0f);
-            buffer.clear();
-            sound->render (buffer, 0, blockSize);
-            state.ResumeTiming();
-        }
-
-        buffer.clear();
-        sound->render (buffer, 0, blockSize);
-        benchmark::DoNotOptimize (buffer.getReadPointer (0));
-        ++block;
-    }
-
-    if (! sound->isPlaying())
-        state.SkipWithError ("the resonators stopped ringing before the next hit");
-
-    reportRates (state, 1);
+    // Short enough that the hit block's envelopes have ended after it.
+    runSideBySide (state, { { ringingResonators() }, blocksFor (4.0), true });
 }
 
 void idleSound (benchmark::State& state)
 {
-    std::vector<std::unique_ptr<Sound>> sounds;
-    sounds.push_back (preparedSound (worstCase (60.0f)));
-    renderSounds (state, sounds, 0);
+    runSideBySide (state, { { worstCase (60.0f) }, 0 });
 }
 
 void twelveSoundsWorstCase (benchmark::State& state)
 {
-    std::vector<std::unique_ptr<Sound>> sounds;
+    Scenario scenario { {}, blocksFor (2.0) };
 
     for (int i = 0; i < 12; ++i)
-        sounds.push_back (preparedSound (worstCase (48.0f + 2.0f * static_cast<float> (i))));
+        scenario.sounds.push_back (worstCase (48.0f + 2.0f * static_cast<float> (i)));
 
-    renderSounds (state, sounds, blocksFor (2.0));
+    runSideBySide (state, scenario);
 }
 } // namespace
 
-BENCHMARK (everyStageWorstCase)->Name ("engine/one sound, every stage, worst case")->Unit (benchmark::kMicrosecond);
-BENCHMARK (typicalMetalBypassed)->Name ("engine/one sound, typical, metal bypassed")->Unit (benchmark::kMicrosecond);
-BENCHMARK (resonatorsRingingAfterEnvelopes)->Name ("engine/one sound, resonators ringing after the envelopes")->Unit (benchmark::kMicrosecond);
-BENCHMARK (idleSound)->Name ("engine/one sound, idle")->Unit (benchmark::kMicrosecond);
-BENCHMARK (twelveSoundsWorstCase)->Name ("engine/twelve sounds, every stage, worst case")->Unit (benchmark::kMicrosecond);
+BENCHMARK (everyStageWorstCase)->Name ("engine/one sound, every stage, worst case")->UseManualTime()->Unit (benchmark::kMicrosecond);
+BENCHMARK (typicalMetalBypassed)->Name ("engine/one sound, typical, metal bypassed")->UseManualTime()->Unit (benchmark::kMicrosecond);
+BENCHMARK (resonatorsRingingAfterEnvelopes)->Name ("engine/one sound, resonators ringing after the envelopes")->UseManualTime()->Unit (benchmark::kMicrosecond);
+BENCHMARK (idleSound)->Name ("engine/one sound, idle")->UseManualTime()->Unit (benchmark::kMicrosecond);
+BENCHMARK (twelveSoundsWorstCase)->Name ("engine/twelve sounds, every stage, worst case")->UseManualTime()->Unit (benchmark::kMicrosecond);

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "engine/Simd.h"
+
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <vector>
 
 // One tuned feedback comb line of the metal stage. Reads interpolate between
@@ -27,35 +28,97 @@ public:
         fraction = static_cast<float> (integerDelay) - d;
     }
 
-    // Reads the delayed value (0 until the line has been written integerDelay
-    // times since the restart), writes input + feedback * that value, clipped
-    // to +-1, and returns the delayed value.
-    float process (float input, float feedback) noexcept
+    // For each of n samples: reads the delayed value (0 until the line has
+    // been written integerDelay times since the restart), writes input +
+    // feedback * that value, clipped to +-1, and adds the delayed value to sum.
+    THWOMPER_INLINE void process (const float* input, float* sum, int n, float feedback) noexcept
     {
-        float delayed = 0.0f;
+        // Locals: the stores to the line and to sum could alias the members
+        // as far as the compiler knows.
+        Cursor c { data.data(), mask, integerDelay, fraction, feedback, writeIndex };
+        int i = 0;
 
-        if (filledCount >= static_cast<std::uint64_t> (integerDelay))
+        for (int filled = filledCount; i < n && filled < integerDelay; ++i, ++filled)
+            c.write (feedback * 0.0f + input[i]);
+
+        // Samples less than integerDelay apart never read what the other
+        // writes, so runs of them go four at a time between the line's ends.
+        if (integerDelay <= 4)
         {
-            const float older = data[static_cast<size_t> ((writeIndex - integerDelay) & mask)];
-            const float newer = data[static_cast<size_t> ((writeIndex - integerDelay + 1) & mask)];
-            delayed = older + (newer - older) * fraction;
+            for (; i < n; ++i)
+                sum[i] += c.processOne (input[i]);
         }
 
-        data[static_cast<size_t> (writeIndex)] = std::clamp (feedback * delayed + input, -1.0f, 1.0f);
-        writeIndex = (writeIndex + 1) & mask;
+        while (i < n)
+        {
+            const int readIndex = (c.writeIndex - integerDelay) & mask;
+            const int run = std::min ({ n - i, integerDelay - 1, mask + 1 - c.writeIndex, mask - readIndex });
 
-        if (filledCount < data.size())
-            ++filledCount;
+            // Whole groups of four; what is left over starts the next run.
+            if (run < 4)
+            {
+                sum[i] += c.processOne (input[i]);
+                ++i;
+                continue;
+            }
 
-        return delayed;
+            c.processRun (input + i, sum + i, run & ~3, readIndex);
+            i += run & ~3;
+        }
+
+        writeIndex = c.writeIndex;
+        filledCount = std::min (filledCount + n, mask + 1);
     }
 
 private:
+    struct Cursor
+    {
+        float* line;
+        int mask, delay;
+        float fraction, feedback;
+        int writeIndex;
+
+        THWOMPER_INLINE void write (float value) noexcept
+        {
+            line[writeIndex] = std::min (std::max (value, -1.0f), 1.0f);   // std::clamp, without a branch
+            writeIndex = (writeIndex + 1) & mask;
+        }
+
+        THWOMPER_INLINE float processOne (float input) noexcept
+        {
+            const float older = line[(writeIndex - delay) & mask];
+            const float newer = line[(writeIndex - delay + 1) & mask];
+            const float delayed = older + (newer - older) * fraction;
+            write (feedback * delayed + input);
+            return delayed;
+        }
+
+        // A run of whole groups of four that wraps round neither end of the line.
+        THWOMPER_INLINE void processRun (const float* input, float* sum, int run, int readIndex) noexcept
+        {
+            using simd::Float4;
+            const float* older = line + readIndex;
+            float* written = line + writeIndex;
+            const Float4 f = Float4::broadcast (fraction), g = Float4::broadcast (feedback);
+            const Float4 low = Float4::broadcast (-1.0f), high = Float4::broadcast (1.0f);
+
+            for (int k = 0; k < run; k += 4)
+            {
+                const Float4 a = Float4::load (older + k);
+                const Float4 delayed = a + (Float4::load (older + k + 1) - a) * f;
+                simd::clamp (g * delayed + Float4::load (input + k), low, high).store (written + k);
+                (Float4::load (sum + k) + delayed).store (sum + k);
+            }
+
+            writeIndex = (writeIndex + run) & mask;
+        }
+    };
+
     float sampleRate = 44100.0f;
     float fraction = 0.0f;
     std::vector<float> data;
     int mask = 0;
     int writeIndex = 0;
     int integerDelay = 8;
-    std::uint64_t filledCount = 0;
+    int filledCount = 0;    // samples written since the restart, up to the size
 };

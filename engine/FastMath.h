@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Simd.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -86,6 +88,67 @@ inline float polyBlep (float t, float dt) noexcept
     }
 
     return 0.0f;
+}
+
+//==============================================================================
+// The same formulas for a vector of values at once (simd::Float4 or
+// simd::Float8), lane for lane bit-identical to the scalar functions above.
+namespace fastmath_detail
+{
+template <typename V>
+using IfVector = decltype (V::broadcast (0.0f));
+}
+
+template <typename V, typename = fastmath_detail::IfVector<V>>
+THWOMPER_INLINE V fastSin2Pi (V x) noexcept
+{
+    const auto secondHalf = x > V::broadcast (0.5f);
+    const V a = simd::select (secondHalf, x - V::broadcast (0.5f), x);
+    const V p = (V::broadcast (0.5f) - a) * a;
+    const V value = V::broadcast (64.0f) * p / (V::broadcast (5.0f) - V::broadcast (16.0f) * p);
+    return simd::select (secondHalf, simd::negate (value), value);
+}
+
+// Arguments from about 134 up overflow the bit pattern, in the scalar
+// function too, so the truncation may assume magnitudes below 2^31.
+template <typename V, typename = fastmath_detail::IfVector<V>>
+THWOMPER_INLINE V fastPow2 (V x) noexcept
+{
+    const V offset = simd::select (x < V::zero(), V::broadcast (1.0f), V::zero());
+    const V clipped = simd::max (x, V::broadcast (-126.0f));
+    const V z = clipped - simd::truncWithinInt (clipped) + offset;
+    const V exponent = clipped + V::broadcast (121.274055f) + V::broadcast (27.728024f) / (V::broadcast (4.8425255f) - z)
+                     - V::broadcast (1.4901291f) * z;
+    return simd::floatFromTruncatedBits (exponent * V::broadcast (fastmath_detail::twoToThe23));
+}
+
+template <typename V, typename = fastmath_detail::IfVector<V>>
+THWOMPER_INLINE V fastPow (V a, V b) noexcept
+{
+    const V mantissa = simd::withBits (a, 0x007FFFFFu, 0x3f000000u);
+    const V y = simd::bitsAsFloat (a) * V::broadcast (1.0f / fastmath_detail::twoToThe23);
+    const V log2OfA = y - V::broadcast (124.22552f) - V::broadcast (1.4980303f) * mantissa
+                    - V::broadcast (1.72588f) / (V::broadcast (0.35208872f) + mantissa);
+    return simd::select (a <= V::zero(), V::zero(), fastPow2 (b * log2OfA));
+}
+
+template <typename V, typename = fastmath_detail::IfVector<V>>
+THWOMPER_INLINE V fastPow2Coarse (V x) noexcept
+{
+    return simd::floatFromTruncatedBits ((x + V::broadcast (126.942696f)) * V::broadcast (fastmath_detail::twoToThe23));
+}
+
+template <typename V, typename = fastmath_detail::IfVector<V>>
+THWOMPER_INLINE V polyBlep (V t, V dt) noexcept
+{
+    const V one = V::broadcast (1.0f);
+    const V two = V::broadcast (2.0f);
+    const auto nearRise = t < dt;
+    const auto nearFall = t > one - dt;
+    const V u = simd::select (nearRise, t, t - one) / dt;
+    const V rise = two * u - u * u - one;
+    const V fall = u * u + two * u + one;
+    return simd::select (nearRise, rise, simd::select (nearFall, fall, V::zero()));
 }
 
 // Envelope curve exponent 2^(-shape/20): 0 is linear, positive bends the decay outward.

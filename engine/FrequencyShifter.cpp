@@ -2,19 +2,23 @@
 
 #include <juce_core/juce_core.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace
 {
+using simd::Float4;
+
 // First-order allpass chain; each section maps u to s - a*u and keeps a*o + u.
-float runChain (std::array<float, 4>& states, const std::array<float, 4>& coefficients, float input) noexcept
+THWOMPER_INLINE Float4 runChain (std::array<Float4, 4>& states, const std::array<float, 4>& coefficients, Float4 input) noexcept
 {
-    float u = input;
+    Float4 u = input;
 
     for (size_t i = 0; i < states.size(); ++i)
     {
-        const float o = states[i] - coefficients[i] * u;
-        states[i] = coefficients[i] * o + u;
+        const Float4 a = Float4::broadcast (coefficients[i]);
+        const Float4 o = states[i] - a * u;
+        states[i] = a * o + u;
         u = o;
     }
 
@@ -22,45 +26,89 @@ float runChain (std::array<float, 4>& states, const std::array<float, 4>& coeffi
 }
 } // namespace
 
-float FrequencyShifter::Bank::process (float x) noexcept
-{
-    const float a = runChain (chainA, chainACoefficients, x);
-    const float b = runChain (chainB, chainBCoefficients, x);
-    const float output = oscillatorCos * a - oscillatorSin * b;
-
-    const float nextCos = rotationCos * oscillatorCos - rotationSin * oscillatorSin;
-    const float nextSin = rotationCos * oscillatorSin + rotationSin * oscillatorCos;
-    oscillatorCos = nextCos;
-    oscillatorSin = nextSin;
-
-    if (++samplesSinceRenormalisation >= renormalisationInterval)
-    {
-        samplesSinceRenormalisation = 0;
-        const float scale = 1.0f / std::sqrt (oscillatorCos * oscillatorCos + oscillatorSin * oscillatorSin);
-        oscillatorCos *= scale;
-        oscillatorSin *= scale;
-    }
-
-    return output;
-}
-
-void FrequencyShifter::Bank::restart() noexcept
-{
-    chainA = {};
-    chainB = {};
-    oscillatorCos = 1.0f;
-    oscillatorSin = 0.0f;
-    samplesSinceRenormalisation = 0;
-}
-
-void FrequencyShifter::process (std::array<float, numBanks>& signals) noexcept
+THWOMPER_DISPATCHED
+void FrequencyShifter::process (Float4* frames, int n) noexcept
 {
     if (! anyActive)
         return;
 
-    for (size_t b = 0; b < banks.size(); ++b)
-        if (banks[b].active)
-            signals[b] = banks[b].process (signals[b]);
+    const simd::Mask4 isActive { _mm_castsi128_ps (_mm_setr_epi32 (active[0] ? -1 : 0, active[1] ? -1 : 0, active[2] ? -1 : 0, 0)) };
+    std::array<Float4, sections> a, b;
+
+    for (size_t s = 0; s < sections; ++s)
+    {
+        a[s] = Float4::load (chainA[s].data());
+        b[s] = Float4::load (chainB[s].data());
+    }
+
+    const Float4 rc = Float4::load (rotationCos.data()), rs = Float4::load (rotationSin.data());
+    Lanes cosines = oscillatorCos, sines = oscillatorSin;
+
+    for (int i = 0; i < n;)
+    {
+        const int run = std::min (n - i, samplesToNextRenormalisation());
+        Float4 cosine = Float4::load (cosines.data()), sine = Float4::load (sines.data());
+
+        for (const int end = i + run; i < end; ++i)
+        {
+            const Float4 x = frames[i];
+            const Float4 shifted = cosine * runChain (a, chainACoefficients, x) - sine * runChain (b, chainBCoefficients, x);
+            const Float4 nextCos = rc * cosine - rs * sine;
+            const Float4 nextSin = rc * sine + rs * cosine;
+            cosine = nextCos;
+            sine = nextSin;
+            frames[i] = simd::select (isActive, shifted, x);
+        }
+
+        cosine.store (cosines.data());
+        sine.store (sines.data());
+        renormaliseDueBanks (cosines, sines, run);
+    }
+
+    // The lanes of inactive banks ran along; they keep the states they had.
+    const auto keepInactive = [isActive] (Lanes& member, Float4 updated)
+    {
+        simd::select (isActive, updated, Float4::load (member.data())).store (member.data());
+    };
+
+    for (size_t s = 0; s < sections; ++s)
+    {
+        keepInactive (chainA[s], a[s]);
+        keepInactive (chainB[s], b[s]);
+    }
+
+    keepInactive (oscillatorCos, Float4::load (cosines.data()));
+    keepInactive (oscillatorSin, Float4::load (sines.data()));
+}
+
+int FrequencyShifter::samplesToNextRenormalisation() const noexcept
+{
+    int samples = renormalisationInterval;
+
+    for (int bank = 0; bank < numBanks; ++bank)
+        if (active[(size_t) bank])
+            samples = std::min (samples, renormalisationInterval - samplesSinceRenormalisation[(size_t) bank]);
+
+    return samples;
+}
+
+void FrequencyShifter::renormaliseDueBanks (Lanes& cosines, Lanes& sines, int processed) noexcept
+{
+    for (size_t bank = 0; bank < (size_t) numBanks; ++bank)
+    {
+        if (! active[bank])
+            continue;
+
+        samplesSinceRenormalisation[bank] += processed;
+
+        if (samplesSinceRenormalisation[bank] >= renormalisationInterval)
+        {
+            samplesSinceRenormalisation[bank] = 0;
+            const float scale = 1.0f / std::sqrt (cosines[bank] * cosines[bank] + sines[bank] * sines[bank]);
+            cosines[bank] *= scale;
+            sines[bank] *= scale;
+        }
+    }
 }
 
 void FrequencyShifter::prepare (float sampleRate) noexcept
@@ -71,23 +119,26 @@ void FrequencyShifter::prepare (float sampleRate) noexcept
 
 void FrequencyShifter::reset() noexcept
 {
-    for (auto& bank : banks)
-        bank.restart();
+    chainA = {};
+    chainB = {};
+    oscillatorCos = { 1.0f, 1.0f, 1.0f, 1.0f };
+    oscillatorSin = {};
+    samplesSinceRenormalisation = {};
 }
 
 void FrequencyShifter::setShift (int bank, float shiftHz) noexcept
 {
-    auto& b = banks[static_cast<size_t> (bank)];
-    b.shiftEnabled = std::abs (shiftHz) >= 0.01f;
+    const auto b = static_cast<size_t> (bank);
+    shiftEnabled[b] = std::abs (shiftHz) >= 0.01f;
     const float delta = juce::MathConstants<float>::twoPi * shiftHz * inverseRate;
-    b.rotationCos = std::cos (delta);
-    b.rotationSin = std::sin (delta);
+    rotationCos[b] = std::cos (delta);
+    rotationSin[b] = std::sin (delta);
     updateActivity();
 }
 
 void FrequencyShifter::setLevelEnabled (int bank, bool enabled) noexcept
 {
-    banks[static_cast<size_t> (bank)].levelEnabled = enabled;
+    levelEnabled[static_cast<size_t> (bank)] = enabled;
     updateActivity();
 }
 
@@ -95,9 +146,9 @@ void FrequencyShifter::updateActivity() noexcept
 {
     anyActive = false;
 
-    for (auto& bank : banks)
+    for (size_t bank = 0; bank < active.size(); ++bank)
     {
-        bank.active = bank.shiftEnabled && bank.levelEnabled;
-        anyActive = anyActive || bank.active;
+        active[bank] = shiftEnabled[bank] && levelEnabled[bank];
+        anyActive = anyActive || active[bank];
     }
 }

@@ -114,7 +114,12 @@ void MetalResonator::prepare (double newSampleRate)
     for (auto& comb : combs)
         comb.allocate (sampleRate);
 
-    bankHighpasses = {};
+    // Room for vector maps that run on to a multiple of eight.
+    for (auto& block : bankBlocks)
+        block.assign (maxBlockSize + 7, 0.0f);
+
+    frames.assign (maxBlockSize, simd::Float4::zero());
+    preDelayBlock.assign (maxBlockSize + 7, 0.0f);
     shifter.prepare (sampleRate);
     reset();
 }
@@ -128,9 +133,7 @@ void MetalResonator::restartDispersion() noexcept
     dispersionHighpass = {};
     outputDcBlocker = {};
     lastOutput = 0.0f;
-    wanderPhase = 0.0f;
-    previousTarget = 0.0f;
-    nextTarget = 0.0f;
+    wander.restart();
 }
 
 void MetalResonator::reset() noexcept
@@ -140,7 +143,8 @@ void MetalResonator::reset() noexcept
     for (auto& comb : combs)
         comb.restart();
 
-    bankHighpasses = {};
+    bankHighpassInputs = {};
+    bankHighpassOutputs = {};
     shifter.reset();
     updateCoefficients (current, true);
     initialised = true;
@@ -169,8 +173,8 @@ void MetalResonator::updateCoefficients (const Parameters& old, bool force) noex
 
     if (force || p.metalVibratoSpeed != old.metalVibratoSpeed || p.metalVibratoDepth != old.metalVibratoDepth)
     {
-        wanderRate = p.metalVibratoSpeed * inverseRate;
-        wanderEnabled = p.metalVibratoDepth > 0.0f;
+        wander.rate = p.metalVibratoSpeed * inverseRate;
+        wander.enabled = p.metalVibratoDepth > 0.0f;
     }
 
     if (force || p.metalDispDelay != old.metalDispDelay)
@@ -209,89 +213,243 @@ void MetalResonator::updateCoefficients (const Parameters& old, bool force) noex
 }
 
 //==============================================================================
-float MetalResonator::nextWander() noexcept
+float MetalResonator::Wander::next() noexcept
 {
-    wanderPhase += wanderRate;
+    phase += rate;
 
-    while (wanderPhase >= 1.0f)
+    while (phase >= 1.0f)
     {
-        wanderPhase -= 1.0f;
+        phase -= 1.0f;
         previousTarget = nextTarget;
-        wanderState = wanderState * 1664525u + 1013904223u;
-        nextTarget = static_cast<float> (wanderState >> 8) / 8388607.5f - 1.0f;
+        state = state * 1664525u + 1013904223u;
+        nextTarget = static_cast<float> (state >> 8) / 8388607.5f - 1.0f;
     }
 
-    const float p = wanderPhase;
+    const float p = phase;
     return previousTarget + (nextTarget - previousTarget) * (3.0f - 2.0f * p) * (p * p);
 }
 
-float MetalResonator::processDispersion (float x) noexcept
+void MetalResonator::Wander::restart() noexcept
 {
-    const float wander = wanderEnabled ? nextWander() : 0.0f;
+    phase = 0.0f;
+    previousTarget = 0.0f;
+    nextTarget = 0.0f;
+}
 
-    float v = preDelay.read ((1.0f + wander * current.metalVibratoDepth) * baseDelaySamples);
+THWOMPER_DISPATCHED
+void MetalResonator::processDispersion (float* samples, int n) noexcept
+{
+    // Each sample's pre-delay first: the wander depends on nothing else.
+    float* delays = preDelayBlock.data();
+    const float depth = current.metalVibratoDepth, base = baseDelaySamples;
+
+    if (wander.enabled)
+    {
+        Wander w = wander;
+
+        for (int i = 0; i < n; ++i)
+            delays[i] = (1.0f + w.next() * depth) * base;
+
+        wander = w;
+    }
+    else
+    {
+        std::fill (delays, delays + n, (1.0f + 0.0f * depth) * base);
+    }
+
+    // Locals: the lines' stores could alias any float member as far as the
+    // compiler knows, which would put a reload on every recursion.
+    DispersionState state { dispersionHighpass, lastOutput };
+    const int longestRun = std::min (DelayBuffer::longestAllpassRun (allpassDelayA), DelayBuffer::longestAllpassRun (allpassDelayB));
+
+    for (int i = 0; i < n;)
+    {
+        // A run takes samples while none of them reads what the run writes
+        // into the pre-delay: sample k of it must read at least k + 3 back.
+        int run = 0;
+
+        for (const int limit = std::min (longestRun, n - i); run < limit; ++run)
+            if (std::max (delays[i + run], 1.0f) < static_cast<float> (run + 3))
+                break;
+
+        if (run < 4)
+        {
+            samples[i] = processDispersionSample (samples[i], delays[i], state);
+            ++i;
+            continue;
+        }
+
+        processDispersionRun (samples + i, run, delays + i, state);
+        i += run;
+    }
+
+    dispersionHighpass = state.highpass;
+    lastOutput = state.lastOutput;
+}
+
+int MetalResonator::longestWarpRun() const noexcept
+{
+    // A run writes its warp samples before it reads: none may land where an
+    // earlier sample of the run still reads.
+    return std::clamp (warpLine.size() - static_cast<int> (std::ceil (warpMaxSamples)) - 3, 1, DelayBuffer::maxRun);
+}
+
+float MetalResonator::processDispersionSample (float x, float delay, DispersionState& state) noexcept
+{
+    float v = preDelay.read (delay);
     v = allpassA.processAllpass (v, allpassDelayA, current.metalAllpass1);
     v = allpassB.processAllpass (v, allpassDelayB, current.metalAllpass2);
 
-    float y = dispersionHighpass.process (v, dispersionHighpassCoefficient);
+    float y = state.highpass.process (v, dispersionHighpassCoefficient);
 
     if (warpEnabled)
     {
         warpLine.write (y);
-        y = warpLine.readAfterWrite (std::abs (std::clamp (y, -1.0f, 1.0f)) * warpMaxSamples);
+        y = warpLine.readAfterWrite (warpDelayOf (y));
     }
 
     const float r = std::clamp (y, -1.0f, 1.0f);
-    preDelay.write (std::clamp (x + feedbackGain * lastOutput, -1.0f, 1.0f));
-    lastOutput = r;
+    preDelay.write (std::clamp (x + feedbackGain * state.lastOutput, -1.0f, 1.0f));
+    state.lastOutput = r;
     return x + (r - x) * current.metalDispMix;
 }
 
-float MetalResonator::processCombs (float x) noexcept
+// processDispersionSample for a run of samples, stage by stage.
+THWOMPER_DISPATCHED
+void MetalResonator::processDispersionRun (float* samples, int run, const float* delays, DispersionState& state) noexcept
 {
-    std::array<float, numBanks> bankSignals {};
+    float v[DelayBuffer::maxRun], a[DelayBuffer::maxRun], y[DelayBuffer::maxRun];
+    preDelay.readRun (preDelay.getWriteIndex(), preDelay.getFilledCount(), delays, v, run);
+    allpassA.processAllpassRun (v, a, run, allpassDelayA, current.metalAllpass1);
+    allpassB.processAllpassRun (a, v, run, allpassDelayB, current.metalAllpass2);
 
+    for (int k = 0; k < run; ++k)
+        y[k] = state.highpass.process (v[k], dispersionHighpassCoefficient);
+
+    // The warp writes each part first, then reads each sample as just after its own write.
+    for (int first = 0, part = longestWarpRun(); warpEnabled && first < run; first += part)
+    {
+        const int count = std::min (part, run - first);
+        float warpDelays[DelayBuffer::maxRun] {};
+        const int firstWriteIndex = warpLine.getWriteIndex() + 1, firstFilled = warpLine.getFilledCount() + 1;
+        warpLine.writeRun (y + first, count);
+
+        for (int k = 0; k < count; ++k)
+            warpDelays[k] = warpDelayOf (y[first + k]) + 1.0f;
+
+        // Read four at a time, past the part's end: kept apart from the parts still to come.
+        float warped[DelayBuffer::maxRun];
+        warpLine.readRun (firstWriteIndex, firstFilled, warpDelays, warped, count);
+        std::copy (warped, warped + count, y + first);
+    }
+
+    // The pre-delay takes each input with the previous sample's output fed back.
+    const float feedback = feedbackGain, mix = current.metalDispMix;
+    float fed[DelayBuffer::maxRun];
+    float last = state.lastOutput;
+
+    for (int k = 0; k < run; ++k)
+    {
+        const float x = samples[k];
+        const float r = std::clamp (y[k], -1.0f, 1.0f);
+        fed[k] = std::clamp (x + feedback * last, -1.0f, 1.0f);
+        last = r;
+        samples[k] = x + (r - x) * mix;
+    }
+
+    preDelay.writeRun (fed, run);
+    state.lastOutput = last;
+}
+
+THWOMPER_DISPATCHED
+void MetalResonator::processCombs (float* samples, int n) noexcept
+{
     for (size_t b = 0; b < static_cast<size_t> (numBanks); ++b)
     {
+        auto* sum = bankBlocks[b].data();
+        std::fill (sum, sum + n, 0.0f);
+
         if (current.metalBankLevel[b] <= bankOffLevel)
             continue;
 
-        float sum = 0.0f;
-
         for (size_t line = b * combsPerBank; line < (b + 1) * combsPerBank; ++line)
-            sum += combs[line].process (x, current.metalCombFeedbackTrim[line]);
-
-        bankSignals[b] = bankHighpasses[b].process (sum, bankHighpassCoefficients[b]);
+            combs[line].process (samples, sum, n, current.metalCombFeedbackTrim[line]);
     }
 
-    shifter.process (bankSignals);
-
-    float mix = 0.0f;
-
-    for (size_t b = 0; b < static_cast<size_t> (numBanks); ++b)
-    {
-        if (current.metalBankLevel[b] > bankOffLevel)
-        {
-            bankOutputs[b] = current.metalBankLevel[b] * bankSignals[b];
-            mix += bankOutputs[b];
-        }
-        else
-        {
-            bankOutputs[b] = 0.0f;
-        }
-    }
-
-    const float y = outputDcBlocker.process (mix);
-    return x + (y - x) * current.metalCombMix;
+    highpassBanks (n);
+    shifter.process (frames.data(), n);
+    mixBanks (samples, n);
 }
 
-float MetalResonator::processSample (float x) noexcept
+// Each bank's sum through its one-pole high-pass, the banks side by side in
+// the lanes of the frames. A bank that is off gives 0 and its filter stands still.
+THWOMPER_DISPATCHED
+void MetalResonator::highpassBanks (int n) noexcept
+{
+    using simd::Float4;
+    const auto laneOf = [] (bool on) { return on ? -1 : 0; };
+    const simd::Mask4 on { _mm_castsi128_ps (_mm_setr_epi32 (laneOf (current.metalBankLevel[0] > bankOffLevel),
+                                                             laneOf (current.metalBankLevel[1] > bankOffLevel),
+                                                             laneOf (current.metalBankLevel[2] > bankOffLevel), 0)) };
+    const Float4 coefficient = Float4::load (bankHighpassCoefficients.data());
+    Float4 previousInput = Float4::load (bankHighpassInputs.data());
+    Float4 previousOutput = Float4::load (bankHighpassOutputs.data());
+    const float* sums[] = { bankBlocks[0].data(), bankBlocks[1].data(), bankBlocks[2].data() };
+
+    for (int i = 0; i < n; ++i)
+    {
+        const Float4 x = Float4::fromLanes (sums[0][i], sums[1][i], sums[2][i], 0.0f);
+        const Float4 y = coefficient * (x - previousInput + previousOutput);
+        previousInput = x;
+        previousOutput = y;
+        frames[static_cast<size_t> (i)] = simd::select (on, y, Float4::zero());
+    }
+
+    simd::select (on, previousInput, Float4::load (bankHighpassInputs.data())).store (bankHighpassInputs.data());
+    simd::select (on, previousOutput, Float4::load (bankHighpassOutputs.data())).store (bankHighpassOutputs.data());
+}
+
+// Scales each bank by its level, keeps the bank outputs, and mixes them
+// through the final DC blocker into the samples by the comb mix.
+THWOMPER_DISPATCHED
+void MetalResonator::mixBanks (float* samples, int n) noexcept
+{
+    using simd::Float4;
+    const auto levelOf = [this] (size_t b) { return current.metalBankLevel[b] > bankOffLevel ? current.metalBankLevel[b] : 0.0f; };
+    const Float4 levels = Float4::fromLanes (levelOf (0), levelOf (1), levelOf (2), 0.0f);
+
+    DcBlocker dcBlocker = outputDcBlocker;
+    const float mix = current.metalCombMix;
+    float* outputBlocks[] = { bankBlocks[0].data(), bankBlocks[1].data(), bankBlocks[2].data() };
+
+    for (int i = 0; i < n; ++i)
+    {
+        float outputs[4];
+        (levels * frames[static_cast<size_t> (i)]).store (outputs);
+        float sum = 0.0f;
+
+        for (size_t b = 0; b < static_cast<size_t> (numBanks); ++b)
+        {
+            outputBlocks[b][i] = outputs[b];
+            sum += outputs[b];
+        }
+
+        const float y = dcBlocker.process (sum);
+        samples[i] = samples[i] + (y - samples[i]) * mix;
+    }
+
+    outputDcBlocker = dcBlocker;
+
+    if (n > 0)
+        for (size_t b = 0; b < static_cast<size_t> (numBanks); ++b)
+            bankOutputs[b] = bankBlocks[b][static_cast<size_t> (n - 1)];
+}
+
+void MetalResonator::process (float* samples, int n) noexcept
 {
     if (! current.metalDispBypass)
-        x = processDispersion (x);
+        processDispersion (samples, n);
 
-    if (current.metalCombBypass)
-        return x;
-
-    return processCombs (x);
+    if (! current.metalCombBypass)
+        processCombs (samples, n);
 }

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 // The "metal" stage of a voice: a dispersion section (wandering pre-delay, two
 // allpass diffusers, a 90 Hz high-pass, a signal-dependent warp delay and a
@@ -65,6 +66,9 @@ public:
     // A bank at or below this level is off: its lines stop and its output is 0.
     static constexpr float bankOffLevel = 0.0001f;
 
+    // The longest block process takes; the voice splits longer ones.
+    static constexpr int maxBlockSize = 1024;
+
     MetalResonator() = default;
 
     // Allocates every line for the rate and resets. Must run before processing.
@@ -78,9 +82,15 @@ public:
     // restarts the dispersion lines; any other change keeps the running state.
     void setParameters (Parameters newParameters) noexcept;
 
-    float processSample (float x) noexcept;
+    // Processes n (at most maxBlockSize) samples in place. While the comb banks
+    // run, each bank's level-scaled, shifted output of every sample is left in
+    // getBankOutputBlock (0 for a bank that is off).
+    void process (float* samples, int n) noexcept;
 
-    // Each bank's level-scaled, shifted output of the last processed sample.
+    const float* getBankOutputBlock (int bank) const noexcept { return bankBlocks[static_cast<size_t> (bank)].data(); }
+
+    // Each bank's output of the last processed sample; they keep their values
+    // while the comb banks are bypassed.
     const std::array<float, numBanks>& getBankOutputs() const noexcept { return bankOutputs; }
 
 private:
@@ -89,7 +99,7 @@ private:
         float previousInput = 0.0f;
         float previousOutput = 0.0f;
 
-        float process (float x, float coefficient) noexcept
+        THWOMPER_INLINE float process (float x, float coefficient) noexcept
         {
             const float y = coefficient * (x - previousInput + previousOutput);
             previousInput = x;
@@ -103,7 +113,7 @@ private:
         float previousInput = 0.0f;
         float previousOutput = 0.0f;
 
-        float process (float x) noexcept
+        THWOMPER_INLINE float process (float x) noexcept
         {
             const float y = x - previousInput + 0.995f * previousOutput;
             previousInput = x;
@@ -112,11 +122,39 @@ private:
         }
     };
 
+    // The smoothed random wander of the pre-delay; its generator is seeded at
+    // construction only.
+    struct Wander
+    {
+        bool enabled = false;
+        float rate = 0.0f;          // cycles per sample
+        float phase = 0.0f;
+        float previousTarget = 0.0f;
+        float nextTarget = 0.0f;
+        std::uint32_t state = 0x8a5cd789u;
+
+        THWOMPER_INLINE float next() noexcept;
+        void restart() noexcept;
+    };
+
+    // What a block of the dispersion section carries from sample to sample.
+    struct DispersionState
+    {
+        OnePoleHighpass highpass;
+        float lastOutput;
+    };
+
     void restartDispersion() noexcept;
     void updateCoefficients (const Parameters& old, bool force) noexcept;
-    float nextWander() noexcept;
-    float processDispersion (float x) noexcept;
-    float processCombs (float x) noexcept;
+
+    void processDispersion (float* samples, int n) noexcept;
+    float processDispersionSample (float x, float delay, DispersionState& state) noexcept;
+    void processDispersionRun (float* samples, int run, const float* delays, DispersionState& state) noexcept;
+    float warpDelayOf (float y) const noexcept { return std::abs (std::clamp (y, -1.0f, 1.0f)) * warpMaxSamples; }
+    int longestWarpRun() const noexcept;
+    void processCombs (float* samples, int n) noexcept;
+    void highpassBanks (int n) noexcept;
+    void mixBanks (float* samples, int n) noexcept;
 
     float sampleRate = 44100.0f;
     float inverseRate = 1.0f / 44100.0f;
@@ -128,20 +166,15 @@ private:
     DelayBuffer allpassA;
     DelayBuffer allpassB;
     std::array<CombLine, numCombs> combs;
-    std::array<OnePoleHighpass, numBanks> bankHighpasses;
-    std::array<float, numBanks> bankHighpassCoefficients { 0.99f, 0.99f, 0.99f };
+    std::array<float, 4> bankHighpassInputs {}, bankHighpassOutputs {};   // one lane a bank, the fourth spare
+    std::array<float, 4> bankHighpassCoefficients { 0.99f, 0.99f, 0.99f, 0.0f };
     FrequencyShifter shifter;
     OnePoleHighpass dispersionHighpass;
     float dispersionHighpassCoefficient = 0.0f;
     DcBlocker outputDcBlocker;
     float lastOutput = 0.0f;
 
-    bool wanderEnabled = false;
-    float wanderRate = 0.0f;        // cycles per sample
-    float wanderPhase = 0.0f;
-    float previousTarget = 0.0f;
-    float nextTarget = 0.0f;
-    std::uint32_t wanderState = 0x8a5cd789u;
+    Wander wander;
 
     float baseDelaySamples = 0.0f;
     float allpassDelayA = 0.0f;
@@ -151,4 +184,10 @@ private:
     float feedbackGain = 0.0f;
 
     std::array<float, numBanks> bankOutputs {};
+
+    // Scratch of one block: each bank's summed lines, then the banks side by
+    // side (bank signals in lanes), then each bank's output.
+    std::array<std::vector<float>, numBanks> bankBlocks;
+    std::vector<simd::Float4> frames;
+    std::vector<float> preDelayBlock;   // each sample's pre-delay
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Simd.h"
+
 #include <juce_core/juce_core.h>
 
 #include <algorithm>
@@ -45,17 +47,52 @@ struct PeakingEqBiquad
         a2 = (1.0f - alpha / amplitude) / a0;
     }
 
-    float processLeft (float x) noexcept { return process (left, x); }
-    float processRight (float x) noexcept { return process (right, x); }
-
-private:
-    float process (Channel& c, float x) const noexcept
+    // Both channels' histories side by side in the two low lanes, for a run
+    // of samples: start, step each sample, finish.
+    struct Running
     {
-        const float y = b0 * x + b1 * c.x1 + b2 * c.x2 - a1 * c.y1 - a2 * c.y2;
-        c.x2 = c.x1;
-        c.x1 = x;
-        c.y2 = c.y1;
-        c.y1 = y;
-        return y;
+        simd::Float4 b0, b1, b2, a1, a2, x1, x2, y1, y2;
+
+        THWOMPER_INLINE simd::Float4 step (simd::Float4 x) noexcept
+        {
+            const simd::Float4 y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+            x2 = x1;
+            x1 = x;
+            y2 = y1;
+            y1 = y;
+            return y;
+        }
+    };
+
+    THWOMPER_INLINE Running start() const noexcept
+    {
+        using simd::Float4;
+        return { Float4::broadcast (b0), Float4::broadcast (b1), Float4::broadcast (b2), Float4::broadcast (a1),
+                 Float4::broadcast (a2), Float4::fromLanes (left.x1, right.x1, 0.0f, 0.0f),
+                 Float4::fromLanes (left.x2, right.x2, 0.0f, 0.0f), Float4::fromLanes (left.y1, right.y1, 0.0f, 0.0f),
+                 Float4::fromLanes (left.y2, right.y2, 0.0f, 0.0f) };
+    }
+
+    THWOMPER_INLINE void finish (const Running& running) noexcept
+    {
+        float lanes[4][4];
+        running.x1.store (lanes[0]);
+        running.x2.store (lanes[1]);
+        running.y1.store (lanes[2]);
+        running.y2.store (lanes[3]);
+        left = { lanes[0][0], lanes[1][0], lanes[2][0], lanes[3][0] };
+        right = { lanes[0][1], lanes[1][1], lanes[2][1], lanes[3][1] };
+    }
+
+    // Filters n samples of both channels in place.
+    THWOMPER_INLINE void process (float* leftSamples, float* rightSamples, int n) noexcept
+    {
+        auto running = start();
+
+        for (int i = 0; i < n; ++i)
+            simd::storeLowLanes (running.step (simd::Float4::fromLanes (leftSamples[i], rightSamples[i], 0.0f, 0.0f)),
+                                 leftSamples + i, rightSamples + i);
+
+        finish (running);
     }
 };

@@ -147,10 +147,16 @@ void Sound::writeScope (const juce::AudioBuffer<float>& destination, int startSa
     const float* right = destination.getReadPointer (1, startSample);
     int index = scopeWriteIndex.load (std::memory_order_relaxed);
 
-    for (int i = 0; i < numSamples; ++i)
+    // In runs up to the ring's end, so that no sample pays for the wrap.
+    for (int i = 0; i < numSamples;)
     {
-        scopeRing[static_cast<size_t> (index)].store (0.5f * (left[i] + right[i]), std::memory_order_relaxed);
-        index = (index + 1) % scopeLength;
+        const int run = std::min (numSamples - i, scopeLength - index);
+
+        for (int k = 0; k < run; ++k)
+            scopeRing[static_cast<size_t> (index + k)].store (0.5f * (left[i + k] + right[i + k]), std::memory_order_relaxed);
+
+        i += run;
+        index = (index + run) % scopeLength;
     }
 
     scopeWriteIndex.store (index, std::memory_order_release);
@@ -202,6 +208,7 @@ void Sound::setSample (const juce::AudioBuffer<float>& source, double sourceSamp
     auto incoming = std::make_unique<LoadedSample>();
     incoming->audio = audio;
     incoming->sourceRate = sourceSampleRate;
+    latestSampleRate.store (sourceSampleRate, std::memory_order_relaxed);
     std::atomic_store (&latestSample, std::shared_ptr<const juce::AudioBuffer<float>> (std::move (audio)));
 
     // A sample posted earlier and not yet adopted never reached the audio
@@ -241,4 +248,9 @@ void Sound::adoptPendingSample() noexcept
 std::shared_ptr<const juce::AudioBuffer<float>> Sound::getLatestSample() const noexcept
 {
     return std::atomic_load (&latestSample);
+}
+
+double Sound::getLatestSampleRate() const noexcept
+{
+    return latestSampleRate.load (std::memory_order_relaxed);
 }

@@ -75,6 +75,9 @@ public:
     // and stays valid for as long as the caller holds it (a display traces it).
     std::shared_ptr<const juce::AudioBuffer<float>> getLatestSample() const noexcept;
 
+    // The recording rate given with that sample, or 0 when none was ever given.
+    double getLatestSampleRate() const noexcept;
+
     // Message thread readers for displays; lock-free, at worst one block stale.
     std::array<float, scopeLength> getScopePicture() const noexcept;   // oldest first
     EnvelopePosition getEnvelopePosition (Envelope which) const noexcept;
@@ -129,6 +132,7 @@ private:
     std::atomic<LoadedSample*> retiredSample { nullptr };   // audio -> message, freed there
     // Read and written only through the atomic shared_ptr functions.
     std::shared_ptr<const juce::AudioBuffer<float>> latestSample;
+    std::atomic<double> latestSampleRate { 0.0 };
 
     JUCE_DECLARE_NON_COPYABLE (Sound)
 };

@@ -8,18 +8,12 @@ namespace
 constexpr float quarterPi = juce::MathConstants<float>::pi / 4.0f;
 
 // Fixed seeds, so every hit of a sound starts the same noise.
-constexpr juce::int64 leftNoiseSeed = 12345;
-constexpr juce::int64 rightNoiseSeed = 67890;
+constexpr std::int64_t leftNoiseSeed = 12345;
+constexpr std::int64_t rightNoiseSeed = 67890;
 
 constexpr float ampAttackSeconds = 0.001f;
 constexpr float clapperOffStrength = 0.01f;
 } // namespace
-
-SoundVoice::SoundVoice()
-{
-    for (auto& oscillator : clusterOscillators)
-        oscillator.waveform = VoiceOscillator::square;
-}
 
 void SoundVoice::prepare (double newSampleRate)
 {
@@ -35,14 +29,13 @@ void SoundVoice::prepare (double newSampleRate)
     equaliser.prepare (newSampleRate);
 
     mainOscillator.sampleRate = newSampleRate;
-
-    for (auto& oscillator : clusterOscillators)
-        oscillator.sampleRate = newSampleRate;
-
+    cluster.sampleRate = newSampleRate;
     resonator.prepare (newSampleRate);
 
     if (work.getNumChannels() != numWorkChannels || work.getNumSamples() != maxPreparedBlockSize)
         work.setSize (numWorkChannels, maxPreparedBlockSize);
+
+    work.clear();
 
     quietLimit = static_cast<int> (std::lround (0.15 * newSampleRate));
     tailLimit = static_cast<int> (std::lround (8.0 * newSampleRate));
@@ -141,8 +134,8 @@ void SoundVoice::noteOn (int noteNumber, float noteVelocity, const SoundParams& 
 
     velocity = noteVelocity;
     note = noteNumber;
-    noiseLeft.generator.setSeed (leftNoiseSeed);
-    noiseRight.generator.setSeed (rightNoiseSeed);
+    noiseLeft.setSeed (leftNoiseSeed);
+    noiseRight.setSeed (rightNoiseSeed);
 
     resetVoiceState();
     samplePlaying = true;
@@ -186,9 +179,7 @@ void SoundVoice::resetVoiceState() noexcept
     noiseRight.clear();
 
     mainOscillator.phase = 0.0;
-
-    for (auto& oscillator : clusterOscillators)
-        oscillator.phase = 0.0;
+    cluster.restart();
 
     samplePosition = 0.0;
     resonator.reset();

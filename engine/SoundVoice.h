@@ -3,6 +3,7 @@
 #include "engine/MetalResonator.h"
 #include "engine/PeakingEqBiquad.h"
 #include "engine/SoundParams.h"
+#include "engine/SquareCluster.h"
 #include "engine/StateVariableFilter.h"
 #include "engine/VoiceEnvelope.h"
 #include "engine/VoiceOscillator.h"
@@ -10,6 +11,7 @@
 #include <juce_audio_basics/juce_audio_basics.h>
 
 #include <array>
+#include <cstdint>
 
 // One instance of a drum sound's synthesis chain: oscillator (or sample) and
 // noise, amplitude/noise/pitch envelopes, clapper, state-variable filter, metal
@@ -21,14 +23,12 @@ public:
     // Blocks up to this length render without allocating.
     static constexpr int maxPreparedBlockSize = 4096;
 
-    // The six-square cluster plays relative to this pitch; so does the sample,
-    // which plays at its own speed at note 60.
-    static constexpr float referenceFrequency = 261.626f;
+    // The sample plays at its own speed at this pitch (note 60), as the
+    // six-square cluster plays relative to it.
+    static constexpr float referenceFrequency = SquareCluster::referenceFrequency;
 
     // A hit at or below this velocity is no hit.
     static constexpr float minimumVelocity = 0.001f;
-
-    SoundVoice();
 
     void prepare (double sampleRate);
 
@@ -72,22 +72,25 @@ private:
         leftNoise = 3,          // the phase-modulation signal after the noise-envelope stage
         rightNoise = 4,
         oscillatorHz = 5,
-        numWorkChannels = 6
+        envelope = 6,           // the output of the envelope that the running stage steps
+        scratch = 7,            // two channels of whatever the running stage needs
+        numWorkChannels = 9
     };
 
-    static constexpr int clusterSize = 6;
     static constexpr int sampleWaveform = 5;
     static constexpr int clusterWaveform = 4;
 
+    // juce::Random's generator, inlined: draws every sample cost a call each.
     struct NoiseStream
     {
-        juce::Random generator;
+        std::uint64_t seed = 0;
         float holdPeriod = 1.0f;
         float holdCounter = 0.0f;
         float held = 0.0f;
         float filtered = 0.0f;
 
-        float next (float lowpassCoefficient) noexcept;
+        void setSeed (std::int64_t newSeed) noexcept { seed = static_cast<std::uint64_t> (newSeed); }
+        THWOMPER_INLINE float next (float lowpassCoefficient) noexcept;
         void clear() noexcept;
     };
 
@@ -100,15 +103,18 @@ private:
     void renderNoise (int numSamples) noexcept;
     void renderNoiseEnvelope (int numSamples, const SoundParams& snapshot) noexcept;
     void renderOscillator (int numSamples, const SoundParams& snapshot) noexcept;
-    float nextSampleValue (float frequency, float phaseModulation) noexcept;
-    float nextClusterValue (float frequency, float phaseModulation) noexcept;
+    void renderSample (int numSamples) noexcept;
     void renderClapper (int numSamples) noexcept;
-    void renderFilter (int numSamples, bool cutoffIsConstant, const SoundParams& snapshot) noexcept;
+    // With withOutput, also the output stage; returns its block peak then.
+    // inputIsSilent: no source added to the signal channels.
+    float renderFilter (int numSamples, bool cutoffIsConstant, const SoundParams& snapshot, bool withOutput,
+                        bool inputIsSilent) noexcept;
     void renderMetal (int numSamples, const SoundParams& snapshot) noexcept;
+    void mixMetal (int first, int numSamples, const SoundParams& snapshot) noexcept;
     float renderOutput (int numSamples, const SoundParams& snapshot) noexcept;
     void updateSilenceDetection (float blockPeak, int numSamples) noexcept;
 
-    float* channel (WorkChannel c) noexcept { return work.getWritePointer (c); }
+    float* channel (int c) noexcept { return work.getWritePointer (c); }
 
     float oscVelocityGain = 1.0f;
     float noiseVelocityGain = 1.0f;
@@ -120,7 +126,7 @@ private:
     float pitchOffset = 0.0f;
 
     VoiceOscillator mainOscillator;
-    std::array<VoiceOscillator, clusterSize> clusterOscillators;
+    SquareCluster cluster;
 
     double voiceRate = 44100.0;
     double sampleSourceRate = 44100.0;
@@ -164,5 +170,7 @@ private:
     int quietLimit = 6615;          // 0.15 s of quiet ends a ringing voice
     int tailLimit = 352800;         // and no voice rings for more than 8 s
 
+    // Vector maps run over whole groups of four samples, so every channel has
+    // room for the block rounded up to eight.
     juce::AudioBuffer<float> work;
 };

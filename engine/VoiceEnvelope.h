@@ -2,6 +2,7 @@
 
 #include "engine/FastMath.h"
 
+#include <algorithm>
 #include <cmath>
 
 // Linear attack/decay ramp bent by a curve exponent. Times become increments
@@ -38,40 +39,101 @@ struct VoiceEnvelope
         decayDecrement = 1.0f / (decaySeconds * rate + 1.0f);
     }
 
-    // One sample: moves the level, then shapes it with the stage after the move.
-    float step() noexcept
+    // Steps n samples and writes each sample's output: the level moved by one
+    // step, shaped with the stage after the step. Vector maps may run past n
+    // to the next multiple of four, so out has room for them.
+    THWOMPER_INLINE void render (float* out, int n) noexcept
     {
-        if (stage == Stage::idle)
-            return 0.0f;
+        // Kept in locals: out might alias the members as far as the compiler knows.
+        float value = level;
+        int i = 0;
+        int decayFrom = 0;      // samples [0, decayFrom) are attack samples
 
         if (stage == Stage::attack)
         {
-            level += attackIncrement;
-
-            if (level >= 1.0f)
+            for (const float increment = attackIncrement; i < n; ++i)
             {
-                level = 1.0f;
+                value += increment;
+
+                if (value >= 1.0f)
+                    break;
+
+                out[i] = value;
+            }
+
+            decayFrom = i;
+
+            // The step that ends the attack is the first decay sample.
+            if (i < n)
+            {
+                value = 1.0f;
                 stage = Stage::decay;
+                out[i++] = value;
             }
         }
-        else
-        {
-            level -= decayDecrement;
 
-            if (level <= 0.0f)
+        if (stage == Stage::decay)
+        {
+            for (const float decrement = decayDecrement; i < n; ++i)
             {
-                level = 0.0f;
+                value -= decrement;
+
+                if (value <= 0.0f)
+                    break;
+
+                out[i] = value;
+            }
+
+            if (i < n)
+            {
+                value = 0.0f;
                 stage = Stage::idle;
             }
         }
 
+        level = value;
+
+        // The step that ends the decay, and every idle sample, give 0 whatever the curve.
+        const int idleFrom = i;
+        std::fill (out + idleFrom, out + n, 0.0f);
+        applyCurve (out, decayFrom, idleFrom);
+    }
+
+private:
+    // Shapes the linear levels of [0, idleFrom) in groups of four; a group that
+    // straddles a stage boundary takes each lane's own formula.
+    THWOMPER_INLINE void applyCurve (float* out, int decayFrom, int idleFrom) const noexcept
+    {
         if (std::abs (curve - 1.0f) < 0.001f)
-            return level;
+            return;
 
-        // A bulging curve holds the decay near full level and lets it fall late.
-        if (stage == Stage::decay && curve < 1.0f)
-            return 1.0f - fastPow (1.0f - level, 1.0f / curve);
+        using V = simd::Float8;
+        const V c = V::broadcast (curve);
+        const V inverse = V::broadcast (1.0f / curve);
+        const V one = V::broadcast (1.0f);
+        const bool bulging = curve < 1.0f;
 
-        return fastPow (level, curve);
+        const auto attackShape = [&] (V level) { return fastPow (level, c); };
+        const auto decayShape = [&] (V level)
+        {
+            // A bulging curve holds the decay near full level and lets it fall late.
+            return bulging ? one - fastPow (one - level, inverse) : fastPow (level, c);
+        };
+
+        for (int i = 0; i < idleFrom; i += 8)
+        {
+            const V level = V::load (out + i);
+            V shaped;
+
+            if (i + 8 <= decayFrom)
+                shaped = attackShape (level);
+            else if (i >= decayFrom && i + 8 <= idleFrom)
+                shaped = decayShape (level);
+            else
+                shaped = simd::select (simd::lanesBelow8 (i, decayFrom), attackShape (level),
+                                       simd::select (simd::lanesBelow8 (i, idleFrom), decayShape (level), V::zero()));
+
+            shaped.store (out + i);
+        }
     }
 };

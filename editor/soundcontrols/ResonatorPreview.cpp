@@ -1,6 +1,7 @@
 #include "editor/soundcontrols/ResonatorPreview.h"
 #include "engine/MetalResonator.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <juce_core/juce_core.h>
@@ -38,11 +39,13 @@ bool ResonatorPreview::update (const Inputs& inputs, double sampleRate)
     float peak = 0.000001f;
 
     for (size_t i = 0; i < samples.size(); ++i)
-    {
-        const float input = i < sineLength ? std::sin (juce::MathConstants<float>::twoPi * (float) i / sineLength) : 0.0f;
-        samples[i] = resonator.processSample (input);
-        peak = std::max (peak, std::abs (samples[i]));
-    }
+        samples[i] = i < sineLength ? std::sin (juce::MathConstants<float>::twoPi * (float) i / sineLength) : 0.0f;
+
+    for (size_t first = 0; first < samples.size(); first += MetalResonator::maxBlockSize)
+        resonator.process (samples.data() + first, (int) std::min (samples.size() - first, (size_t) MetalResonator::maxBlockSize));
+
+    for (const auto s : samples)
+        peak = std::max (peak, std::abs (s));
 
     for (auto& s : samples)
         s /= peak;

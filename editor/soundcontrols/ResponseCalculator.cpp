@@ -31,9 +31,9 @@ const std::vector<float>& ResponseCalculator::filterResponse (float cutoffHz, fl
 
     return responseOf ([this, type] (float x)
     {
-        filter.processSample (x, 0.0f);
-        filter.processSample (x, 0.0f);
-        return StateVariableFilter::blend (filter.left, type);
+        float right = 0.0f;
+        filter.process (&x, &right, 1, type);
+        return x;
     });
 }
 
@@ -41,5 +41,10 @@ const std::vector<float>& ResponseCalculator::equaliserResponse (float centreHz,
 {
     equaliser.clearState();
     equaliser.setCoefficients (centreHz, gainDb, q);
-    return responseOf ([this] (float x) { return equaliser.processLeft (x); });
+    return responseOf ([this] (float x)
+    {
+        float right = 0.0f;
+        equaliser.process (&x, &right, 1);
+        return x;
+    });
 }

@@ -162,9 +162,9 @@ float voiceLowpassDcGain (float cutoffHz, float resonance)
 
     for (int i = 0; i < 20000; ++i)
     {
-        filter.processSample (1.0f, 1.0f);
-        filter.processSample (1.0f, 1.0f);
-        y = filter.left.low;
+        float right = 1.0f;
+        y = 1.0f;
+        filter.process (&y, &right, 1, 0.0f);
     }
 
     return y;

@@ -48,11 +48,10 @@ Parameters dispersionOnly (float delaySeconds)
 
 std::vector<float> process (MetalResonator& resonator, const std::vector<float>& input)
 {
-    std::vector<float> out;
-    out.reserve (input.size());
+    std::vector<float> out = input;
 
-    for (float x : input)
-        out.push_back (resonator.processSample (x));
+    for (size_t first = 0; first < out.size(); first += MetalResonator::maxBlockSize)
+        resonator.process (out.data() + first, (int) std::min (out.size() - first, (size_t) MetalResonator::maxBlockSize));
 
     return out;
 }

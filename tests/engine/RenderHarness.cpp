@@ -44,6 +44,11 @@ Event chokeAt (int sample)
     return Event { sample, Event::Kind::choke, 0.0f, 0 };
 }
 
+Event snapshotAt (int sample, const SoundParams& snapshot)
+{
+    return Event { sample, Event::Kind::snapshot, 0.0f, 0, &snapshot };
+}
+
 std::vector<float> Stereo::mono() const
 {
     std::vector<float> m (left.size());
@@ -52,50 +57,6 @@ std::vector<float> Stereo::mono() const
         m[i] = 0.5f * (left[i] + right[i]);
 
     return m;
-}
-
-Stereo render (Sound& sound, const std::vector<Event>& events, int totalSamples, int blockSize)
-{
-    const juce::ScopedNoDenormals noDenormals;
-    juce::AudioBuffer<float> block (2, blockSize);
-    Stereo out;
-    out.left.reserve (static_cast<size_t> (totalSamples));
-    out.right.reserve (static_cast<size_t> (totalSamples));
-    size_t nextEvent = 0;
-
-    for (int blockStart = 0; blockStart < totalSamples; blockStart += blockSize)
-    {
-        const int blockLength = std::min (blockSize, totalSamples - blockStart);
-        block.clear();
-        sound.adoptPendingSample();
-        int position = 0;
-
-        while (position < blockLength)
-        {
-            while (nextEvent < events.size() && events[nextEvent].sample == blockStart + position)
-            {
-                const auto& e = events[nextEvent++];
-
-                if (e.kind == Event::Kind::hit)
-                    sound.noteOn (e.note, e.velocity);
-                else
-                    sound.moveVoiceToTail();
-            }
-
-            int end = blockLength;
-
-            if (nextEvent < events.size() && events[nextEvent].sample < blockStart + blockLength)
-                end = events[nextEvent].sample - blockStart;
-
-            sound.render (block, position, end - position);
-            position = end;
-        }
-
-        out.left.insert (out.left.end(), block.getReadPointer (0), block.getReadPointer (0) + blockLength);
-        out.right.insert (out.right.end(), block.getReadPointer (1), block.getReadPointer (1) + blockLength);
-    }
-
-    return out;
 }
 
 std::unique_ptr<Sound> makeSound (const SoundParams& params, double sampleRate)

@@ -9,6 +9,7 @@
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -21,28 +22,83 @@ SoundParams cleanSine();
 
 struct Event
 {
-    enum class Kind { hit, choke };
+    enum class Kind { hit, choke, snapshot };
 
     int sample = 0;
     Kind kind = Kind::hit;
     float velocity = 1.0f;
     int note = 60;
+    const SoundParams* snapshot = nullptr;  // for Kind::snapshot; outlives the render
 };
 
 Event hitAt (int sample, float velocity = 1.0f, int note = 60);
 Event chokeAt (int sample);
+Event snapshotAt (int sample, const SoundParams& snapshot);
 
 struct Stereo
 {
     std::vector<float> left, right;
 
+    // The end of the first block after which the sound had stopped playing
+    // with no event left to come, or -1 when it played to the end.
+    int stoppedAt = -1;
+
     std::vector<float> mono() const;
 };
 
-// Renders totalSamples from a prepared Sound in blocks of blockSize, splitting
+// Renders totalSamples from a prepared sound in blocks of blockSize, splitting
 // a block wherever an event falls (events in time order), inside a
-// flush-to-zero scope as the audio callback has.
-Stereo render (Sound& sound, const std::vector<Event>& events, int totalSamples, int blockSize = 512);
+// flush-to-zero scope as the audio callback has. Any class with the engine's
+// Sound interface can be rendered.
+template <typename SoundType>
+Stereo render (SoundType& sound, const std::vector<Event>& events, int totalSamples, int blockSize = 512)
+{
+    const juce::ScopedNoDenormals noDenormals;
+    juce::AudioBuffer<float> block (2, blockSize);
+    Stereo out;
+    out.left.reserve (static_cast<size_t> (totalSamples));
+    out.right.reserve (static_cast<size_t> (totalSamples));
+    size_t nextEvent = 0;
+
+    for (int blockStart = 0; blockStart < totalSamples; blockStart += blockSize)
+    {
+        const int blockLength = std::min (blockSize, totalSamples - blockStart);
+        block.clear();
+        sound.adoptPendingSample();
+        int position = 0;
+
+        while (position < blockLength)
+        {
+            while (nextEvent < events.size() && events[nextEvent].sample == blockStart + position)
+            {
+                const auto& e = events[nextEvent++];
+
+                if (e.kind == Event::Kind::hit)
+                    sound.noteOn (e.note, e.velocity);
+                else if (e.kind == Event::Kind::choke)
+                    sound.moveVoiceToTail();
+                else
+                    sound.SetParams (*e.snapshot);
+            }
+
+            int end = blockLength;
+
+            if (nextEvent < events.size() && events[nextEvent].sample < blockStart + blockLength)
+                end = events[nextEvent].sample - blockStart;
+
+            sound.render (block, position, end - position);
+            position = end;
+        }
+
+        out.left.insert (out.left.end(), block.getReadPointer (0), block.getReadPointer (0) + blockLength);
+        out.right.insert (out.right.end(), block.getReadPointer (1), block.getReadPointer (1) + blockLength);
+
+        if (out.stoppedAt < 0 && nextEvent == events.size() && ! sound.isPlaying())
+            out.stoppedAt = blockStart + blockLength;
+    }
+
+    return out;
+}
 
 // A fresh Sound prepared at sampleRate with the snapshot applied.
 std::unique_ptr<Sound> makeSound (const SoundParams& params, double sampleRate = 48000.0);

@@ -177,7 +177,9 @@ TEST (EnvelopeCurve, ShapeBendsTheLinearRampAsDefined)
 
         while (envelope.isRunning())
         {
-            const float out = envelope.step();
+            float shaped[8];    // the curve is applied to whole groups of eight
+            envelope.render (shaped, 1);
+            const float out = shaped[0];
             const double level = envelope.level;
             const double expected = envelope.stage == VoiceEnvelope::Stage::decay && c < 1.0
                                         ? 1.0 - std::pow (1.0 - level, 1.0 / c)

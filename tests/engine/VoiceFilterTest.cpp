@@ -39,14 +39,14 @@ float settledOutput (const std::function<float (float)>& process, const std::fun
     return y;
 }
 
-// The voice steps the filter twice per sample and reads the low-pass output.
+// The filter steps twice per sample; type 0 reads the low-pass output.
 std::function<float (float)> lowpassOf (StateVariableFilter& filter)
 {
     return [&filter] (float x)
     {
-        filter.processSample (x, x);
-        filter.processSample (x, x);
-        return filter.left.low;
+        float left = x, right = x;
+        filter.process (&left, &right, 1, 0.0f);
+        return left;
     };
 }
 
@@ -135,7 +135,12 @@ TEST_P (PeakingEqResponse, HasItsGainAtTheCentreAndUnityAtDcAndNyquist)
     PeakingEqBiquad eq;
     eq.prepare (c.sampleRate);
     eq.setCoefficients (c.centre, c.gainDb, c.q);
-    const auto process = [&eq] (float x) { return eq.processLeft (x); };
+    const auto process = [&eq] (float x)
+    {
+        float right = 0.0f;
+        eq.process (&x, &right, 1);
+        return x;
+    };
 
     EXPECT_NEAR (sineGain (process, c.sampleRate, c.centre), std::pow (10.0, c.gainDb / 20.0), 0.01 * std::pow (10.0, c.gainDb / 20.0));
 
@@ -163,7 +168,8 @@ TEST (PeakingEq, StaysFiniteWithTheCentreAboveNyquist)
 
     for (int i = 0; i < 100000; ++i)
     {
-        const float y = eq.processLeft (noise.nextFloat() * 2.0f - 1.0f);
+        float y = noise.nextFloat() * 2.0f - 1.0f, right = 0.0f;
+        eq.process (&y, &right, 1);
         ASSERT_TRUE (std::isfinite (y)) << "sample " << i;
         ASSERT_LT (std::abs (y), 100.0f) << "sample " << i;
     }

@@ -1,0 +1,172 @@
+#pragma once
+
+#include "tests/engine/reference/MetalResonator.h"
+#include "tests/engine/reference/PeakingEqBiquad.h"
+#include "engine/SoundParams.h"
+#include "tests/engine/reference/StateVariableFilter.h"
+#include "tests/engine/reference/VoiceEnvelope.h"
+#include "tests/engine/reference/VoiceOscillator.h"
+
+#include <juce_audio_basics/juce_audio_basics.h>
+
+#include <array>
+
+namespace referenceengine
+{
+// One instance of a drum sound's synthesis chain: oscillator (or sample) and
+// noise, amplitude/noise/pitch envelopes, clapper, state-variable filter, metal
+// resonator, drive, equaliser, gain and pan. Runs on the audio thread; only
+// prepare allocates. Voices are exchanged by moves, which never allocate.
+class SoundVoice
+{
+public:
+    // Blocks up to this length render without allocating.
+    static constexpr int maxPreparedBlockSize = 4096;
+
+    // The six-square cluster plays relative to this pitch; so does the sample,
+    // which plays at its own speed at note 60.
+    static constexpr float referenceFrequency = 261.626f;
+
+    // A hit at or below this velocity is no hit.
+    static constexpr float minimumVelocity = 0.001f;
+
+    SoundVoice();
+
+    void prepare (double sampleRate);
+
+    // Applies the hit-independent parts of a snapshot; a sounding voice also
+    // follows the hit-dependent parts with its own velocity and note.
+    void setParams (const SoundParams& snapshot, const MetalResonator::Parameters& metal);
+
+    // Recomputes the velocity- and note-dependent values from the snapshot.
+    void updateFromParams (const SoundParams& snapshot);
+
+    // Starts a hit; velocities at or below 0.001 are ignored.
+    void noteOn (int noteNumber, float noteVelocity, const SoundParams& snapshot);
+
+    // Silences the voice at once: envelopes, clapper, playback and all filter
+    // and resonator states back to rest.
+    void reset();
+
+    // True while the amplitude or noise envelope runs or the tail still sounds.
+    bool isActive() const noexcept;
+
+    // Renders numSamples and adds them into destination channels 0 and 1 (those
+    // that exist) from startSample.
+    void generate (juce::AudioBuffer<float>& destination, int startSample, int numSamples, const SoundParams& snapshot);
+
+    // Points playback at sample data owned elsewhere (channel 0 of a loaded
+    // sample); a null pointer or zero length means no sample. A running
+    // playback continues from its position in the new data.
+    void useSample (const float* data, int length, double sourceSampleRate) noexcept;
+
+    const VoiceEnvelope& getAmpEnvelope() const noexcept { return ampEnvelope; }
+    const VoiceEnvelope& getNoiseEnvelope() const noexcept { return noiseEnvelope; }
+    const VoiceEnvelope& getPitchEnvelope() const noexcept { return pitchEnvelope; }
+
+private:
+    // Work buffer channels, one value per sample of the block.
+    enum WorkChannel
+    {
+        leftSignal = 0,
+        rightSignal = 1,
+        cutoffHz = 2,
+        leftNoise = 3,          // the phase-modulation signal after the noise-envelope stage
+        rightNoise = 4,
+        oscillatorHz = 5,
+        numWorkChannels = 6
+    };
+
+    static constexpr int clusterSize = 6;
+    static constexpr int sampleWaveform = 5;
+    static constexpr int clusterWaveform = 4;
+
+    struct NoiseStream
+    {
+        juce::Random generator;
+        float holdPeriod = 1.0f;
+        float holdCounter = 0.0f;
+        float held = 0.0f;
+        float filtered = 0.0f;
+
+        float next (float lowpassCoefficient) noexcept;
+        void clear() noexcept;
+    };
+
+    void setEnvelopeRates (const SoundParams& snapshot) noexcept;
+    void setNoiseCoefficient (float cutoffHz) noexcept;
+    void resetVoiceState() noexcept;
+
+    void fillIdleCutoff (int numSamples) noexcept;
+    void renderPitch (int numSamples, const SoundParams& snapshot) noexcept;
+    void renderNoise (int numSamples) noexcept;
+    void renderNoiseEnvelope (int numSamples, const SoundParams& snapshot) noexcept;
+    void renderOscillator (int numSamples, const SoundParams& snapshot) noexcept;
+    float nextSampleValue (float frequency, float phaseModulation) noexcept;
+    float nextClusterValue (float frequency, float phaseModulation) noexcept;
+    void renderClapper (int numSamples) noexcept;
+    void renderFilter (int numSamples, bool cutoffIsConstant, const SoundParams& snapshot) noexcept;
+    void renderMetal (int numSamples, const SoundParams& snapshot) noexcept;
+    float renderOutput (int numSamples, const SoundParams& snapshot) noexcept;
+    void updateSilenceDetection (float blockPeak, int numSamples) noexcept;
+
+    float* channel (WorkChannel c) noexcept { return work.getWritePointer (c); }
+
+    float oscVelocityGain = 1.0f;
+    float noiseVelocityGain = 1.0f;
+    float baseCutoff = 1000.0f;
+    float pitchEnvDepth = 0.0f;
+    float outputGain = 1.0f;
+    float panLeft = 0.707f;
+    float panRight = 0.707f;
+    float pitchOffset = 0.0f;
+
+    VoiceOscillator mainOscillator;
+    std::array<VoiceOscillator, clusterSize> clusterOscillators;
+
+    double voiceRate = 44100.0;
+    double sampleSourceRate = 44100.0;
+    const float* sampleData = nullptr;
+    int sampleLength = 0;
+    double samplePosition = 0.0;
+    bool samplePlaying = false;
+
+    MetalResonator resonator;
+
+    NoiseStream noiseLeft;
+    NoiseStream noiseRight;
+    double noiseRate = 44100.0;
+    float noiseCoefficient = 0.1f;
+
+    StateVariableFilter filter;
+    PeakingEqBiquad equaliser;
+
+    VoiceEnvelope ampEnvelope;
+    VoiceEnvelope noiseEnvelope;
+    VoiceEnvelope pitchEnvelope;
+
+    int clapperStage = 0;           // 0 off, 1 first interval, 2 second interval
+    float clapperProgress = 0.0f;
+    float clapperFirstInterval = 0.1f;
+    float clapperSecondInterval = 0.2f;
+    float clapperRate = 44100.0f;
+    float clapperAmount = 0.0f;
+
+    float velocity = 0.0f;
+    int note = 60;
+    float oscMixGain = 0.5f;
+    float noiseMixGain = 0.5f;
+    double sampleRate = 44100.0;
+    std::array<float, MetalResonator::numBanks> bankPanLeft {};
+    std::array<float, MetalResonator::numBanks> bankPanRight {};
+
+    bool sounding = false;
+    int quietSamples = 0;
+    int tailSamples = 0;
+    int quietLimit = 6615;          // 0.15 s of quiet ends a ringing voice
+    int tailLimit = 352800;         // and no voice rings for more than 8 s
+
+    juce::AudioBuffer<float> work;
+};
+
+} // namespace referenceengine
