@@ -8,6 +8,6 @@ cd "$(dirname "$0")/.."
 ./scripts/install-dependencies.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release $THWOMPER_CMAKE_LAUNCHER
 cmake --build build
-xvfb-run -a -s "-screen 0 1920x1080x24" ctest --test-dir build --output-on-failure -j "$(nproc)"
+tests/support/with-display.sh --private ctest --test-dir build --output-on-failure -j "$(nproc)"
 ./scripts/sanitize.sh
 ./scripts/fuzz.sh 50

@@ -13,5 +13,24 @@ fi
 if [ -n "${DISPLAY:-}" ] && [ "$private" = false ]; then
     exec "$@"
 fi
-unset DISPLAY
-exec xvfb-run -a -s "-screen 0 1920x1080x24" "$@"
+
+# Xvfb picks a free display number itself and writes it to a pipe (-displayfd):
+# tests started side by side cannot race for one number, as "xvfb-run -a" can.
+work=$(mktemp -d "${TMPDIR:-/tmp}/thwomper-display.XXXXXX") || exit 1
+xvfb_pid=""
+cleanup() {
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 143' INT TERM
+mkfifo "$work/display" || exit 1
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+read -r number < "$work/display"
+if [ -z "$number" ]; then
+    echo "with-display.sh: Xvfb did not start:" >&2
+    cat "$work/xvfb.log" >&2
+    exit 1
+fi
+DISPLAY=":$number" "$@"

@@ -7,7 +7,7 @@ program=$1
 snapshot=$2
 
 if [ -z "${DISPLAY:-}" ]; then
-    exec xvfb-run -a -s "-screen 0 1920x1080x24" "$0" "$@"
+    exec "$(dirname "$0")/../support/with-display.sh" "$0" "$@"
 fi
 
 "$program" >/dev/null 2>&1 &
