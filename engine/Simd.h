@@ -17,7 +17,18 @@
 // register copies and whose vectors hold eight floats, and for the x86-64
 // baseline. Both compute the same IEEE operations (the engine is built
 // without contraction into fused multiply-adds), so their output is identical.
-#define THWOMPER_DISPATCHED __attribute__ ((target_clones ("avx2", "default")))
+// ThreadSanitizer's build keeps the baseline only: the loader runs the pick
+// before that sanitizer's run-time is up, and its instrumented code crashes.
+#if defined(__has_feature)
+ #if __has_feature(thread_sanitizer)
+  #define THWOMPER_THREAD_SANITIZER 1
+ #endif
+#endif
+#if defined(__SANITIZE_THREAD__) || defined(THWOMPER_THREAD_SANITIZER)
+ #define THWOMPER_DISPATCHED
+#else
+ #define THWOMPER_DISPATCHED __attribute__ ((target_clones ("avx2", "default")))
+#endif
 
 // Four floats (or two doubles) in one SSE2 register. Every operation works
 // lane by lane with exactly the IEEE operation the scalar code uses, so a
