@@ -24,7 +24,9 @@
   #define THWOMPER_THREAD_SANITIZER 1
  #endif
 #endif
-#if defined(__SANITIZE_THREAD__) || defined(THWOMPER_THREAD_SANITIZER)
+// Clang (the fuzzing build) wants the pick on each function's first
+// declaration; those builds keep the baseline too.
+#if defined(__SANITIZE_THREAD__) || defined(THWOMPER_THREAD_SANITIZER) || defined(__clang__)
  #define THWOMPER_DISPATCHED
 #else
  #define THWOMPER_DISPATCHED __attribute__ ((target_clones ("avx2", "default")))
