@@ -6,6 +6,7 @@
 #include "processor/state/SamplesElement.h"
 
 #include <cmath>
+#include <map>
 
 namespace
 {
@@ -66,19 +67,13 @@ bool PresetManager::loadPreset (const juce::String& key, int soundIndex)
 
 void PresetManager::applySoundPreset (const juce::ValueTree& preset, int soundIndex)
 {
-    const auto prefix = PresetFiles::soundPrefix (soundIndex);
+    std::map<juce::String, float> valuesByName;
 
     for (const auto& child : preset)
-    {
-        if (! child.hasProperty (idProperty) || ! child.hasProperty (valueProperty))
-            continue;
+        if (child.hasProperty (idProperty) && child.hasProperty (valueProperty))
+            valuesByName[child[idProperty].toString()] = static_cast<float> (child[valueProperty]);
 
-        const auto parameterId = prefix + child[idProperty].toString();
-        const auto value = static_cast<float> (child[valueProperty]);
-
-        if (parameters.getParameter (parameterId) != nullptr)
-            setParameterInState (parameterId, value);
-    }
+    setSoundValuesInState (soundIndex, valuesByName);
 
     // Bytes that are not a readable WAV are no sample: the sound could not play
     // them, and the state must not store what the sound does not play. Nor is
@@ -121,14 +116,25 @@ void PresetManager::applyKit (const juce::String& key, const juce::ValueTree& ki
     clearModifiedFlags();
 }
 
-// A value that is not a finite number would reach the audio as it is: the
+// One pass over the state's 1,308 entries rather than a search per value. A
+// value that is not a finite number would reach the audio as it is: the
 // parameter keeps its value instead.
-void PresetManager::setParameterInState (const juce::String& parameterId, float value)
+void PresetManager::setSoundValuesInState (int soundIndex, const std::map<juce::String, float>& valuesByName)
 {
-    auto child = parameters.state.getChildWithProperty (idProperty, parameterId);
+    const auto prefix = PresetFiles::soundPrefix (soundIndex);
 
-    if (child.isValid() && std::isfinite (value))
-        child.setProperty (valueProperty, (double) value, nullptr);
+    for (auto child : parameters.state)
+    {
+        const auto parameterId = child[idProperty].toString();
+
+        if (! parameterId.startsWith (prefix))
+            continue;
+
+        const auto found = valuesByName.find (parameterId.substring (prefix.length()));
+
+        if (found != valuesByName.end() && std::isfinite (found->second) && parameters.getParameter (parameterId) != nullptr)
+            child.setProperty (valueProperty, (double) found->second, nullptr);
+    }
 }
 
 void PresetManager::storeSampleInState (int soundIndex, const juce::MemoryBlock* wavBytes)

@@ -140,7 +140,7 @@ private:
 
     void applySoundPreset (const juce::ValueTree& preset, int soundIndex);
     void applyKit (const juce::String& key, const juce::ValueTree& kit);
-    void setParameterInState (const juce::String& parameterId, float value);
+    void setSoundValuesInState (int soundIndex, const std::map<juce::String, float>& valuesByName);
     void storeSampleInState (int soundIndex, const juce::MemoryBlock* wavBytes);
     void clearModifiedFlags();
 

@@ -51,11 +51,7 @@ void PresetManager::pasteSound (int soundIndex)
     // that every value set below reaches its parameter.
     parameters.copyState();
 
-    const auto prefix = PresetFiles::soundPrefix (soundIndex);
-
-    for (const auto& [name, value] : clipboardValues)
-        if (parameters.getParameter (prefix + name) != nullptr)
-            setParameterInState (prefix + name, value);
+    setSoundValuesInState (soundIndex, clipboardValues);
 
     // Without room in the state, the target keeps its own sample.
     if (clipboardHasSample && sampleFitsInTree (parameters.state, soundIndex, clipboardSample))
