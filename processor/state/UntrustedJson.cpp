@@ -1,11 +1,11 @@
 #include "processor/state/UntrustedJson.h"
 #include "processor/state/FrameworkNumberText.h"
 #include "processor/state/StateLimits.h"
+#include "processor/state/UntrustedText.h"
 
 #include <charconv>
 #include <cstdint>
 #include <cstring>
-#include <map>
 #include <limits>
 #include <new>
 #include <system_error>
@@ -14,11 +14,6 @@
 
 namespace
 {
-bool isSpace (char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
 bool isDigit (char c)
 {
     return c >= '0' && c <= '9';
@@ -55,11 +50,11 @@ public:
 private:
     const char* p;
     const char* const end;
-    std::map<std::string, juce::Identifier> names;
+    DocumentNames<> names { maxUntrustedJsonNames };
 
     void skipSpace()
     {
-        while (p < end && isSpace (*p))
+        while (p < end && isMarkupSpace (*p))
             ++p;
     }
 
@@ -117,13 +112,13 @@ private:
             if (start != '"')
                 throw Refused();
 
-            const auto name = readString ('"').toString();
+            const auto* name = names.find (readText ('"'));
             skipSpace();
 
-            if (next() != ':')
+            if (name == nullptr || next() != ':')
                 throw Refused();
 
-            object->setProperty (identifierOf (name), readValue (depth));
+            object->setProperty (name->identifier, readValue (depth));
 
             if (closesAfterItem ('}'))
                 return object.get();
@@ -167,36 +162,15 @@ private:
         return separator == closing;
     }
 
-    // Each distinct name becomes an identifier once: the framework's global
-    // pool grows by moving its entries, so names beyond the limit are refused.
-    const juce::Identifier& identifierOf (const juce::String& name)
-    {
-        const auto key = name.toStdString();
-
-        if (const auto found = names.find (key); found != names.end())
-            return found->second;
-
-        if (name.isEmpty() || (int) names.size() >= maxUntrustedJsonNames)
-            throw Refused();
-
-        return names.emplace (key, juce::Identifier (name)).first->second;
-    }
-
     juce::juce_wchar readHexQuad()
     {
-        juce::juce_wchar value = 0;
+        const auto value = end - p >= 4 ? unsignedNumberOf ({ p, 4 }, 16) : std::nullopt;
 
-        for (int i = 0; i < 4; ++i)
-        {
-            const int digit = juce::CharacterFunctions::getHexDigitValue ((juce::juce_wchar) (unsigned char) next());
+        if (! value.has_value())
+            throw Refused();
 
-            if (digit < 0)
-                throw Refused();
-
-            value = (value << 4) | (juce::juce_wchar) digit;
-        }
-
-        return value;
+        p += 4;
+        return (juce::juce_wchar) *value;
     }
 
     // A code point of a "\u" escape: a surrogate pair makes one character.
@@ -221,6 +195,13 @@ private:
 
     juce::var readString (char quote)
     {
+        const auto text = readText (quote);
+        return juce::String::fromUTF8 (text.data(), (int) text.size());
+    }
+
+    // A string's text with its escapes replaced.
+    std::string readText (char quote)
+    {
         std::string text;
 
         for (;;)
@@ -231,7 +212,7 @@ private:
                 throw Refused();
 
             if (c == quote)
-                return juce::String::fromUTF8 (text.data(), (int) text.size());
+                return text;
 
             if (c != '\\')
             {
@@ -252,13 +233,6 @@ private:
                 default:  throw Refused();
             }
         }
-    }
-
-    static void appendUtf8 (std::string& text, juce::juce_wchar character)
-    {
-        char utf8[8] = {};
-        juce::CharPointer_UTF8 (utf8).write (character);
-        text += utf8;
     }
 
     // As the framework types numbers: a whole number below 2^31 in magnitude
@@ -337,15 +311,14 @@ private:
 
 juce::var parseUntrustedJson (const juce::String& text)
 {
-    const auto* utf8 = text.toRawUTF8();
-    const auto length = (int) text.getNumBytesAsUTF8();
+    const auto utf8 = utf8Of (text);
 
-    if (! juce::CharPointer_UTF8::isValidString (utf8, length))
+    if (! isValidUtf8 (utf8.data(), (int) utf8.size()))
         return {};
 
     try
     {
-        return JsonReader (utf8, utf8 + length).readDocument();
+        return JsonReader (utf8.data(), utf8.data() + utf8.size()).readDocument();
     }
     catch (const Refused&)
     {

@@ -1,11 +1,11 @@
 #include "processor/state/UntrustedXml.h"
 #include "processor/state/FrameworkNumberText.h"
 #include "processor/state/StateLimits.h"
+#include "processor/state/UntrustedText.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <map>
 #include <memory>
 #include <new>
 #include <optional>
@@ -16,11 +16,6 @@
 
 namespace
 {
-bool isSpace (char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
 // Letters, digits, "_-.:" and every byte of a multi-byte character.
 bool isNameByte (char c)
 {
@@ -62,18 +57,12 @@ bool base64CountIsSound (std::string_view value, std::int64_t& total)
     if (dot == std::string_view::npos)
         return true;
 
-    if (dot == 0 || dot > 10)
+    const auto count = dot <= 10 ? unsignedNumberOf (value.substr (0, dot), 10) : std::nullopt;
+
+    if (! count.has_value())
         return false;
 
-    std::int64_t bytes = 0;
-
-    for (const char c : value.substr (0, dot))
-    {
-        if (c < '0' || c > '9')
-            return false;
-
-        bytes = bytes * 10 + (c - '0');
-    }
+    const auto bytes = (std::int64_t) *count;
 
     std::int64_t characters = 0;
 
@@ -85,18 +74,6 @@ bool base64CountIsSound (std::string_view value, std::int64_t& total)
 
     total += bytes;
     return true;
-}
-
-// Pure ASCII, as nearly every state is (its base 64 above all), is found valid
-// by a loop the compiler vectorises; anything else is checked by the framework.
-bool isValidUtf8 (const char* text, int length)
-{
-    unsigned char bits = 0;
-
-    for (int i = 0; i < length; ++i)
-        bits |= (unsigned char) text[i];
-
-    return bits < 0x80 || juce::CharPointer_UTF8::isValidString (text, length);
 }
 
 // One pass over the text that builds the element tree as it goes, so the time
@@ -135,18 +112,15 @@ private:
         std::vector<std::unique_ptr<juce::XmlElement>> children;
     };
 
-    struct Name
-    {
-        juce::Identifier identifier;
-        int lastElementWithAttribute = 0;   // the number of the last element that had it as an attribute
-    };
+    // With each name, the number of the last element that had it as an attribute.
+    using Names = DocumentNames<int>;
 
     const char* p;
     const char* const end;
     bool failed = false;
     int elements = 0;
     std::int64_t sampleBytes = 0;
-    std::map<std::string_view, Name> names;
+    Names names { maxStateXmlNames };
     std::string decoded;
 
     bool at (const char* token) const
@@ -175,7 +149,7 @@ private:
 
     void skipSpace()
     {
-        while (p < end && isSpace (*p))
+        while (p < end && isMarkupSpace (*p))
             ++p;
     }
 
@@ -251,24 +225,6 @@ private:
         return { start, (size_t) (p - start) };
     }
 
-    // Each distinct name becomes an identifier once, from the framework's
-    // global pool, which grows by one entry per distinct name.
-    Name* nameOf (std::string_view name)
-    {
-        if (name.empty())
-            return nullptr;
-
-        if (const auto found = names.find (name); found != names.end())
-            return &found->second;
-
-        if ((int) names.size() >= maxStateXmlNames)
-            return nullptr;
-
-        const juce::Identifier identifier (juce::CharPointer_UTF8 (name.data()),
-                                           juce::CharPointer_UTF8 (name.data() + name.size()));
-        return &names.emplace (name, Name { identifier }).first->second;
-    }
-
     // "&amp;", "&lt;", "&gt;", "&quot;", "&apos;" (in any letter case, as the
     // framework reads them) or a character number; its text is appended to decoded.
     bool readReference()
@@ -295,27 +251,16 @@ private:
 
         const bool hex = name.size() > 1 && name[0] == '#' && (name[1] == 'x' || name[1] == 'X');
         const auto digits = name.substr (name.empty() ? 0 : hex ? 2 : 1);
-        std::int64_t code = 0;
 
-        if (name.empty() || name[0] != '#' || digits.empty() || digits.size() > (hex ? 8 : 12))
+        if (name.empty() || name[0] != '#' || digits.size() > (hex ? 8 : 12))
             return fail();
 
-        for (const char c : digits)
-        {
-            const int digit = juce::CharacterFunctions::getHexDigitValue ((juce::juce_wchar) (unsigned char) c);
+        const auto code = unsignedNumberOf (digits, hex ? 16 : 10).value_or (0);
 
-            if (digit < 0 || (! hex && digit > 9))
-                return fail();
-
-            code = code * (hex ? 16 : 10) + digit;
-        }
-
-        if (code <= 0 || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff))
+        if (code == 0 || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff))
             return fail();
 
-        char utf8[8] = {};
-        juce::CharPointer_UTF8 (utf8).write ((juce::juce_wchar) code);
-        decoded += utf8;
+        appendUtf8 (decoded, (juce::juce_wchar) code);
         return true;
     }
 
@@ -376,13 +321,13 @@ private:
                 return true;
 
             const auto name = readName();
-            auto* known = nameOf (name);
+            auto* known = names.find (name);
             skipSpace();
 
-            if (known == nullptr || ! at ("=") || known->lastElementWithAttribute == elements)
+            if (known == nullptr || ! at ("=") || known->info == elements)
                 return fail();
 
-            known->lastElementWithAttribute = elements;
+            known->info = elements;
             ++p;
             skipSpace();
 
@@ -409,7 +354,7 @@ private:
     {
         ++p;
         const auto name = readName();
-        const auto* known = nameOf (name);
+        const auto* known = names.find (name);
 
         if (known == nullptr || ++elements > maxStateXmlElements)
             return failedElement();
@@ -472,10 +417,8 @@ private:
 
 std::unique_ptr<juce::XmlElement> parseUntrustedXml (const juce::String& text)
 {
-    // A string holds no zero, so its length in bytes is where the first one is
-    // (getNumBytesAsUTF8 decodes every character to count them).
-    const auto* utf8 = text.toRawUTF8();
-    return parseUntrustedXml (utf8, (int) std::strlen (utf8));
+    const auto utf8 = utf8Of (text);
+    return parseUntrustedXml (utf8.data(), (int) utf8.size());
 }
 
 std::unique_ptr<juce::XmlElement> parseUntrustedXml (const char* utf8, int numBytes)

@@ -149,8 +149,7 @@ TEST (SampleImport, CompressedFilesLoad)
         const auto file = writeAudioFile (scratch.folder.getChildFile (cases[i].name), cases[i].format, audio, 44100.0, 16);
         ASSERT_GT (file.getSize() * maxSamplesPerCompressedByte, 2 * (juce::int64) audio.getNumSamples() * audio.getNumChannels());
 
-        processor.loadSampleFile (i, file);
-
+        EXPECT_TRUE (processor.loadSampleFile (i, file));
         EXPECT_EQ (heldSample (processor.sounds[(size_t) i]).channels, audio.getNumChannels());
         EXPECT_EQ (heldSample (processor.sounds[(size_t) i]).frames, audio.getNumSamples());
     }

@@ -279,7 +279,7 @@ TEST (StateBadInput, ForgedFilesImportNothing)
         SCOPED_TRACE (name);
         const auto file = scratch.folder.getChildFile (name);
         file.replaceWithData (bytes.getData(), bytes.getSize());
-        processor.loadSampleFile (1, file);
+        EXPECT_FALSE (processor.loadSampleFile (1, file));
         processor.loadSampleFromWav (1, bytes.isEmpty() ? juce::MemoryBlock ("x", 1) : bytes);
         EXPECT_TRUE (observe (processor) == before);
     }

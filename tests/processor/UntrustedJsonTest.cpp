@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <limits>
 #include <string>
 
@@ -67,17 +66,9 @@ testing::AssertionResult sameValue (const juce::var& a, const juce::var& b, cons
 
 juce::String embeddedSkin()
 {
-    for (int i = 0; i < EmbeddedResources::count; ++i)
-    {
-        if (std::strcmp (EmbeddedResources::fileNames[i], "ThwomperSkin.json") == 0)
-        {
-            int size = 0;
-            const auto* data = EmbeddedResources::getByName (EmbeddedResources::resourceNames[i], size);
-            return juce::String::fromUTF8 (data, size);
-        }
-    }
-
-    return {};
+    int size = 0;
+    const auto* data = EmbeddedResources::getByName ("ThwomperSkin_json", size);
+    return juce::String::fromUTF8 (data, size);
 }
 
 std::string nestedArrays (int depth)
