@@ -296,9 +296,9 @@ void SoundControlsComponent::dragSectionBy (juce::Point<int> distance)
 
     // A stage stays inside the panel below the title strip.
     const int roomWidth = juce::jmax (getWidth() - 16, 0);
-    const int roomHeight = juce::jmax (juce::jmax (getHeight() - 32, 0) - 16, 0);
+    const int roomHeight = juce::jmax (juce::jmax (getHeight() - titleStripHeight, 0) - 16, 0);
     x = limit (x, 8, 8 + roomWidth - rect.getWidth());
-    y = limit (y, 40, 40 + roomHeight - rect.getHeight());
+    y = limit (y, titleStripHeight + 8, titleStripHeight + 8 + roomHeight - rect.getHeight());
     writeSectionPosition (dragSection, rect.withPosition (x, y));
 }
 
@@ -396,12 +396,12 @@ void SoundControlsComponent::paintLayoutEditOverlay (juce::Graphics& g)
 
     g.setColour (juce::Colours::black.withAlpha ((juce::uint8) 0x2e));
 
-    if (height > 32)
+    if (height > titleStripHeight)
         for (int x = 0; x < width; x += step)
-            g.fillRect (x, 32, 1, height - 32);
+            g.fillRect (x, titleStripHeight, 1, height - titleStripHeight);
 
     if (width > 0)
-        for (int y = 32; y < height; y += step)
+        for (int y = titleStripHeight; y < height; y += step)
             g.fillRect (0, y, width, 1);
 
     const auto dragTag = juce::String::fromUTF8 ("  \xc2\xb7  DRAG");

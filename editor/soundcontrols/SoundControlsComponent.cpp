@@ -11,10 +11,6 @@ using soundcontrols::SliderGroup;
 using soundcontrols::SliderRow;
 using soundcontrols::SliderStyle;
 
-constexpr int sampleWaveform = 5;
-// The waveform box's text, and tinted the Evolve button.
-const juce::Colour highlightColour { 0xff34d1ff };
-
 // The waveform number a parameter value plays: halves round away from zero.
 int waveformNumber (float value)
 {

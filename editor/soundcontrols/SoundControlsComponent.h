@@ -48,6 +48,12 @@ public:
     using BankLevelAttachment = ::BankLevelAttachment;
 
     static constexpr int timerIntervalMs = 30;
+    // The top rows, where the sound's name is painted (a press there renames it).
+    static constexpr int titleStripHeight = 32;
+    // The oscillator waveform number that plays the loaded sample.
+    static constexpr int sampleWaveform = 5;
+    // The waveform box's text, the Evolve button's tint and the drop highlight.
+    static inline const juce::Colour highlightColour { 0xff34d1ff };
 
     explicit SoundControlsComponent (ThwomperV2AudioProcessor& processor);
     ~SoundControlsComponent() override;

@@ -16,10 +16,7 @@ namespace
 {
 using Panel = SoundControlsComponent;
 
-constexpr int titleHeight = 32;
-
 // The panel's own colours beside the palette and the section colours.
-const juce::Colour dropHighlightColour { 0xff34d1ff };
 const juce::Colour labelColour { 0xffffffff };
 const juce::Colour filterLetterColour { 0xff808080 };
 
@@ -132,7 +129,7 @@ std::vector<juce::Rectangle<int>> filterLetterBoxes (const Panel& panel)
 
 void paintTitleStrip (const Panel& panel, juce::Graphics& g)
 {
-    const int width = panel.getWidth(), stripHeight = juce::jmin (panel.getHeight(), titleHeight);
+    const int width = panel.getWidth(), stripHeight = juce::jmin (panel.getHeight(), Panel::titleStripHeight);
     g.setColour (paletteColours::titleStrip);
     g.fillRect (0, 0, width, stripHeight);
 
@@ -222,9 +219,9 @@ void paintDropHighlight (const Panel& panel, juce::Graphics& g)
         return;
 
     const auto area = panel.waveformDropArea.toFloat();
-    g.setColour (dropHighlightColour.withAlpha (0.2f));
+    g.setColour (Panel::highlightColour.withAlpha (0.2f));
     g.fillRoundedRectangle (area, 8.0f);
-    g.setColour (dropHighlightColour);
+    g.setColour (Panel::highlightColour);
     g.drawRoundedRectangle (area, 8.0f, 2.0f);
 }
 
