@@ -46,28 +46,6 @@ int distanceBetween (juce::Point<int> a, juce::Point<int> b)
     return (int) a.toDouble().getDistanceFrom (b.toDouble());
 }
 
-// The name of the smallest rectangle that passes the test; the first in name
-// order among equal areas; empty when none does.
-template <typename Test>
-juce::String smallestWhere (const std::map<juce::String, juce::Rectangle<int>>& rects, Test&& test)
-{
-    const juce::String* found = nullptr;
-    juce::int64 smallest = 0;
-
-    for (const auto& [name, rect] : rects)
-    {
-        const auto area = (juce::int64) rect.getWidth() * rect.getHeight();
-
-        if (test (rect) && (found == nullptr || area < smallest))
-        {
-            found = &name;
-            smallest = area;
-        }
-    }
-
-    return found != nullptr ? *found : juce::String();
-}
-
 // Limits a value to [low, high]; below low gives low, otherwise at most high.
 int limit (int value, int low, int high)
 {
@@ -165,7 +143,7 @@ bool SoundControlsComponent::pressPaletteSwatch (juce::Point<int> position)
 
 bool SoundControlsComponent::pressSectionCorner (juce::Point<int> position)
 {
-    const auto name = smallestWhere (layoutRects, [position] (juce::Rectangle<int> rect)
+    const auto name = layoutclamp::smallestWhere (layoutRects, [position] (juce::Rectangle<int> rect)
                                      { return distanceBetween (rect.getBottomRight(), position) < cornerReach; });
 
     if (name.isEmpty())
@@ -204,7 +182,7 @@ bool SoundControlsComponent::pressControl (const juce::MouseEvent& e, juce::Poin
 
 bool SoundControlsComponent::pressSectionHeader (juce::Point<int> position)
 {
-    const auto name = smallestWhere (layoutRects, [position] (juce::Rectangle<int> rect)
+    const auto name = layoutclamp::smallestWhere (layoutRects, [position] (juce::Rectangle<int> rect)
     {
         return juce::Rectangle<int> (rect.getX() - 4, rect.getY() - 18, juce::jmax (rect.getWidth() + 8, 0), 26).contains (position);
     });

@@ -129,26 +129,13 @@ void SoundControlsComponent::captureControlAnchors()
 
         const auto bounds = child->getBounds();
         const juce::Point<int> centre { bounds.getX() + bounds.getWidth() / 2, bounds.getY() + bounds.getHeight() / 2 };
-        const juce::String* section = nullptr;
-        juce::int64 smallestArea = 0;
+        const auto section = layoutclamp::smallestWhere (layoutRects, [centre] (juce::Rectangle<int> rect) { return rect.contains (centre); });
 
-        // In name order: among equal areas the first name stays.
-        for (const auto& [name, rect] : layoutRects)
-        {
-            const auto area = (juce::int64) rect.getWidth() * rect.getHeight();
-
-            if (rect.contains (centre) && (section == nullptr || area < smallestArea))
-            {
-                section = &name;
-                smallestArea = area;
-            }
-        }
-
-        if (section == nullptr)
+        if (section.isEmpty())
             continue;
 
         controlAnchors[child] = bounds;
-        controlSections[child] = *section;
+        controlSections[child] = section;
         child->addMouseListener (this, false);
     }
 }
