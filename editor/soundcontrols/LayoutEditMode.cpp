@@ -332,11 +332,10 @@ void SoundControlsComponent::mirrorResonatorBank (int bank)
         if (size.width > 0 && size.height > 0)
             skinLayout.setSize ("resonator " + juce::String (other + 1), size);
 
-        copyControlLayout (resonatorGrids[from].get(), resonatorGrids[other].get());
-        copyControlLayout (bankLevelSliders[from], bankLevelSliders[other]);
-        copyControlLayout (bankHighpassSliders[from], bankHighpassSliders[other]);
-        copyControlLayout (bankShiftSliders[from], bankShiftSliders[other]);
-        copyControlLayout (bankPanSliders[from], bankPanSliders[other]);
+        const auto sources = resonatorBankParts (from), targets = resonatorBankParts (other);
+
+        for (size_t part = 0; part < sources.size(); ++part)
+            copyControlLayout (sources[part].first, targets[part].first);
     }
 }
 

@@ -24,6 +24,7 @@
 #include <memory>
 #include <tuple>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 // The editor page that edits one of the twelve drum sounds at a time. It
@@ -161,6 +162,8 @@ public:
     juce::Point<int> getSkinOffset (const juce::String& key) const;
     // 0..2 for a resonator bank's grid or slider, -1 for anything else.
     int getResonatorBankIndex (const juce::Component* component) const;
+    // A bank's grid and sliders, each with its role in the bank's skin keys.
+    std::array<std::pair<juce::Component*, const char*>, 5> resonatorBankParts (size_t bank) const;
     // "control/" + the control's key, and "control-size/" + the same key.
     juce::String getControlKey (const juce::Component* component) const;
     juce::String getControlSizeKey (const juce::Component* component) const;

@@ -48,15 +48,24 @@ juce::Point<int> SoundControlsComponent::getSkinOffset (const juce::String& key)
     return getSkinPosition (key, {});
 }
 
+std::array<std::pair<juce::Component*, const char*>, 5> SoundControlsComponent::resonatorBankParts (size_t bank) const
+{
+    return { { { resonatorGrids[bank].get(), "grid" },
+               { bankLevelSliders[bank], "level" },
+               { bankHighpassSliders[bank], "highpass" },
+               { bankShiftSliders[bank], "shift" },
+               { bankPanSliders[bank], "pan" } } };
+}
+
 int SoundControlsComponent::getResonatorBankIndex (const juce::Component* component) const
 {
     if (component == nullptr)
         return -1;
 
     for (size_t bank = 0; bank < resonatorGrids.size(); ++bank)
-        if (component == resonatorGrids[bank].get() || component == bankLevelSliders[bank] || component == bankHighpassSliders[bank]
-            || component == bankShiftSliders[bank] || component == bankPanSliders[bank])
-            return (int) bank;
+        for (const auto& [part, role] : resonatorBankParts (bank))
+            if (component == part)
+                return (int) bank;
 
     return -1;
 }
@@ -91,26 +100,16 @@ juce::String SoundControlsComponent::getControlKey (const juce::Component* compo
         return "control/" + fixed->second;
 
     if (const int bank = getResonatorBankIndex (component); bank >= 0)
-    {
-        const auto b = (size_t) bank;
-        const auto* role = component == resonatorGrids[b].get() ? "grid"
-                         : component == bankLevelSliders[b]     ? "level"
-                         : component == bankHighpassSliders[b]  ? "highpass"
-                         : component == bankPanSliders[b]       ? "pan"
-                                                                : "shift";
-        return "control/resonator-" + juce::String (bank + 1) + "-" + role;
-    }
+        for (const auto& [part, role] : resonatorBankParts ((size_t) bank))
+            if (component == part)
+                return "control/resonator-" + juce::String (bank + 1) + "-" + role;
 
     return "control/unknown-" + juce::String (getIndexOfChildComponent (component));
 }
 
 juce::String SoundControlsComponent::getControlSizeKey (const juce::Component* component) const
 {
-    if (const int bank = getResonatorBankIndex (component); bank >= 0 && component == resonatorGrids[(size_t) bank].get())
-        return "control-size/resonator-" + juce::String (bank + 1) + "-grid";
-
-    const auto key = getControlKey (component);
-    return "control-size/" + (key.contains ("control/") ? key.fromFirstOccurrenceOf ("control/", false, false) : juce::String());
+    return "control-size/" + getControlKey (component).fromFirstOccurrenceOf ("control/", false, false);
 }
 
 void SoundControlsComponent::captureControlAnchors()
