@@ -89,10 +89,18 @@ SoundControlsComponent::SoundControlsComponent (ThwomperV2AudioProcessor& p) : p
     addAndMakeVisible (evolveButton);
     pasteButton.setEnabled (! processor.presetManager.clipboardValues.empty());
 
+    const auto& rows = soundcontrols::sliderRows();
     const auto& previewed = soundcontrols::dispersionPreviewParameters();
 
     for (size_t i = 0; i < previewSliders.size(); ++i)
         previewSliders[i] = findSlider (previewed[i]);
+
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].layoutKey.isNotEmpty())
+            fixedControlKeys[sliders[i].get()] = rows[i].layoutKey;
+
+    for (const auto* key : { "osc-waveform", "osc-load-sample", "output-routing", "output-choke", "dispersion-power", "resonators-power" })
+        fixedControlKeys[controlForKey (key)] = key;
 
     updateSectionVisibility();
 

@@ -152,7 +152,8 @@ public:
     std::map<juce::String, juce::String> layoutParents;
     std::map<juce::Component*, juce::Rectangle<int>> controlAnchors;
     std::map<juce::Component*, juce::String> controlSections;
-    // Where dropped audio files are taken (the oscillator controls).
+    // Where dropped audio files are taken: the oscillator's controls, with
+    // room for the knobs' captions, and a margin of 8. Set by every layout pass.
     juce::Rectangle<int> waveformDropArea;
 
     void registerLayoutRect (const juce::String& name, juce::Rectangle<int> rect, const juce::String& parent);
@@ -290,6 +291,9 @@ private:
     void placeSubArea (const juce::String& name, const juce::String& parent, const std::vector<juce::Component*>& controls);
     // The control stored under a fixed key ("osc-pitch"), or nullptr.
     juce::Component* controlForKey (const juce::String& key) const;
+    // Detaches a control's caption and puts it at bounds.
+    void placeCaption (juce::Component& control, juce::Rectangle<int> bounds, juce::Justification);
+    juce::Rectangle<int> oscillatorDropArea() const;
     std::map<const juce::Component*, juce::String> fixedControlKeys;
 
     // Layout-edit mode

@@ -22,9 +22,7 @@ void SoundControlsComponent::registerLayoutRect (const juce::String& name, juce:
 {
     layoutRects[name] = rect;
 
-    if (name == "scope")
-        layoutMinSizes[name] = { 180, 54 };
-    else if (const auto natural = naturalSizes.find (name); natural != naturalSizes.end())
+    if (const auto natural = naturalSizes.find (name); natural != naturalSizes.end())
         layoutMinSizes[name] = natural->second;
 
     if (parent.isNotEmpty())

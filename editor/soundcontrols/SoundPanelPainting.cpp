@@ -54,14 +54,6 @@ void paintFramedPanel (juce::Graphics& g, juce::Rectangle<float> r, juce::Colour
     g.drawRoundedRectangle (r, style.cornerSize, 1.0f);
 }
 
-juce::Rectangle<int> unionIgnoringEmpty (juce::Rectangle<int> a, juce::Rectangle<int> b)
-{
-    if (a.isEmpty())
-        return b;
-
-    return b.isEmpty() ? a : a.getUnion (b);
-}
-
 bool hasSound (const Panel& panel)
 {
     return panel.currentSound >= 0 && panel.currentSound < numSounds;
@@ -87,29 +79,6 @@ std::vector<juce::Slider*> velocitySliders (const Panel& panel)
             found.push_back (panel.sliders[i].get());
 
     return found;
-}
-
-// The oscillator's controls (the knobs with room for their captions above),
-// with a margin of 8.
-juce::Rectangle<int> waveformDropArea (const Panel& panel)
-{
-    juce::Rectangle<int> knobs;
-
-    for (auto* c : { (juce::Component*) panel.findSlider ("oscDecay"), (juce::Component*) panel.findSlider ("oscShape"),
-                     (juce::Component*) panel.findSlider ("xModAmount"), (juce::Component*) panel.oscEnvelopeDisplay.get() })
-        if (c != nullptr)
-            knobs = unionIgnoringEmpty (knobs, c->getBounds());
-
-    if (! knobs.isEmpty())
-        knobs = knobs.withTop (knobs.getY() - 20);
-
-    auto area = knobs;
-
-    for (auto* c : { (juce::Component*) panel.waveformBox.get(), (juce::Component*) panel.loadButton.get(),
-                     (juce::Component*) panel.waveformDisplay.get() })
-        area = unionIgnoringEmpty (area, c->getBounds());
-
-    return area.expanded (8);
 }
 
 // The boxes of "LP", "BP", "HP" and "BR" at the filter-type knob's corners
@@ -351,8 +320,6 @@ void SoundControlsComponent::paintSubAreaPanel (juce::Graphics& g, const juce::S
 
 void SoundControlsComponent::paint (juce::Graphics& g)
 {
-    waveformDropArea = ::waveformDropArea (*this);
-
     // The panel's order, the parts that paint the same every time and the
     // parts that move (drop highlight, dispersion display) chosen separately.
     const auto paintSteps = [this] (juce::Graphics& target, bool unchanging, bool moving)
