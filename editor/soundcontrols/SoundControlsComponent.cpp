@@ -124,8 +124,8 @@ juce::Label& SoundControlsComponent::createCaptionLabel (const juce::String& tex
 {
     auto label = std::make_unique<juce::Label> (juce::String(), text);
     label->attachToComponent (&control, false);
-    label->setFont (juce::Font (12.5f));
-    label->setMinimumHorizontalScale (0.68f);
+    label->setFont (juce::Font (captionFontHeight));
+    label->setMinimumHorizontalScale (captionMinimumHorizontalScale);
     label->setJustificationType (juce::Justification::centred);
     addAndMakeVisible (*label);
 

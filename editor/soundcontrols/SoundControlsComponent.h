@@ -55,6 +55,10 @@ public:
     static constexpr int sampleWaveform = 5;
     // The waveform box's text, the Evolve button's tint and the drop highlight.
     static inline const juce::Colour highlightColour { 0xff34d1ff };
+    // Captions are made at this font height; one too long for its label even
+    // at the minimum horizontal scale gets a smaller one, down to the smallest.
+    static constexpr float captionFontHeight = 12.5f, smallestCaptionFontHeight = 9.0f;
+    static constexpr float captionMinimumHorizontalScale = 0.68f;
 
     explicit SoundControlsComponent (ThwomperV2AudioProcessor& processor);
     ~SoundControlsComponent() override;
@@ -291,7 +295,8 @@ private:
     void placeSubArea (const juce::String& name, const juce::String& parent, const std::vector<juce::Component*>& controls);
     // The control stored under a fixed key ("osc-pitch"), or nullptr.
     juce::Component* controlForKey (const juce::String& key) const;
-    // Detaches a control's caption and puts it at bounds.
+    // Detaches a control's caption, puts it at bounds and gives it the font at
+    // which its whole text shows there.
     void placeCaption (juce::Component& control, juce::Rectangle<int> bounds, juce::Justification);
     juce::Rectangle<int> oscillatorDropArea() const;
     std::map<const juce::Component*, juce::String> fixedControlKeys;
