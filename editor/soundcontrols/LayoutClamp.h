@@ -2,7 +2,10 @@
 
 #include <juce_graphics/juce_graphics.h>
 
-// The clamps of the sound panel's layout and its layout-edit mode.
+#include <map>
+
+// The clamps and look-ups shared by the sound panel's layout and its
+// layout-edit mode.
 namespace layoutclamp
 {
 // Controls and sub-areas stay this far inside what encloses them.
@@ -27,5 +30,27 @@ inline juce::Rectangle<int> innerArea (juce::Rectangle<int> section)
 {
     return { section.getX() + inset, section.getY() + inset, juce::jmax (section.getWidth() - 2 * inset, 0),
              juce::jmax (section.getHeight() - 2 * inset, 0) };
+}
+
+// The name of the smallest rectangle that passes the test; the first in name
+// order among equal areas; empty when none does.
+template <typename Test>
+juce::String smallestWhere (const std::map<juce::String, juce::Rectangle<int>>& rects, Test&& test)
+{
+    const juce::String* found = nullptr;
+    juce::int64 smallest = 0;
+
+    for (const auto& [name, rect] : rects)
+    {
+        const auto area = (juce::int64) rect.getWidth() * rect.getHeight();
+
+        if (test (rect) && (found == nullptr || area < smallest))
+        {
+            found = &name;
+            smallest = area;
+        }
+    }
+
+    return found != nullptr ? *found : juce::String();
 }
 } // namespace layoutclamp

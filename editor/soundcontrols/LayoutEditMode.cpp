@@ -46,28 +46,6 @@ int distanceBetween (juce::Point<int> a, juce::Point<int> b)
     return (int) a.toDouble().getDistanceFrom (b.toDouble());
 }
 
-// The name of the smallest rectangle that passes the test; the first in name
-// order among equal areas; empty when none does.
-template <typename Test>
-juce::String smallestWhere (const std::map<juce::String, juce::Rectangle<int>>& rects, Test&& test)
-{
-    const juce::String* found = nullptr;
-    juce::int64 smallest = 0;
-
-    for (const auto& [name, rect] : rects)
-    {
-        const auto area = (juce::int64) rect.getWidth() * rect.getHeight();
-
-        if (test (rect) && (found == nullptr || area < smallest))
-        {
-            found = &name;
-            smallest = area;
-        }
-    }
-
-    return found != nullptr ? *found : juce::String();
-}
-
 // Limits a value to [low, high]; below low gives low, otherwise at most high.
 int limit (int value, int low, int high)
 {
@@ -165,7 +143,7 @@ bool SoundControlsComponent::pressPaletteSwatch (juce::Point<int> position)
 
 bool SoundControlsComponent::pressSectionCorner (juce::Point<int> position)
 {
-    const auto name = smallestWhere (layoutRects, [position] (juce::Rectangle<int> rect)
+    const auto name = layoutclamp::smallestWhere (layoutRects, [position] (juce::Rectangle<int> rect)
                                      { return distanceBetween (rect.getBottomRight(), position) < cornerReach; });
 
     if (name.isEmpty())
@@ -204,7 +182,7 @@ bool SoundControlsComponent::pressControl (const juce::MouseEvent& e, juce::Poin
 
 bool SoundControlsComponent::pressSectionHeader (juce::Point<int> position)
 {
-    const auto name = smallestWhere (layoutRects, [position] (juce::Rectangle<int> rect)
+    const auto name = layoutclamp::smallestWhere (layoutRects, [position] (juce::Rectangle<int> rect)
     {
         return juce::Rectangle<int> (rect.getX() - 4, rect.getY() - 18, juce::jmax (rect.getWidth() + 8, 0), 26).contains (position);
     });
@@ -296,9 +274,9 @@ void SoundControlsComponent::dragSectionBy (juce::Point<int> distance)
 
     // A stage stays inside the panel below the title strip.
     const int roomWidth = juce::jmax (getWidth() - 16, 0);
-    const int roomHeight = juce::jmax (juce::jmax (getHeight() - 32, 0) - 16, 0);
+    const int roomHeight = juce::jmax (juce::jmax (getHeight() - titleStripHeight, 0) - 16, 0);
     x = limit (x, 8, 8 + roomWidth - rect.getWidth());
-    y = limit (y, 40, 40 + roomHeight - rect.getHeight());
+    y = limit (y, titleStripHeight + 8, titleStripHeight + 8 + roomHeight - rect.getHeight());
     writeSectionPosition (dragSection, rect.withPosition (x, y));
 }
 
@@ -354,11 +332,10 @@ void SoundControlsComponent::mirrorResonatorBank (int bank)
         if (size.width > 0 && size.height > 0)
             skinLayout.setSize ("resonator " + juce::String (other + 1), size);
 
-        copyControlLayout (resonatorGrids[from].get(), resonatorGrids[other].get());
-        copyControlLayout (bankLevelSliders[from], bankLevelSliders[other]);
-        copyControlLayout (bankHighpassSliders[from], bankHighpassSliders[other]);
-        copyControlLayout (bankShiftSliders[from], bankShiftSliders[other]);
-        copyControlLayout (bankPanSliders[from], bankPanSliders[other]);
+        const auto sources = resonatorBankParts (from), targets = resonatorBankParts (other);
+
+        for (size_t part = 0; part < sources.size(); ++part)
+            copyControlLayout (sources[part].first, targets[part].first);
     }
 }
 
@@ -396,12 +373,12 @@ void SoundControlsComponent::paintLayoutEditOverlay (juce::Graphics& g)
 
     g.setColour (juce::Colours::black.withAlpha ((juce::uint8) 0x2e));
 
-    if (height > 32)
+    if (height > titleStripHeight)
         for (int x = 0; x < width; x += step)
-            g.fillRect (x, 32, 1, height - 32);
+            g.fillRect (x, titleStripHeight, 1, height - titleStripHeight);
 
     if (width > 0)
-        for (int y = 32; y < height; y += step)
+        for (int y = titleStripHeight; y < height; y += step)
             g.fillRect (0, y, width, 1);
 
     const auto dragTag = juce::String::fromUTF8 ("  \xc2\xb7  DRAG");

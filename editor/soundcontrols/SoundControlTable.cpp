@@ -26,9 +26,20 @@ struct RowBuilder
         add (key, parameter, caption, style, decimals, dragSensitivity, Shown::advanced);
     }
 
-    void velocity (const juce::String& key, const juce::String& parameter, const juce::String& caption)
+    struct Knob
     {
-        add (key, parameter, caption, SliderStyle::velocity);
+        const char* key;
+        const char* parameter;
+        const char* caption;
+    };
+
+    // A group of always shown sliders with the default decimals.
+    void knobs (SliderGroup knobGroup, std::initializer_list<Knob> knobsOfGroup, SliderStyle style = SliderStyle::rotary)
+    {
+        group = knobGroup;
+
+        for (const auto& knob : knobsOfGroup)
+            add (knob.key, knob.parameter, knob.caption, style);
     }
 };
 
@@ -85,46 +96,40 @@ std::vector<SliderRow> buildRows()
     for (int k = 1; k <= numCombs; ++k)
         t.hidden ("metalCombFeedbackTrim" + juce::String (k), "C" + juce::String (k) + " FB");
 
-    t.group = SliderGroup::noise;
-    t.add ("noise-attack", "noiseAttack", "Attack");
-    t.add ("noise-decay", "noiseDecay", "Decay");
-    t.add ("noise-shape", "noiseShape", "Shape");
-    t.add ("noise-colour", "noiseFilterCutoff", "Color");
-    t.add ("noise-filter-envelope", "filterEnvAmount", "f.Env");
-    t.add ("noise-stereo", "noiseStereo", "Stereo");
+    t.knobs (SliderGroup::noise, { { "noise-attack", "noiseAttack", "Attack" },
+                                   { "noise-decay", "noiseDecay", "Decay" },
+                                   { "noise-shape", "noiseShape", "Shape" },
+                                   { "noise-colour", "noiseFilterCutoff", "Color" },
+                                   { "noise-filter-envelope", "filterEnvAmount", "f.Env" },
+                                   { "noise-stereo", "noiseStereo", "Stereo" } });
 
-    t.group = SliderGroup::pitch;
-    t.add ("pitch-envelope-amount", "pitchEnvAmount", "Env Amt");
-    t.add ("pitch-envelope-attack", "pitchEnvAttack", "Attack");
-    t.add ("pitch-envelope-decay", "pitchEnvDecay", "Decay");
-    t.add ("pitch-envelope-shape", "pitchEnvShape", "Shape");
-    t.add ("pitch-follow", "pitchFollow", "p.Follow");
+    t.knobs (SliderGroup::pitch, { { "pitch-envelope-amount", "pitchEnvAmount", "Env Amt" },
+                                   { "pitch-envelope-attack", "pitchEnvAttack", "Attack" },
+                                   { "pitch-envelope-decay", "pitchEnvDecay", "Decay" },
+                                   { "pitch-envelope-shape", "pitchEnvShape", "Shape" },
+                                   { "pitch-follow", "pitchFollow", "p.Follow" } });
 
-    t.group = SliderGroup::clapperAndFilter;
-    t.add ("clapper-length", "stutterLength", "Length");
-    t.add ("clapper-strength", "stutterStrength", "Strength");
-    t.add ("filter-cutoff", "filterCutoff", "Cutoff");
-    t.add ("filter-resonance", "filterRes", "Res");
-    t.add ("filter-type", "filterType", "Type");
+    t.knobs (SliderGroup::clapperAndFilter, { { "clapper-length", "stutterLength", "Length" },
+                                              { "clapper-strength", "stutterStrength", "Strength" },
+                                              { "filter-cutoff", "filterCutoff", "Cutoff" },
+                                              { "filter-resonance", "filterRes", "Res" },
+                                              { "filter-type", "filterType", "Type" } });
 
-    t.group = SliderGroup::finish;
-    t.add ("finish-drive", "distDrive", "Drive");
-    t.add ("eq-frequency", "eqFreq", "Freq");
-    t.add ("eq-gain", "eqGain", "Gain");
-    t.add ("eq-q", "eqQ", "Q");
+    t.knobs (SliderGroup::finish, { { "finish-drive", "distDrive", "Drive" },
+                                    { "eq-frequency", "eqFreq", "Freq" },
+                                    { "eq-gain", "eqGain", "Gain" },
+                                    { "eq-q", "eqQ", "Q" } });
 
-    t.group = SliderGroup::output;
-    t.add ("output-volume", "masterVol", "Vol");
-    t.add ("output-pan", "pan", "Pan");
+    t.knobs (SliderGroup::output, { { "output-volume", "masterVol", "Vol" }, { "output-pan", "pan", "Pan" } });
 
-    t.group = SliderGroup::velocity;
-    t.velocity ("velocity-volume", "velVol", "Vol");
-    t.velocity ("velocity-cutoff", "velCut", "Cutoff");
-    t.velocity ("velocity-pitch-envelope", "velPitch", "p.Env");
-    t.velocity ("velocity-attack", "velAttack", "Attack");
-    t.velocity ("velocity-decay", "velDecay", "Decay");
-    t.velocity ("velocity-osc", "velOsc", "Osc");
-    t.velocity ("velocity-noise", "velNoise", "Noise");
+    t.knobs (SliderGroup::velocity, { { "velocity-volume", "velVol", "Vol" },
+                                      { "velocity-cutoff", "velCut", "Cutoff" },
+                                      { "velocity-pitch-envelope", "velPitch", "p.Env" },
+                                      { "velocity-attack", "velAttack", "Attack" },
+                                      { "velocity-decay", "velDecay", "Decay" },
+                                      { "velocity-osc", "velOsc", "Osc" },
+                                      { "velocity-noise", "velNoise", "Noise" } },
+             SliderStyle::velocity);
 
     return t.rows;
 }

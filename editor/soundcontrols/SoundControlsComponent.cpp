@@ -11,10 +11,6 @@ using soundcontrols::SliderGroup;
 using soundcontrols::SliderRow;
 using soundcontrols::SliderStyle;
 
-constexpr int sampleWaveform = 5;
-// The waveform box's text, and tinted the Evolve button.
-const juce::Colour highlightColour { 0xff34d1ff };
-
 // The waveform number a parameter value plays: halves round away from zero.
 int waveformNumber (float value)
 {
@@ -93,10 +89,18 @@ SoundControlsComponent::SoundControlsComponent (ThwomperV2AudioProcessor& p) : p
     addAndMakeVisible (evolveButton);
     pasteButton.setEnabled (! processor.presetManager.clipboardValues.empty());
 
+    const auto& rows = soundcontrols::sliderRows();
     const auto& previewed = soundcontrols::dispersionPreviewParameters();
 
     for (size_t i = 0; i < previewSliders.size(); ++i)
         previewSliders[i] = findSlider (previewed[i]);
+
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].layoutKey.isNotEmpty())
+            fixedControlKeys[sliders[i].get()] = rows[i].layoutKey;
+
+    for (const auto* key : { "osc-waveform", "osc-load-sample", "output-routing", "output-choke", "dispersion-power", "resonators-power" })
+        fixedControlKeys[controlForKey (key)] = key;
 
     updateSectionVisibility();
 
@@ -120,8 +124,8 @@ juce::Label& SoundControlsComponent::createCaptionLabel (const juce::String& tex
 {
     auto label = std::make_unique<juce::Label> (juce::String(), text);
     label->attachToComponent (&control, false);
-    label->setFont (juce::Font (12.5f));
-    label->setMinimumHorizontalScale (0.68f);
+    label->setFont (juce::Font (captionFontHeight));
+    label->setMinimumHorizontalScale (captionMinimumHorizontalScale);
     label->setJustificationType (juce::Justification::centred);
     addAndMakeVisible (*label);
 

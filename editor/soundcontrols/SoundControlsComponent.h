@@ -24,6 +24,7 @@
 #include <memory>
 #include <tuple>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 // The editor page that edits one of the twelve drum sounds at a time. It
@@ -48,6 +49,16 @@ public:
     using BankLevelAttachment = ::BankLevelAttachment;
 
     static constexpr int timerIntervalMs = 30;
+    // The top rows, where the sound's name is painted (a press there renames it).
+    static constexpr int titleStripHeight = 32;
+    // The oscillator waveform number that plays the loaded sample.
+    static constexpr int sampleWaveform = 5;
+    // The waveform box's text, the Evolve button's tint and the drop highlight.
+    static inline const juce::Colour highlightColour { 0xff34d1ff };
+    // Captions are made at this font height; one too long for its label even
+    // at the minimum horizontal scale gets a smaller one, down to the smallest.
+    static constexpr float captionFontHeight = 12.5f, smallestCaptionFontHeight = 9.0f;
+    static constexpr float captionMinimumHorizontalScale = 0.68f;
 
     explicit SoundControlsComponent (ThwomperV2AudioProcessor& processor);
     ~SoundControlsComponent() override;
@@ -145,7 +156,8 @@ public:
     std::map<juce::String, juce::String> layoutParents;
     std::map<juce::Component*, juce::Rectangle<int>> controlAnchors;
     std::map<juce::Component*, juce::String> controlSections;
-    // Where dropped audio files are taken (the oscillator controls).
+    // Where dropped audio files are taken: the oscillator's controls, with
+    // room for the knobs' captions, and a margin of 8. Set by every layout pass.
     juce::Rectangle<int> waveformDropArea;
 
     void registerLayoutRect (const juce::String& name, juce::Rectangle<int> rect, const juce::String& parent);
@@ -155,6 +167,8 @@ public:
     juce::Point<int> getSkinOffset (const juce::String& key) const;
     // 0..2 for a resonator bank's grid or slider, -1 for anything else.
     int getResonatorBankIndex (const juce::Component* component) const;
+    // A bank's grid and sliders, each with its role in the bank's skin keys.
+    std::array<std::pair<juce::Component*, const char*>, 5> resonatorBankParts (size_t bank) const;
     // "control/" + the control's key, and "control-size/" + the same key.
     juce::String getControlKey (const juce::Component* component) const;
     juce::String getControlSizeKey (const juce::Component* component) const;
@@ -281,6 +295,10 @@ private:
     void placeSubArea (const juce::String& name, const juce::String& parent, const std::vector<juce::Component*>& controls);
     // The control stored under a fixed key ("osc-pitch"), or nullptr.
     juce::Component* controlForKey (const juce::String& key) const;
+    // Detaches a control's caption, puts it at bounds and gives it the font at
+    // which its whole text shows there.
+    void placeCaption (juce::Component& control, juce::Rectangle<int> bounds, juce::Justification);
+    juce::Rectangle<int> oscillatorDropArea() const;
     std::map<const juce::Component*, juce::String> fixedControlKeys;
 
     // Layout-edit mode

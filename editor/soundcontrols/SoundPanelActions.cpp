@@ -9,9 +9,6 @@
 namespace
 {
 constexpr int renameAccepted = 1;
-constexpr int sampleWaveform = 5;
-// The rows of the title strip, where the sound's name is painted.
-constexpr float titleStripHeight = 32.0f;
 
 const char* const chooserPatterns = "*.wav;*.aif;*.aiff";
 
@@ -73,7 +70,7 @@ bool SoundControlsComponent::handleRenameStripPress (const juce::MouseEvent& e)
     // The panel also hears its controls' presses, in their coordinates.
     const auto position = e.getEventRelativeTo (this).position;
 
-    if (layoutEditing || currentSound < 0 || renameDialog != nullptr || position.y >= titleStripHeight
+    if (layoutEditing || currentSound < 0 || renameDialog != nullptr || position.y >= (float) titleStripHeight
         || position.x >= (float) (getWidth() / 2))
         return false;
 

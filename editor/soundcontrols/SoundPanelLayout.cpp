@@ -18,6 +18,36 @@ juce::Point<int> snapped (int x, int y)
 {
     return { SkinLayout::snapToGrid (x), SkinLayout::snapToGrid (y) };
 }
+
+juce::Rectangle<int> unionIgnoringEmpty (juce::Rectangle<int> a, juce::Rectangle<int> b)
+{
+    if (a.isEmpty())
+        return b;
+
+    return b.isEmpty() ? a : a.getUnion (b);
+}
+
+// Whether the label draws its whole text at the font: the framework's fitted
+// text squeezes one line down to the label's minimum horizontal scale and
+// cuts what is wider than that.
+bool showsWhole (juce::Label& label, const juce::Font& font)
+{
+    const auto textArea = label.getLookAndFeel().getLabelBorderSize (label).subtractedFrom (label.getLocalBounds());
+    return font.getStringWidthFloat (label.getText().trim()) * label.getMinimumHorizontalScale() < (float) textArea.getWidth();
+}
+
+// The caption font for the label's current width: the one captions are made
+// with when the text shows whole at it, otherwise the largest half-pixel step
+// smaller at which it does, the smallest caption font at the least.
+juce::Font fittedCaptionFont (juce::Label& label)
+{
+    auto height = SoundControlsComponent::captionFontHeight;
+
+    while (height > SoundControlsComponent::smallestCaptionFontHeight && ! showsWhole (label, juce::Font (height)))
+        height = juce::jmax (height - 0.5f, SoundControlsComponent::smallestCaptionFontHeight);
+
+    return juce::Font (height);
+}
 } // namespace
 
 void SoundControlsComponent::resized()
@@ -31,16 +61,6 @@ void SoundControlsComponent::resized()
     naturalPositions.clear();
     naturalSizes.clear();
     layoutScale = 1.0f;
-
-    if (fixedControlKeys.empty())
-    {
-        for (size_t i = 0; i < rows.size(); ++i)
-            if (rows[i].layoutKey.isNotEmpty())
-                fixedControlKeys[sliders[i].get()] = rows[i].layoutKey;
-
-        for (const auto* key : { "osc-waveform", "osc-load-sample", "output-routing", "output-choke", "dispersion-power", "resonators-power" })
-            fixedControlKeys[controlForKey (key)] = key;
-    }
 
     const auto control = [this] (const char* key) { return controlForKey (key); };
     const auto knob = [&] (const char* key, int x, int y) { control (key)->setBounds (x, y, knobWidth, knobHeight); };
@@ -77,13 +97,7 @@ void SoundControlsComponent::resized()
             auto* slider = control (key);
             // As wide as the natural column, whatever width the skin gives it.
             slider->setBounds (at.x, y, 164, 28);
-
-            if (auto* caption = getCaption (slider))
-            {
-                caption->attachToComponent (nullptr, false);
-                caption->setBounds (at.x, y - 12, 164, 12);
-                caption->setJustificationType (juce::Justification::centred);
-            }
+            placeCaption (*slider, { at.x, y - 12, 164, 12 }, juce::Justification::centred);
 
             y += 28 + 17;
         }
@@ -102,14 +116,6 @@ void SoundControlsComponent::resized()
         loadButton->setBounds (sx + 84, sy + 22, 58, 20);
         waveformDisplay->setBounds (sx + 92, sy + 45, 54, 40);
         oscEnvelopeDisplay->setBounds (sx + 276, sy + 32, displayWidth, displayHeight);
-
-        waveformDropArea = {};
-
-        for (auto* part : { (juce::Component*) waveformBox.get(), (juce::Component*) loadButton.get(), (juce::Component*) waveformDisplay.get(),
-                            control ("osc-decay"), control ("osc-shape"), (juce::Component*) oscEnvelopeDisplay.get(), control ("osc-fm") })
-            waveformDropArea = waveformDropArea.isEmpty() ? part->getBounds() : waveformDropArea.getUnion (part->getBounds());
-
-        waveformDropArea = waveformDropArea.expanded (8);
 
         int x = sx + 458;
 
@@ -196,13 +202,7 @@ void SoundControlsComponent::resized()
                                   (juce::Slider*) bankLevelSliders[bank], bankPanSliders[bank] })
             {
                 slider->setBounds (x + 38, y, bankWidth - 108, 20);
-
-                if (auto* caption = getCaption (slider))
-                {
-                    caption->attachToComponent (nullptr, false);
-                    caption->setBounds (x + 2, y, 34, 20);
-                    caption->setJustificationType (juce::Justification::centredLeft);
-                }
+                placeCaption (*slider, { x + 2, y, 34, 20 }, juce::Justification::centredLeft);
 
                 y += 28;
             }
@@ -235,6 +235,7 @@ void SoundControlsComponent::resized()
 
         registerLayoutRect ("finish", finish, {});
         registerLayoutRect ("scope", { x, y, scopeSize.width, scopeSize.height }, "finish");
+        layoutMinSizes["scope"] = { 180, 54 };
         layoutMinSizes["finish"] = { 830, 108 };
     }
 
@@ -246,13 +247,8 @@ void SoundControlsComponent::resized()
         if (style != soundcontrols::SliderStyle::rotary && style != soundcontrols::SliderStyle::resonatorMix)
             continue;
 
-        if (auto* caption = getCaption (sliders[i].get()))
-        {
-            const auto knobBounds = sliders[i]->getBounds();
-            caption->attachToComponent (nullptr, false);
-            caption->setBounds (knobBounds.getX(), knobBounds.getY() - 18, knobBounds.getWidth(), 16);
-            caption->setJustificationType (juce::Justification::centred);
-        }
+        const auto knobBounds = sliders[i]->getBounds();
+        placeCaption (*sliders[i], { knobBounds.getX(), knobBounds.getY() - 18, knobBounds.getWidth(), 16 }, juce::Justification::centred);
     }
 
     // Sub-areas, each inside its parent (placed before it).
@@ -317,26 +313,51 @@ void SoundControlsComponent::resized()
         }
     }
 
+    waveformDropArea = oscillatorDropArea();
     updateWaveformDisplay();
     refreshDisplays();
+}
+
+juce::Rectangle<int> SoundControlsComponent::oscillatorDropArea() const
+{
+    juce::Rectangle<int> knobs;
+
+    for (auto* c : { controlForKey ("osc-decay"), controlForKey ("osc-shape"), controlForKey ("osc-fm"), (juce::Component*) oscEnvelopeDisplay.get() })
+        knobs = unionIgnoringEmpty (knobs, c->getBounds());
+
+    // Room for the knobs' captions above them.
+    if (! knobs.isEmpty())
+        knobs = knobs.withTop (knobs.getY() - 20);
+
+    auto area = knobs;
+
+    for (auto* c : { (juce::Component*) waveformBox.get(), (juce::Component*) loadButton.get(), (juce::Component*) waveformDisplay.get() })
+        area = unionIgnoringEmpty (area, c->getBounds());
+
+    return area.expanded (8);
+}
+
+void SoundControlsComponent::placeCaption (juce::Component& control, juce::Rectangle<int> bounds, juce::Justification justification)
+{
+    if (auto* caption = getCaption (&control))
+    {
+        caption->attachToComponent (nullptr, false);
+        caption->setBounds (bounds);
+        caption->setJustificationType (justification);
+        caption->setFont (fittedCaptionFont (*caption));
+    }
 }
 
 void SoundControlsComponent::placeSubArea (const juce::String& name, const juce::String& parent, const std::vector<juce::Component*>& controls)
 {
     juce::Rectangle<int> used;
 
-    const auto include = [&used] (juce::Rectangle<int> bounds)
-    {
-        if (! bounds.isEmpty())
-            used = used.isEmpty() ? bounds : used.getUnion (bounds);
-    };
-
     for (auto* c : controls)
     {
-        include (c->getBounds());
+        used = unionIgnoringEmpty (used, c->getBounds());
 
         if (auto* caption = getCaption (c))
-            include (caption->getBounds());
+            used = unionIgnoringEmpty (used, caption->getBounds());
     }
 
     const auto natural = used.expanded (subAreaMargin);

@@ -22,9 +22,7 @@ void SoundControlsComponent::registerLayoutRect (const juce::String& name, juce:
 {
     layoutRects[name] = rect;
 
-    if (name == "scope")
-        layoutMinSizes[name] = { 180, 54 };
-    else if (const auto natural = naturalSizes.find (name); natural != naturalSizes.end())
+    if (const auto natural = naturalSizes.find (name); natural != naturalSizes.end())
         layoutMinSizes[name] = natural->second;
 
     if (parent.isNotEmpty())
@@ -48,15 +46,24 @@ juce::Point<int> SoundControlsComponent::getSkinOffset (const juce::String& key)
     return getSkinPosition (key, {});
 }
 
+std::array<std::pair<juce::Component*, const char*>, 5> SoundControlsComponent::resonatorBankParts (size_t bank) const
+{
+    return { { { resonatorGrids[bank].get(), "grid" },
+               { bankLevelSliders[bank], "level" },
+               { bankHighpassSliders[bank], "highpass" },
+               { bankShiftSliders[bank], "shift" },
+               { bankPanSliders[bank], "pan" } } };
+}
+
 int SoundControlsComponent::getResonatorBankIndex (const juce::Component* component) const
 {
     if (component == nullptr)
         return -1;
 
     for (size_t bank = 0; bank < resonatorGrids.size(); ++bank)
-        if (component == resonatorGrids[bank].get() || component == bankLevelSliders[bank] || component == bankHighpassSliders[bank]
-            || component == bankShiftSliders[bank] || component == bankPanSliders[bank])
-            return (int) bank;
+        for (const auto& [part, role] : resonatorBankParts (bank))
+            if (component == part)
+                return (int) bank;
 
     return -1;
 }
@@ -91,26 +98,16 @@ juce::String SoundControlsComponent::getControlKey (const juce::Component* compo
         return "control/" + fixed->second;
 
     if (const int bank = getResonatorBankIndex (component); bank >= 0)
-    {
-        const auto b = (size_t) bank;
-        const auto* role = component == resonatorGrids[b].get() ? "grid"
-                         : component == bankLevelSliders[b]     ? "level"
-                         : component == bankHighpassSliders[b]  ? "highpass"
-                         : component == bankPanSliders[b]       ? "pan"
-                                                                : "shift";
-        return "control/resonator-" + juce::String (bank + 1) + "-" + role;
-    }
+        for (const auto& [part, role] : resonatorBankParts ((size_t) bank))
+            if (component == part)
+                return "control/resonator-" + juce::String (bank + 1) + "-" + role;
 
     return "control/unknown-" + juce::String (getIndexOfChildComponent (component));
 }
 
 juce::String SoundControlsComponent::getControlSizeKey (const juce::Component* component) const
 {
-    if (const int bank = getResonatorBankIndex (component); bank >= 0 && component == resonatorGrids[(size_t) bank].get())
-        return "control-size/resonator-" + juce::String (bank + 1) + "-grid";
-
-    const auto key = getControlKey (component);
-    return "control-size/" + (key.contains ("control/") ? key.fromFirstOccurrenceOf ("control/", false, false) : juce::String());
+    return "control-size/" + getControlKey (component).fromFirstOccurrenceOf ("control/", false, false);
 }
 
 void SoundControlsComponent::captureControlAnchors()
@@ -129,26 +126,13 @@ void SoundControlsComponent::captureControlAnchors()
 
         const auto bounds = child->getBounds();
         const juce::Point<int> centre { bounds.getX() + bounds.getWidth() / 2, bounds.getY() + bounds.getHeight() / 2 };
-        const juce::String* section = nullptr;
-        juce::int64 smallestArea = 0;
+        const auto section = layoutclamp::smallestWhere (layoutRects, [centre] (juce::Rectangle<int> rect) { return rect.contains (centre); });
 
-        // In name order: among equal areas the first name stays.
-        for (const auto& [name, rect] : layoutRects)
-        {
-            const auto area = (juce::int64) rect.getWidth() * rect.getHeight();
-
-            if (rect.contains (centre) && (section == nullptr || area < smallestArea))
-            {
-                section = &name;
-                smallestArea = area;
-            }
-        }
-
-        if (section == nullptr)
+        if (section.isEmpty())
             continue;
 
         controlAnchors[child] = bounds;
-        controlSections[child] = *section;
+        controlSections[child] = section;
         child->addMouseListener (this, false);
     }
 }

@@ -16,10 +16,7 @@ namespace
 {
 using Panel = SoundControlsComponent;
 
-constexpr int titleHeight = 32;
-
 // The panel's own colours beside the palette and the section colours.
-const juce::Colour dropHighlightColour { 0xff34d1ff };
 const juce::Colour labelColour { 0xffffffff };
 const juce::Colour filterLetterColour { 0xff808080 };
 
@@ -57,14 +54,6 @@ void paintFramedPanel (juce::Graphics& g, juce::Rectangle<float> r, juce::Colour
     g.drawRoundedRectangle (r, style.cornerSize, 1.0f);
 }
 
-juce::Rectangle<int> unionIgnoringEmpty (juce::Rectangle<int> a, juce::Rectangle<int> b)
-{
-    if (a.isEmpty())
-        return b;
-
-    return b.isEmpty() ? a : a.getUnion (b);
-}
-
 bool hasSound (const Panel& panel)
 {
     return panel.currentSound >= 0 && panel.currentSound < numSounds;
@@ -92,29 +81,6 @@ std::vector<juce::Slider*> velocitySliders (const Panel& panel)
     return found;
 }
 
-// The oscillator's controls (the knobs with room for their captions above),
-// with a margin of 8.
-juce::Rectangle<int> waveformDropArea (const Panel& panel)
-{
-    juce::Rectangle<int> knobs;
-
-    for (auto* c : { (juce::Component*) panel.findSlider ("oscDecay"), (juce::Component*) panel.findSlider ("oscShape"),
-                     (juce::Component*) panel.findSlider ("xModAmount"), (juce::Component*) panel.oscEnvelopeDisplay.get() })
-        if (c != nullptr)
-            knobs = unionIgnoringEmpty (knobs, c->getBounds());
-
-    if (! knobs.isEmpty())
-        knobs = knobs.withTop (knobs.getY() - 20);
-
-    auto area = knobs;
-
-    for (auto* c : { (juce::Component*) panel.waveformBox.get(), (juce::Component*) panel.loadButton.get(),
-                     (juce::Component*) panel.waveformDisplay.get() })
-        area = unionIgnoringEmpty (area, c->getBounds());
-
-    return area.expanded (8);
-}
-
 // The boxes of "LP", "BP", "HP" and "BR" at the filter-type knob's corners
 // (low-pass bottom left, band-pass top left, high-pass top right, band-reject
 // bottom right); none while the knob is hidden.
@@ -132,7 +98,7 @@ std::vector<juce::Rectangle<int>> filterLetterBoxes (const Panel& panel)
 
 void paintTitleStrip (const Panel& panel, juce::Graphics& g)
 {
-    const int width = panel.getWidth(), stripHeight = juce::jmin (panel.getHeight(), titleHeight);
+    const int width = panel.getWidth(), stripHeight = juce::jmin (panel.getHeight(), Panel::titleStripHeight);
     g.setColour (paletteColours::titleStrip);
     g.fillRect (0, 0, width, stripHeight);
 
@@ -222,9 +188,9 @@ void paintDropHighlight (const Panel& panel, juce::Graphics& g)
         return;
 
     const auto area = panel.waveformDropArea.toFloat();
-    g.setColour (dropHighlightColour.withAlpha (0.2f));
+    g.setColour (Panel::highlightColour.withAlpha (0.2f));
     g.fillRoundedRectangle (area, 8.0f);
-    g.setColour (dropHighlightColour);
+    g.setColour (Panel::highlightColour);
     g.drawRoundedRectangle (area, 8.0f, 2.0f);
 }
 
@@ -354,8 +320,6 @@ void SoundControlsComponent::paintSubAreaPanel (juce::Graphics& g, const juce::S
 
 void SoundControlsComponent::paint (juce::Graphics& g)
 {
-    waveformDropArea = ::waveformDropArea (*this);
-
     // The panel's order, the parts that paint the same every time and the
     // parts that move (drop highlight, dispersion display) chosen separately.
     const auto paintSteps = [this] (juce::Graphics& target, bool unchanging, bool moving)

@@ -187,6 +187,59 @@ TEST_F (SoundPanelLayout, TheBuiltInSkinsResonatorBanks)
     EXPECT_EQ (panel->dispersionActivityBounds, Rect (920, 349, 652, 92));
 }
 
+// The text a label draws: the glyphs its look and feel lays out in its text
+// area at its font, as its drawLabel does (an ellipsis where it cuts the text).
+juce::String drawnText (juce::Label& label, const juce::Font& font)
+{
+    auto& lookAndFeel = label.getLookAndFeel();
+    const auto area = lookAndFeel.getLabelBorderSize (label).subtractedFrom (label.getLocalBounds()).toFloat();
+    juce::GlyphArrangement glyphs;
+    glyphs.addFittedText (font, label.getText(), area.getX(), area.getY(), area.getWidth(), area.getHeight(),
+                          label.getJustificationType(), juce::jmax (1, (int) (area.getHeight() / font.getHeight())),
+                          label.getMinimumHorizontalScale());
+    juce::String text;
+
+    for (const auto& glyph : glyphs)
+        text += juce::String::charToString (glyph.getCharacter());
+
+    return text;
+}
+
+TEST_F (SoundPanelLayout, EveryCaptionShowsWholeAtTheDefaultSize)
+{
+    layOut ({});
+    ASSERT_TRUE (panel->showAdvanced);
+    const juce::Font createdFont (12.5f);
+    int shrunk = 0;
+
+    for (const auto& slider : panel->sliders)
+    {
+        auto* caption = panel->getCaption (slider.get());
+
+        if (caption == nullptr || ! caption->isVisible())
+            continue;
+
+        const auto text = caption->getText();
+        const auto font = caption->getLookAndFeel().getLabelFont (*caption);
+        EXPECT_EQ (drawnText (*caption, font), text.trim()) << caption->getBounds().toString();
+
+        // A caption whole at the font it was made with keeps it; only the others get smaller, to 9 px at the least.
+        if (drawnText (*caption, createdFont) == text.trim())
+        {
+            EXPECT_EQ (font, createdFont) << text;
+        }
+        else
+        {
+            ++shrunk;
+            EXPECT_LT (font.getHeight(), createdFont.getHeight()) << text;
+            EXPECT_GE (font.getHeight(), 9.0f) << text;
+        }
+    }
+
+    // "Diffusion Time" and "Motion Depth" do not fit their knobs at 12.5 px.
+    EXPECT_GE (shrunk, 2);
+}
+
 // Whether a rectangle lies inside the inset of another, or is larger than it
 // on the side it sticks out.
 testing::AssertionResult insideInset (Rect inner, Rect outer)

@@ -277,7 +277,9 @@ TEST_F (Refresh, TheBackgroundIsTheVerticalGradientWhereverItIsRepainted)
         EXPECT_TRUE (gui::pixelIs (whole, { 1592, y }, reference.getPixelAt (1592, y), 1)) << y;
 
         if (y >= 700 && y < 870)
+        {
             EXPECT_TRUE (gui::pixelIs (part, { 2, y - 700 }, reference.getPixelAt (1592, y), 1)) << "repainted in part at " << y;
+        }
     }
 }
 
