@@ -85,8 +85,7 @@ void mixedPattern (ThwomperV2AudioProcessor& p, Editor& editor, gui::DesktopWind
 void armedWith (char key, ThwomperV2AudioProcessor& p, Editor& editor, gui::DesktopWindow& window)
 {
     mixedPattern (p, editor, window);
-    window.takeKeyboardFocus();
-    gui::pumpUntil ([&editor] { return editor.mainPanel.pads.hasKeyboardFocus (false); }, 2000);
+    window.focusOn (editor.mainPanel.pads);
     window.pressKey (juce::KeyPress (key, {}, (juce::juce_wchar) key));
 }
 
@@ -146,9 +145,7 @@ void presetMenu (ThwomperV2AudioProcessor&, Editor& editor, gui::DesktopWindow& 
     for (const auto key : { juce::KeyPress::downKey, juce::KeyPress::rightKey, juce::KeyPress::rightKey, juce::KeyPress::rightKey })
     {
         gui::pumpMessages (50);
-
-        if (auto* menu = juce::Component::getCurrentlyModalComponent(); menu != nullptr && menu->getPeer() != nullptr)
-            menu->getPeer()->handleKeyPress (juce::KeyPress (key));
+        dialogs::pressKeyInMenu (juce::KeyPress (key));
     }
 }
 
