@@ -218,7 +218,6 @@ const std::vector<ScreenState>& screenStates()
             { "sound-sections-on", 0, 0, soundpanelscreens::sectionsOn },
             { "sound-sections-off", 0, 0, soundpanelscreens::sectionsOff },
             { "sound-drop-highlight", 0, 0, soundpanelscreens::dropHighlight },
-            { "sound-layout-edit", 0, 0, layoutscreens::layoutEditMode },
             { "sound-natural-layout", 0, 0, layoutscreens::naturalLayout },
         };
 
@@ -226,6 +225,9 @@ const std::vector<ScreenState>& screenStates()
             for (const auto& state : soundStates)
                 addAtSizes (all, state, { size });
 
+        // The layout-edit mode sizes the editor one to one with the skin's
+        // canvas whatever the window was, so it has the full size only.
+        addAtSizes (all, { "sound-layout-edit", 0, 0, layoutscreens::layoutEditMode }, { fullSize });
         all.insert (all.end(), {
             // The panel alone, named by its own size.
             { "sound-layout-edit-1600x880", 1624, 1040, layoutscreens::layoutEditMode, layoutscreens::soundPanel },
