@@ -80,19 +80,17 @@ void editorMessageLoop (benchmark::State& state, Scene scene)
     ThwomperV2AudioProcessor processor;
     std::unique_ptr<RealTimeAudio> audio;
 
-    const bool playing = scene == Scene::kitPlaying || scene == Scene::sequencerPlaying;
+    const bool everyRowPlays = scene == Scene::kitPlaying || scene == Scene::sequencerPlaying;
+    const bool selectedSoundPlays = scene == Scene::kitPlayingSelectedSound;
 
-    if (playing)
+    if (everyRowPlays)
     {
         for (int row = 0; row < numSequencerRows; ++row)
             for (int step = row % 4; step < 16; step += 4)
                 processor.setStep (0, row, step, true, 1.0f);
-
-        processor.setPlaying (true);
-        audio = std::make_unique<RealTimeAudio> (processor);
     }
 
-    if (scene == Scene::kitPlayingSelectedSound)
+    if (selectedSoundPlays)
     {
         // Sound 1, the one the KIT page shows, on every fourth step, with its
         // dispersion and resonators on: scope, playheads, activity all move.
@@ -101,7 +99,10 @@ void editorMessageLoop (benchmark::State& state, Scene scene)
 
         for (const char* name : { "metalDispBypass", "metalCombBypass" })
             processor.parameters.getParameter (soundParameterId (0, name))->setValueNotifyingHost (0.0f);
+    }
 
+    if (everyRowPlays || selectedSoundPlays)
+    {
         processor.setPlaying (true);
         audio = std::make_unique<RealTimeAudio> (processor);
     }

@@ -127,11 +127,9 @@ public:
     // Preset navigation and dialogs (PresetNavigation.cpp).
     // The menu of every preset, in folders; fills presetMenuKeys.
     juce::PopupMenu buildPresetMenu();
-    void addPresetMenuItems (juce::PopupMenu& menu, const PresetTreeNode& folder, int& nextId);
     void onPresetMenuResult (int id);
     // Loads, asking first when the kit (or, for a sound preset, the sound) has unsaved changes.
     void loadPresetChecked (const juce::String& key, int soundIndex);
-    void loadPresetNow (const juce::String& key, int soundIndex);
     // The update check's report: a newer version shows the update button.
     void showUpdateAvailable (bool available, const juce::String& version);
 
@@ -190,6 +188,8 @@ private:
     using DialogAnswer = std::function<void (MainPanel&, juce::AlertWindow&, int result)>;
 
     void connectPresetNavigation();
+    void addPresetMenuItems (juce::PopupMenu& menu, const PresetTreeNode& folder, int& nextId);
+    void loadPresetNow (const juce::String& key, int soundIndex);
     void startUpdateCheck();
     void showPresetMenu();
     void stepKit (int direction);

@@ -10,7 +10,8 @@ namespace
 {
 constexpr const char* kitPrefix = "Kits/";
 constexpr const char* soundPrefix = "Sounds/";
-constexpr int yesResult = 1, saveResult = 1;
+// What a dialog's confirming button (Yes, Save) returns; its other button returns 0.
+constexpr int confirmResult = 1;
 
 bool isSoundKey (const juce::String& key)
 {
@@ -31,11 +32,9 @@ juce::String displayedName (const juce::String& key)
 // The name that Save As offers for a key: the key without its kind.
 juce::String offeredName (const juce::String& key)
 {
-    if (key.startsWith (kitPrefix))
-        return key.substring (5);
-
-    if (key.startsWith (soundPrefix))
-        return key.substring (7);
+    for (const juce::String prefix : { kitPrefix, soundPrefix })
+        if (key.startsWith (prefix))
+            return key.substring (prefix.length());
 
     return key;
 }
@@ -49,7 +48,7 @@ juce::String supportMessage()
 
 void addAnswerButtons (juce::AlertWindow& dialog, const char* confirm, const char* cancel)
 {
-    dialog.addButton (confirm, 1, juce::KeyPress (juce::KeyPress::returnKey));
+    dialog.addButton (confirm, confirmResult, juce::KeyPress (juce::KeyPress::returnKey));
     dialog.addButton (cancel, 0, juce::KeyPress (juce::KeyPress::escapeKey));
 }
 } // namespace
@@ -155,7 +154,7 @@ void MainPanel::loadPresetChecked (const juce::String& key, int soundIndex)
 
     showDialog (&MainPanel::unsavedChangesBox, std::move (dialog), [key, soundIndex] (MainPanel& panel, juce::AlertWindow&, int result)
     {
-        if (result == yesResult)
+        if (result == confirmResult)
             panel.loadPresetNow (key, soundIndex);
     });
 }
@@ -208,7 +207,7 @@ void MainPanel::saveAs (juce::AlertWindow& dialog, int result)
 {
     const auto name = dialog.getTextEditorContents ("name");
 
-    if (result != saveResult || name.isEmpty())
+    if (result != confirmResult || name.isEmpty())
         return;
 
     if (dialog.getComboBoxComponent ("type")->getSelectedItemIndex() == 0)

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <limits>
 
 namespace
@@ -16,16 +15,15 @@ constexpr size_t maxVersionLength = 32;
 // How long closing waits for a cancelled request to end before leaving it to end by itself.
 constexpr int cancelGraceMs = 100;
 
-bool isAsciiDigit (char c) { return c >= '0' && c <= '9'; }
-bool isAsciiLetterOrDigit (char c) { return isAsciiDigit (c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool isAsciiWhiteSpace (char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+// The framework's char overloads test ASCII only: no locale, no UTF-8.
+using Chars = juce::CharacterFunctions;
 
 // atoi's reading of one part, staying at the end of int's range instead of overflowing.
 int readPart (const juce::String& part)
 {
     auto p = part.getCharPointer();
 
-    while (juce::CharacterFunctions::isWhitespace (*p))
+    while (Chars::isWhitespace (*p))
         ++p;
 
     const bool negative = *p == '-';
@@ -57,10 +55,10 @@ std::optional<juce::String> versionInAnswer (const juce::MemoryBlock& body)
 {
     std::string_view text (static_cast<const char*> (body.getData()), std::min (body.getSize(), (size_t) maxAnswerBytes));
 
-    while (! text.empty() && isAsciiWhiteSpace (text.front()))
+    while (! text.empty() && Chars::isWhitespace (text.front()))
         text.remove_prefix (1);
 
-    while (! text.empty() && isAsciiWhiteSpace (text.back()))
+    while (! text.empty() && Chars::isWhitespace (text.back()))
         text.remove_suffix (1);
 
     if (! isVersionText (text))
@@ -83,12 +81,12 @@ std::vector<int> parseVersion (const juce::String& text)
 
 bool isVersionText (std::string_view text)
 {
-    if (text.empty() || text.size() > maxVersionLength || ! isAsciiDigit (text.front()))
+    if (text.empty() || text.size() > maxVersionLength || ! Chars::isDigit (text.front()))
         return false;
 
     size_t i = 0;
 
-    while (i < text.size() && (isAsciiDigit (text[i]) || text[i] == '.'))
+    while (i < text.size() && (Chars::isDigit (text[i]) || text[i] == '.'))
         ++i;
 
     if (i == text.size())
@@ -97,7 +95,7 @@ bool isVersionText (std::string_view text)
     if ((text[i] != '-' && text[i] != '+') || i + 1 == text.size())
         return false;
 
-    return std::all_of (text.begin() + (std::ptrdiff_t) i + 1, text.end(), [] (char c) { return isAsciiLetterOrDigit (c) || c == '.'; });
+    return std::all_of (text.begin() + (std::ptrdiff_t) i + 1, text.end(), [] (char c) { return Chars::isLetterOrDigit (c) || c == '.'; });
 }
 
 bool isNewerVersion (const juce::String& theirs, const juce::String& mine)
@@ -162,14 +160,7 @@ UpdateCheckThread::~UpdateCheckThread()
     check->ownerGone = true;
     check->fetcher->cancel();
 
-    bool ended = false;
-
-    {
-        std::unique_lock<std::mutex> hold (check->finishing);
-        ended = check->ended.wait_for (hold, std::chrono::milliseconds (cancelGraceMs), [this] { return check->finished.load(); });
-    }
-
-    if (ended)
+    if (check->ended.wait (cancelGraceMs))
         thread.join();
     else
         FinishingThreads::instance().add (std::move (thread), std::shared_ptr<const std::atomic<bool>> (check, &check->finished));
@@ -182,7 +173,6 @@ void UpdateCheckThread::run (Check& check)
     if (newer.has_value() && ! check.ownerGone)
         deliverUpdateVersion (check.onNewerVersion, *newer);
 
-    const std::scoped_lock hold (check.finishing);
     check.finished = true;
-    check.ended.notify_all();
+    check.ended.signal();
 }

@@ -5,10 +5,8 @@
 #include <juce_core/juce_core.h>
 
 #include <atomic>
-#include <condition_variable>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string_view>
 #include <thread>
@@ -74,8 +72,7 @@ private:
         UpdateCallback onNewerVersion;
         std::atomic<bool> ownerGone { false };
         std::atomic<bool> finished { false };
-        std::mutex finishing {};
-        std::condition_variable ended {};
+        juce::WaitableEvent ended {};
     };
 
     static void run (Check& check);

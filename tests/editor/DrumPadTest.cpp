@@ -41,12 +41,6 @@ protected:
 
     Strip& strip() { return editor->mainPanel.pads; }
 
-    // The window takes the keyboard focus, which the main panel hands to the pads.
-    bool focusOnThePads()
-    {
-        return window->takeKeyboardFocus() && gui::pumpUntil ([this] { return strip().hasKeyboardFocus (false); });
-    }
-
     // The window position of a point given relative to pad i's top left corner.
     juce::Point<float> onPad (int i, float dx, float dy)
     {
@@ -239,7 +233,7 @@ TEST_F (DrumPads, TheMouseReleasesThePadItPressedWhereverThePointerIsThen)
 
 TEST_F (DrumPads, KeysPlayTheirPadsUntilTheyGoUpOrTheStripLosesTheFocus)
 {
-    ASSERT_TRUE (focusOnThePads());
+    ASSERT_TRUE (window->focusOn (strip()));
     const auto typed = [] (char c) { return juce::KeyPress (c, {}, (juce::juce_wchar) c); };
 
     // The window system reports a letter by its character (X11) or its upper-case code (Windows).
@@ -293,7 +287,7 @@ TEST_F (DrumPads, KeysPlayTheirPadsUntilTheyGoUpOrTheStripLosesTheFocus)
 // Real keys held down on the X server: each pad goes when its own key goes up.
 TEST_F (DrumPads, AKeyGoingUpReleasesItsOwnPadWhileOtherKeysStayDown)
 {
-    ASSERT_TRUE (focusOnThePads());
+    ASSERT_TRUE (window->focusOn (strip()));
     // Whatever happens here, no key stays down on the display for the tests after.
     const juce::ScopeGuard keysUp { [this] { for (auto key : { 'q', 'w', '5' }) window->letGoOfKey (key); } };
 
@@ -316,7 +310,7 @@ TEST_F (DrumPads, AKeyGoingUpReleasesItsOwnPadWhileOtherKeysStayDown)
 
 TEST_F (DrumPads, NoNoteStaysOnWhenTheEditorClosesWhileAPadIsHeld)
 {
-    ASSERT_TRUE (focusOnThePads());
+    ASSERT_TRUE (window->focusOn (strip()));
     window->mouseMove (onPad (2, 60.5f, 40.5f));
     window->mouseDown (onPad (2, 60.5f, 40.5f));
     ASSERT_TRUE (window->pressKey (juce::KeyPress ('y', {}, 'y')));
@@ -556,10 +550,7 @@ TEST_F (DrumPads, ThePictureShowsBadgesSelectionAndFlash)
         EXPECT_TRUE (probe (pad, &Z::body, 60, 0, plays7 ? accent : edge, plays7 ? 0 : 2)) << "the body's top edge";
     }
 }
-} // namespace
 
-namespace
-{
 // The bodies of the given pads as the strip paints them now, side by side.
 juce::Image bodiesOf (Strip& strip, std::initializer_list<int> padIndices)
 {
@@ -579,17 +570,6 @@ juce::Image bodiesOf (Strip& strip, std::initializer_list<int> padIndices)
     return bodies;
 }
 
-bool samePixels (const juce::Image& a, const juce::Image& b)
-{
-    for (int y = 0; y < a.getHeight(); ++y)
-        for (int x = 0; x < a.getWidth(); ++x)
-            if (a.getPixelAt (x, y) != b.getPixelAt (x, y))
-                return false;
-
-    return a.getBounds() == b.getBounds();
-}
-} // namespace
-
 // A sound without a name reads as its number; a pad of no sound as "Pad n".
 TEST_F (DrumPads, APadOfANamelessSoundShowsItsNumberAndAPadOfNoSoundItsOwn)
 {
@@ -601,8 +581,9 @@ TEST_F (DrumPads, APadOfANamelessSoundShowsItsNumberAndAPadOfNoSoundItsOwn)
     processor.renameSound (4, "5");
     processor.noteMap[11] = 10;
     processor.renameSound (10, "Pad 12");
-    EXPECT_TRUE (samePixels (nameless, bodiesOf (strip(), { 2, 11 })));
+    EXPECT_TRUE (gui::differingPixels (nameless, bodiesOf (strip(), { 2, 11 })).empty());
 
     processor.renameSound (4, "6");
-    EXPECT_FALSE (samePixels (nameless, bodiesOf (strip(), { 2, 11 }))) << "the probe tells names apart";
+    EXPECT_FALSE (gui::differingPixels (nameless, bodiesOf (strip(), { 2, 11 })).empty()) << "the probe tells names apart";
 }
+} // namespace

@@ -86,6 +86,14 @@ void sendMouseThroughPeer (juce::ComponentPeer& peer, juce::Point<float> positio
 // a release soon after its press, so that a click is not a long press.
 constexpr int millisecondsBeforePress = 1000;
 constexpr int millisecondsBeforeRelease = 20;
+
+// Move, press and release at one position: a short click.
+void clickThroughPeer (juce::ComponentPeer& peer, juce::Point<float> position, juce::ModifierKeys buttons)
+{
+    sendMouseThroughPeer (peer, position, {}, millisecondsBeforePress);
+    sendMouseThroughPeer (peer, position, buttons, millisecondsBeforePress);
+    sendMouseThroughPeer (peer, position, {}, millisecondsBeforeRelease);
+}
 } // namespace
 
 DesktopWindow::DesktopWindow (juce::Component& c) : content (&c)
@@ -120,6 +128,11 @@ bool DesktopWindow::takeKeyboardFocus()
     }, 5000);
 }
 
+bool DesktopWindow::focusOn (juce::Component& target)
+{
+    return takeKeyboardFocus() && pumpUntil ([&target] { return target.hasKeyboardFocus (false); });
+}
+
 void DesktopWindow::sendMouse (juce::Point<float> position, juce::ModifierKeys buttons, int millisecondsLater)
 {
     sendMouseThroughPeer (peer(), position, buttons, millisecondsLater);
@@ -150,9 +163,8 @@ void DesktopWindow::mouseUp (juce::Point<float> position)
 
 void DesktopWindow::click (juce::Point<float> position, juce::ModifierKeys buttons)
 {
-    mouseMove (position);
-    mouseDown (position, buttons);
-    mouseUp (position);
+    heldButtons = {};
+    clickThroughPeer (peer(), position, buttons);
 }
 
 bool DesktopWindow::pressKey (const juce::KeyPress& key)
@@ -181,9 +193,7 @@ void clickInWindow (juce::Component& window, juce::Point<float> position)
     auto* peer = window.getPeer();
     jassert (peer != nullptr);
 
-    sendMouseThroughPeer (*peer, position, {}, millisecondsBeforePress);
-    sendMouseThroughPeer (*peer, position, juce::ModifierKeys::leftButtonModifier, millisecondsBeforePress);
-    sendMouseThroughPeer (*peer, position, {}, millisecondsBeforeRelease);
+    clickThroughPeer (*peer, position, juce::ModifierKeys::leftButtonModifier);
 }
 
 //==============================================================================
@@ -207,19 +217,43 @@ juce::File snapshotFile (const juce::String& name)
     return juce::File::getCurrentWorkingDirectory().getChildFile ("snapshots").getChildFile (name + ".png");
 }
 
+namespace
+{
+// Whether each of alpha, red, green and blue differ by tolerance at most.
+bool coloursNear (juce::Colour a, juce::Colour b, int tolerance)
+{
+    const auto near = [tolerance] (juce::uint8 u, juce::uint8 v) { return std::abs ((int) u - (int) v) <= tolerance; };
+    return near (a.getAlpha(), b.getAlpha()) && near (a.getRed(), b.getRed()) && near (a.getGreen(), b.getGreen())
+           && near (a.getBlue(), b.getBlue());
+}
+} // namespace
+
 testing::AssertionResult pixelIs (const juce::Image& image, juce::Point<int> point, juce::Colour expected, int tolerance)
 {
     if (! image.getBounds().contains (point))
         return testing::AssertionFailure() << point.toString() << " lies outside the image " << image.getBounds().toString();
 
     const auto actual = image.getPixelAt (point.x, point.y);
-    const auto near = [tolerance] (juce::uint8 a, juce::uint8 b) { return std::abs ((int) a - (int) b) <= tolerance; };
 
-    if (near (actual.getAlpha(), expected.getAlpha()) && near (actual.getRed(), expected.getRed())
-        && near (actual.getGreen(), expected.getGreen()) && near (actual.getBlue(), expected.getBlue()))
+    if (coloursNear (actual, expected, tolerance))
         return testing::AssertionSuccess();
 
     return testing::AssertionFailure() << "pixel " << point.toString() << " is " << actual.toDisplayString (true)
                                        << ", expected " << expected.toDisplayString (true) << " (tolerance " << tolerance << ")";
+}
+
+std::vector<juce::Point<int>> differingPixels (const juce::Image& a, const juce::Image& b, int tolerance)
+{
+    std::vector<juce::Point<int>> found;
+    const juce::Image::BitmapData pa (a, juce::Image::BitmapData::readOnly), pb (b, juce::Image::BitmapData::readOnly);
+    const auto area = a.getBounds().getUnion (b.getBounds());
+
+    for (int y = 0; y < area.getHeight(); ++y)
+        for (int x = 0; x < area.getWidth(); ++x)
+            if (! a.getBounds().contains (x, y) || ! b.getBounds().contains (x, y)
+                || ! coloursNear (pa.getPixelColour (x, y), pb.getPixelColour (x, y), tolerance))
+                found.push_back ({ x, y });
+
+    return found;
 }
 } // namespace gui

@@ -52,6 +52,8 @@ public:
 
     // Asks the window system for the keyboard focus and waits until the window has it.
     bool takeKeyboardFocus();
+    // Takes the keyboard focus and waits until the target, inside the window, has it.
+    bool focusOn (juce::Component& target);
 
     void mouseMove (juce::Point<float> position);
     // A press a second after the last event: never a double click.
@@ -115,4 +117,8 @@ juce::File snapshotFile (const juce::String& name);
 // Whether the pixel at the point has the expected colour, each of alpha,
 // red, green and blue within tolerance (colours unpremultiplied).
 testing::AssertionResult pixelIs (const juce::Image& image, juce::Point<int> point, juce::Colour expected, int tolerance = 0);
+
+// The pixels where two pictures differ in a channel by more than tolerance
+// (colours unpremultiplied); a pixel that only one of them has differs.
+std::vector<juce::Point<int>> differingPixels (const juce::Image& a, const juce::Image& b, int tolerance = 0);
 } // namespace gui

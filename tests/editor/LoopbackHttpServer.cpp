@@ -57,15 +57,6 @@ bool LoopbackHttpServer::Connection::send (const std::string& bytes)
     return true;
 }
 
-void LoopbackHttpServer::Connection::waitUntilClosed()
-{
-    char byte;
-
-    while (! *stopping)
-        if (readable (socket) && recv (socket, &byte, 1, 0) <= 0)
-            return;
-}
-
 LoopbackHttpServer::LoopbackHttpServer (Handler h) : handler (std::move (h))
 {
     listener = socket (AF_INET, SOCK_STREAM, 0);

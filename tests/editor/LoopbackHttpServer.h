@@ -18,8 +18,6 @@ public:
     {
         // Sends bytes; false once the client is gone.
         bool send (const std::string& bytes);
-        // Waits until the client closes the connection or the server stops.
-        void waitUntilClosed();
 
         int socket = -1;
         const std::atomic<bool>* stopping = nullptr;

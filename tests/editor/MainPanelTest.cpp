@@ -149,8 +149,7 @@ protected:
         processor.addListener (&stateChanges);
         editor = std::make_unique<ThwomperV2AudioProcessorEditor> (processor);
         window = std::make_unique<gui::DesktopWindow> (*editor);
-        ASSERT_TRUE (window->takeKeyboardFocus());
-        ASSERT_TRUE (gui::pumpUntil ([this] { return panel().pads.hasKeyboardFocus (false); })) << "the pads take the focus";
+        ASSERT_TRUE (window->focusOn (panel().pads)) << "the pads take the focus";
     }
 
     void TearDown() override

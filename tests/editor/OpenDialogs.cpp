@@ -51,4 +51,19 @@ bool answer (juce::AlertWindow& dialog, const juce::String& buttonText)
     const juce::Component::SafePointer<juce::Component> window (&dialog);
     return click (dialog, buttonText) && gui::pumpUntil ([&window] { return window == nullptr; }, 3000);
 }
+
+bool pressKeyInMenu (const juce::KeyPress& key)
+{
+    const auto menuWindow = []() -> juce::ComponentPeer*
+    {
+        auto* menu = juce::Component::getCurrentlyModalComponent();
+        return menu != nullptr ? menu->getPeer() : nullptr;
+    };
+
+    if (! gui::pumpUntil ([&menuWindow] { return menuWindow() != nullptr; }))
+        return false;
+
+    menuWindow()->handleKeyPress (key);
+    return true;
+}
 } // namespace dialogs

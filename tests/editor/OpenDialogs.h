@@ -2,8 +2,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-// The editor's dialogs as a user meets them: the one in front, what it says,
-// and its buttons, clicked through its window.
+// The editor's dialogs and menus as a user meets them: the dialog in front,
+// what it says, and its buttons, clicked through its window; keys typed to a menu.
 namespace dialogs
 {
 // The alert window that holds the input (the modal one), or nullptr.
@@ -20,4 +20,8 @@ bool click (juce::AlertWindow& dialog, const juce::String& buttonText);
 // Clicks the button and waits until the dialog is deleted (its owner deletes
 // it once it has the answer); false when it has no such button or stays.
 bool answer (juce::AlertWindow& dialog, const juce::String& buttonText);
+
+// Waits until a menu window holds the input (menus open asynchronously) and
+// types the key to it; false when none opened.
+bool pressKeyInMenu (const juce::KeyPress& key);
 } // namespace dialogs

@@ -67,9 +67,13 @@ protected:
         EXPECT_EQ (dialogs::inFront(), nullptr);
     }
 
+    // Opens the dialog of the kind, in a new editor when the last one closed.
     juce::AlertWindow* openDialog (const char* which)
     {
         const juce::String kind (which);
+
+        if (editor == nullptr)
+            openEditor();
 
         if (kind == "unsaved changes")
         {
@@ -103,10 +107,6 @@ TEST_F (HeaderLifetime, ADialogClosesWithTheEditorAndItsLateAnswerDoesNothing)
     for (const auto* kind : dialogKinds)
     {
         SCOPED_TRACE (kind);
-
-        if (editor == nullptr)
-            openEditor();
-
         auto* dialog = openDialog (kind);
         ASSERT_NE (dialog, nullptr);
         const juce::Component::SafePointer<juce::Component> dialogWindow (dialog);
@@ -127,10 +127,6 @@ TEST_F (HeaderLifetime, ADialogLeftOpenClosesWithTheEditor)
     for (const auto* kind : dialogKinds)
     {
         SCOPED_TRACE (kind);
-
-        if (editor == nullptr)
-            openEditor();
-
         const juce::Component::SafePointer<juce::Component> dialogWindow (openDialog (kind));
         ASSERT_NE (dialogWindow, nullptr);
         closeEditor();
@@ -146,9 +142,7 @@ TEST_F (HeaderLifetime, AMenuChoiceAfterTheEditorClosedDoesNothing)
     // Kits > 0 > Chosen, highlighted but not chosen.
     for (const auto key : { juce::KeyPress::downKey, juce::KeyPress::rightKey, juce::KeyPress::rightKey })
     {
-        auto* menu = juce::Component::getCurrentlyModalComponent();
-        ASSERT_TRUE (menu != nullptr && menu->getPeer() != nullptr);
-        menu->getPeer()->handleKeyPress (juce::KeyPress (key));
+        ASSERT_TRUE (dialogs::pressKeyInMenu (juce::KeyPress (key))) << "a menu window is open";
         gui::pumpMessages (20);
     }
 

@@ -219,14 +219,7 @@ TEST_F (PresetNavigation, AChosenItemLoadsAndNamesItsPresetAndOtherIdsDoNothing)
 
     for (const auto key : { juce::KeyPress::downKey, juce::KeyPress::rightKey, juce::KeyPress::rightKey, juce::KeyPress::returnKey })
     {
-        // Menu windows open asynchronously; on a loaded machine that takes a while.
-        const auto menuWindowOpen = []
-        {
-            auto* menu = juce::Component::getCurrentlyModalComponent();
-            return menu != nullptr && menu->getPeer() != nullptr;
-        };
-        ASSERT_TRUE (gui::pumpUntil (menuWindowOpen)) << "a menu window is open";
-        juce::Component::getCurrentlyModalComponent()->getPeer()->handleKeyPress (juce::KeyPress (key));
+        ASSERT_TRUE (dialogs::pressKeyInMenu (juce::KeyPress (key))) << "a menu window is open";
         gui::pumpMessages (20);
     }
 

@@ -85,8 +85,7 @@ void mixedPattern (ThwomperV2AudioProcessor& p, Editor& editor, gui::DesktopWind
 void armedWith (char key, ThwomperV2AudioProcessor& p, Editor& editor, gui::DesktopWindow& window)
 {
     mixedPattern (p, editor, window);
-    window.takeKeyboardFocus();
-    gui::pumpUntil ([&editor] { return editor.mainPanel.pads.hasKeyboardFocus (false); }, 2000);
+    window.focusOn (editor.mainPanel.pads);
     window.pressKey (juce::KeyPress (key, {}, (juce::juce_wchar) key));
 }
 
@@ -146,9 +145,7 @@ void presetMenu (ThwomperV2AudioProcessor&, Editor& editor, gui::DesktopWindow& 
     for (const auto key : { juce::KeyPress::downKey, juce::KeyPress::rightKey, juce::KeyPress::rightKey, juce::KeyPress::rightKey })
     {
         gui::pumpMessages (50);
-
-        if (auto* menu = juce::Component::getCurrentlyModalComponent(); menu != nullptr && menu->getPeer() != nullptr)
-            menu->getPeer()->handleKeyPress (juce::KeyPress (key));
+        dialogs::pressKeyInMenu (juce::KeyPress (key));
     }
 }
 
@@ -161,59 +158,92 @@ juce::Component* windowInFront (Editor&)
 {
     return juce::Component::getCurrentlyModalComponent();
 }
+
+struct WindowSize
+{
+    int width, height;
+};
+
+constexpr WindowSize fullSize { 1624, 1040 }, threeQuarterSize { 1218, 780 }, squareSize { 1000, 1000 }, smallSize { 800, 560 };
+
+// The state once at each window size, its name ending in the size: "kit-800x560".
+void addAtSizes (std::vector<ScreenState>& states, const ScreenState& state, std::initializer_list<WindowSize> sizes)
+{
+    for (const auto size : sizes)
+    {
+        auto sized = state;
+        sized.name += "-" + std::to_string (size.width) + "x" + std::to_string (size.height);
+        sized.width = size.width;
+        sized.height = size.height;
+        states.push_back (std::move (sized));
+    }
+}
 } // namespace
 
 const std::vector<ScreenState>& screenStates()
 {
-    static const std::vector<ScreenState> states {
-        { "kit-1624x1040", 1624, 1040, kitView },
-        { "kit-1000x1000", 1000, 1000, kitView },
-        { "kit-800x560", 800, 560, kitView },
-        { "pads-muted-soloed", 1624, 1040, padsMutedAndSoloed },
-        { "pads-selected", 1624, 1040, padsSelected },
-        { "pads-flashing", 1624, 1040, padsFlashing },
-        { "sequencer-1624x1040", 1624, 1040, sequencerView },
-        { "sequencer-1000x1000", 1000, 1000, sequencerView },
-        { "sequencer-800x560", 800, 560, sequencerView },
-        { "sequencer-mixed", 1624, 1040, mixedPattern },
-        { "sequencer-mute-armed", 1624, 1040, [] (auto& p, auto& e, auto& w) { armedWith ('m', p, e, w); } },
-        { "sequencer-solo-armed", 1624, 1040, [] (auto& p, auto& e, auto& w) { armedWith ('s', p, e, w); } },
-        { "sequencer-song-mode", 1624, 1040, [] (auto& p, auto& e, auto& w) { songAt (p, 6); mixedPattern (p, e, w); } },
-        { "sequencer-playing", 1624, 1040, [] (auto& p, auto& e, auto& w) { mixedPattern (p, e, w); playingAt (p, 6); } },
-        { "sequencer-playing-song", 1624, 1040,
-          [] (auto& p, auto& e, auto& w)
-          {
-              songAt (p, 13);
-              mixedPattern (p, e, w);
-              playingAt (p, 11);
-          } },
-        { "sequencer-short", 1424, 560, [] (auto& p, auto& e, auto& w) { mixedPatternOnCanvas (1400, 400, p, e, w); } },
-        { "sequencer-narrow", 1024, 720, [] (auto& p, auto& e, auto& w) { mixedPatternOnCanvas (1000, 560, p, e, w); } },
-        { "sound-default-1624x1040", 1624, 1040, soundpanelscreens::defaultSound },
-        { "sound-sample-1624x1040", 1624, 1040, soundpanelscreens::soundWithSample },
-        { "sound-hit-1624x1040", 1624, 1040, soundpanelscreens::soundBeingHit },
-        { "sound-sections-on-1624x1040", 1624, 1040, soundpanelscreens::sectionsOn },
-        { "sound-sections-off-1624x1040", 1624, 1040, soundpanelscreens::sectionsOff },
-        { "sound-drop-highlight-1624x1040", 1624, 1040, soundpanelscreens::dropHighlight },
-        { "sound-layout-edit-1600x880", 1624, 1040, layoutscreens::layoutEditMode, layoutscreens::soundPanel },
-        { "sound-layout-edit-1624x1040", 1624, 1040, layoutscreens::layoutEditMode },
-        { "sound-natural-layout-1624x1040", 1624, 1040, layoutscreens::naturalLayout },
-        { "sound-narrow-panel-900x600", 1624, 1040, layoutscreens::narrowPanel, layoutscreens::soundPanel },
-        { "sound-default-1218x780", 1218, 780, soundpanelscreens::defaultSound },
-        { "sound-sample-1218x780", 1218, 780, soundpanelscreens::soundWithSample },
-        { "sound-hit-1218x780", 1218, 780, soundpanelscreens::soundBeingHit },
-        { "sound-sections-on-1218x780", 1218, 780, soundpanelscreens::sectionsOn },
-        { "sound-sections-off-1218x780", 1218, 780, soundpanelscreens::sectionsOff },
-        { "sound-drop-highlight-1218x780", 1218, 780, soundpanelscreens::dropHighlight },
-        { "sound-layout-edit-1218x780", 1218, 780, layoutscreens::layoutEditMode },
-        { "sound-natural-layout-1218x780", 1218, 780, layoutscreens::naturalLayout },
-        { "dialog-rename-sound", 1624, 1040, soundactionscreens::renameDialog, dialogInFront },
-        { "update-button-1624x1040", 1624, 1040, updateAvailable },
-        { "update-button-800x560", 800, 560, updateAvailable },
-        { "dialog-unsaved-changes", 1624, 1040, unsavedChanges, dialogInFront },
-        { "dialog-save-as", 1624, 1040, saveAs, dialogInFront },
-        { "dialog-support", 1624, 1040, support, dialogInFront },
-        { "preset-menu-factory-kits", 1624, 1040, presetMenu, windowInFront },
-    };
+    static const auto states = []
+    {
+        std::vector<ScreenState> all;
+        addAtSizes (all, { "kit", 0, 0, kitView }, { fullSize, squareSize, smallSize });
+        all.insert (all.end(), {
+            { "pads-muted-soloed", 1624, 1040, padsMutedAndSoloed },
+            { "pads-selected", 1624, 1040, padsSelected },
+            { "pads-flashing", 1624, 1040, padsFlashing },
+        });
+
+        addAtSizes (all, { "sequencer", 0, 0, sequencerView }, { fullSize, squareSize, smallSize });
+        all.insert (all.end(), {
+            { "sequencer-mixed", 1624, 1040, mixedPattern },
+            { "sequencer-mute-armed", 1624, 1040, [] (auto& p, auto& e, auto& w) { armedWith ('m', p, e, w); } },
+            { "sequencer-solo-armed", 1624, 1040, [] (auto& p, auto& e, auto& w) { armedWith ('s', p, e, w); } },
+            { "sequencer-song-mode", 1624, 1040, [] (auto& p, auto& e, auto& w) { songAt (p, 6); mixedPattern (p, e, w); } },
+            { "sequencer-playing", 1624, 1040, [] (auto& p, auto& e, auto& w) { mixedPattern (p, e, w); playingAt (p, 6); } },
+            { "sequencer-playing-song", 1624, 1040,
+              [] (auto& p, auto& e, auto& w)
+              {
+                  songAt (p, 13);
+                  mixedPattern (p, e, w);
+                  playingAt (p, 11);
+              } },
+            { "sequencer-short", 1424, 560, [] (auto& p, auto& e, auto& w) { mixedPatternOnCanvas (1400, 400, p, e, w); } },
+            { "sequencer-narrow", 1024, 720, [] (auto& p, auto& e, auto& w) { mixedPatternOnCanvas (1000, 560, p, e, w); } },
+        });
+
+        // The sound panel in the editor at full size, then at three quarters of it.
+        const ScreenState soundStates[] = {
+            { "sound-default", 0, 0, soundpanelscreens::defaultSound },
+            { "sound-sample", 0, 0, soundpanelscreens::soundWithSample },
+            { "sound-hit", 0, 0, soundpanelscreens::soundBeingHit },
+            { "sound-sections-on", 0, 0, soundpanelscreens::sectionsOn },
+            { "sound-sections-off", 0, 0, soundpanelscreens::sectionsOff },
+            { "sound-drop-highlight", 0, 0, soundpanelscreens::dropHighlight },
+            { "sound-natural-layout", 0, 0, layoutscreens::naturalLayout },
+        };
+
+        for (const auto size : { fullSize, threeQuarterSize })
+            for (const auto& state : soundStates)
+                addAtSizes (all, state, { size });
+
+        // The layout-edit mode sizes the editor one to one with the skin's
+        // canvas whatever the window was, so it has the full size only.
+        addAtSizes (all, { "sound-layout-edit", 0, 0, layoutscreens::layoutEditMode }, { fullSize });
+        all.insert (all.end(), {
+            // The panel alone, named by its own size.
+            { "sound-layout-edit-1600x880", 1624, 1040, layoutscreens::layoutEditMode, layoutscreens::soundPanel },
+            { "sound-narrow-panel-900x600", 1624, 1040, layoutscreens::narrowPanel, layoutscreens::soundPanel },
+            { "dialog-rename-sound", 1624, 1040, soundactionscreens::renameDialog, dialogInFront },
+        });
+
+        addAtSizes (all, { "update-button", 0, 0, updateAvailable }, { fullSize, smallSize });
+        all.insert (all.end(), {
+            { "dialog-unsaved-changes", 1624, 1040, unsavedChanges, dialogInFront },
+            { "dialog-save-as", 1624, 1040, saveAs, dialogInFront },
+            { "dialog-support", 1624, 1040, support, dialogInFront },
+            { "preset-menu-factory-kits", 1624, 1040, presetMenu, windowInFront },
+        });
+        return all;
+    }();
+
     return states;
 }

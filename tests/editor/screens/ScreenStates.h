@@ -4,6 +4,7 @@
 #include "tests/editor/GuiHarness.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 // A named state of the editor that thwomper_screens pictures: the window size
@@ -11,7 +12,7 @@
 // the picture. The message loop runs for a moment between the two.
 struct ScreenState
 {
-    const char* name;
+    std::string name;
     int width;
     int height;
     std::function<void (ThwomperV2AudioProcessor&, ThwomperV2AudioProcessorEditor&, gui::DesktopWindow&)> prepare;
