@@ -301,11 +301,6 @@ int countAttacks (const std::vector<float>& signal, double sampleRate, double wi
 }
 } // namespace
 
-double thirdOctaveCentreHz (int band)
-{
-    return std::pow (10.0, (band + 17) / 10.0);
-}
-
 bool HitMetrics::endsWithoutCut() const
 {
     return cutFromDb <= audibleCutDb;
