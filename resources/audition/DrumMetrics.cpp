@@ -1,43 +1,11 @@
 #include "DrumMetrics.h"
-
-#include <juce_dsp/juce_dsp.h>
+#include "MonoSpectra.h"
 
 #include <algorithm>
 #include <cmath>
-#include <map>
-#include <memory>
 
 namespace
 {
-// The mono sum that the spectrum and pitch are taken from.
-std::vector<float> monoOf (const juce::AudioBuffer<float>& audio)
-{
-    const int channels = std::min (audio.getNumChannels(), 2);
-    std::vector<float> mono ((size_t) audio.getNumSamples(), 0.0f);
-
-    for (int channel = 0; channel < channels; ++channel)
-    {
-        const auto* data = audio.getReadPointer (channel);
-
-        for (size_t i = 0; i < mono.size(); ++i)
-            mono[i] += data[i] / (float) channels;
-    }
-
-    return mono;
-}
-
-// One transform per size and thread: making one computes its tables.
-const juce::dsp::FFT& fftOfOrder (int order)
-{
-    thread_local std::map<int, std::unique_ptr<juce::dsp::FFT>> transforms;
-    auto& fft = transforms[order];
-
-    if (fft == nullptr)
-        fft = std::make_unique<juce::dsp::FFT> (order);
-
-    return *fft;
-}
-
 // Power per FFT bin of signal[from..), zero-padded to a power of two.
 std::vector<double> powerSpectrum (const std::vector<float>& signal, size_t from, double& hzPerBin, double sampleRate)
 {
