@@ -34,8 +34,10 @@ std::vector<double> powerSpectrum (const std::vector<float>& signal, size_t from
 struct WindowEnergies
 {
     int frame = 1;
+    int numSamples = 0;
     std::vector<double> energy;
-    std::vector<int> samples;
+
+    int samplesIn (size_t window) const { return std::min (frame, numSamples - (int) window * frame); }
 };
 
 WindowEnergies windowEnergies (const juce::AudioBuffer<float>& audio, double sampleRate)
@@ -45,10 +47,7 @@ WindowEnergies windowEnergies (const juce::AudioBuffer<float>& audio, double sam
     const int channels = std::min (audio.getNumChannels(), 2);
     const int frames = (audio.getNumSamples() + w.frame - 1) / w.frame;
     w.energy.assign ((size_t) frames, 0.0);
-    w.samples.assign ((size_t) frames, 0);
-
-    for (int i = 0; i < audio.getNumSamples(); ++i)
-        ++w.samples[(size_t) (i / w.frame)];
+    w.numSamples = audio.getNumSamples();
 
     for (int channel = 0; channel < channels; ++channel)
     {
@@ -92,7 +91,7 @@ double cutFrom (const WindowEnergies& w)
     std::vector<double> levelDb;
 
     for (size_t i = 0; i < w.energy.size(); ++i)
-        levelDb.push_back (w.energy[i] > 0.0 ? 10.0 * std::log10 (w.energy[i] / w.samples[i]) : -400.0);
+        levelDb.push_back (w.energy[i] > 0.0 ? 10.0 * std::log10 (w.energy[i] / w.samplesIn (i)) : -400.0);
 
     if (levelDb.empty())
         return -200.0;
