@@ -141,10 +141,7 @@ juce::AudioBuffer<float> renderGroove (PresetRenderer& renderer, const KitRecipe
 GrooveMeasurement measureGroove (const juce::AudioBuffer<float>& groove)
 {
     GrooveMeasurement m;
-
-    for (int channel = 0; channel < groove.getNumChannels(); ++channel)
-        m.peak = std::max (m.peak, groove.getMagnitude (channel, 0, groove.getNumSamples()));
-
+    m.peak = groove.getMagnitude (0, groove.getNumSamples());
     m.loudnessLufs = integratedLoudness (groove, PresetRenderer::sampleRate);
     return m;
 }

@@ -202,7 +202,7 @@ void report (PresetRenderer& renderer, const juce::String& key, const Options& o
     std::vector<const PadMeasurement*> pointers;
 
     for (const int pad : session.pads)
-        measured.push_back (measurePad (renderer, pad, pad == numSounds - 1 ? PartialCheck::measure : PartialCheck::skip));
+        measured.push_back (measurePad (renderer, pad, partialCheckFor (pad)));
 
     for (const auto& m : measured)
         pointers.push_back (&m);
@@ -216,8 +216,7 @@ void report (PresetRenderer& renderer, const juce::String& key, const Options& o
 void printSurvey (const std::vector<KitMeasurement>& kits)
 {
     const auto distinctness = surveyDistinctness (kits);
-    const char* padNames[numSounds] = { "Kick", "Rim", "Snare", "Clap", "Snare 2", "Tom Low",
-                                        "Hat Closed", "Tom Mid", "Hat Pedal", "Tom High", "Hat Open", "Crash" };
+    const auto& padNames = factoryCatalogue().slotNames;
 
     std::cout << "\nkit                  groove peak  loudness   kick f0   len  hat cen  width  distinct  nearest pad (audibility)\n";
 
@@ -237,7 +236,7 @@ void printSurvey (const std::vector<KitMeasurement>& kits)
                 nearestPad = pad;
 
             if (! entry.distinct)
-                alike.add (juce::String (padNames[pad]) + " ~ " + kitName (kits[(size_t) entry.closestKit].key)
+                alike.add (juce::String (padNames[(size_t) pad]) + " ~ " + kitName (kits[(size_t) entry.closestKit].key)
                            + " (" + juce::String (entry.closest.spectrumDb, 1) + " dB, x"
                            + juce::String (entry.closest.lengthRatio, 2) + ", "
                            + juce::String (entry.closest.pitchSemitones, 1) + " st)");
@@ -245,10 +244,10 @@ void printSurvey (const std::vector<KitMeasurement>& kits)
 
         std::cout << kitName (kit.key).paddedRight (' ', 21)
                   << fixed (toDecibels (kit.groove.peak), 1, 8) << " dB" << fixed (kit.groove.loudnessLufs, 1, 7) << " LUFS"
-                  << fixed (kit.pads[0].at100.pitchHz, 1, 7) << " Hz" << fixed (kit.pads[0].at100.lengthSeconds, 2, 5) << " s"
-                  << fixed (kit.pads[6].at100.centroidHz, 0, 7) << " Hz" << fixed (aspectValue (KitAspect::width, kit), 1, 6) << " dB"
+                  << fixed (kit.pads[kickSlot].at100.pitchHz, 1, 7) << " Hz" << fixed (kit.pads[kickSlot].at100.lengthSeconds, 2, 5) << " s"
+                  << fixed (kit.pads[hatClosedSlot].at100.centroidHz, 0, 7) << " Hz" << fixed (aspectValue (KitAspect::width, kit), 1, 6) << " dB"
                   << juce::String (distinct).paddedLeft (' ', 5) << "/12"
-                  << "  nearest: " << padNames[nearestPad] << " of "
+                  << "  nearest: " << padNames[(size_t) nearestPad] << " of "
                   << kitName (kits[(size_t) distinctness[k][(size_t) nearestPad].closestKit].key) << " ("
                   << juce::String (distinctness[k][(size_t) nearestPad].closest.audibility(), 2) << ")"
                   << (alike.isEmpty() ? juce::String() : "  alike: " + alike.joinIntoString ("; ")) << "\n";

@@ -1,43 +1,11 @@
 #include "DrumMetrics.h"
-
-#include <juce_dsp/juce_dsp.h>
+#include "MonoSpectra.h"
 
 #include <algorithm>
 #include <cmath>
-#include <map>
-#include <memory>
 
 namespace
 {
-// The mono sum that the spectrum and pitch are taken from.
-std::vector<float> monoOf (const juce::AudioBuffer<float>& audio)
-{
-    const int channels = std::min (audio.getNumChannels(), 2);
-    std::vector<float> mono ((size_t) audio.getNumSamples(), 0.0f);
-
-    for (int channel = 0; channel < channels; ++channel)
-    {
-        const auto* data = audio.getReadPointer (channel);
-
-        for (size_t i = 0; i < mono.size(); ++i)
-            mono[i] += data[i] / (float) channels;
-    }
-
-    return mono;
-}
-
-// One transform per size and thread: making one computes its tables.
-const juce::dsp::FFT& fftOfOrder (int order)
-{
-    thread_local std::map<int, std::unique_ptr<juce::dsp::FFT>> transforms;
-    auto& fft = transforms[order];
-
-    if (fft == nullptr)
-        fft = std::make_unique<juce::dsp::FFT> (order);
-
-    return *fft;
-}
-
 // Power per FFT bin of signal[from..), zero-padded to a power of two.
 std::vector<double> powerSpectrum (const std::vector<float>& signal, size_t from, double& hzPerBin, double sampleRate)
 {
@@ -66,8 +34,10 @@ std::vector<double> powerSpectrum (const std::vector<float>& signal, size_t from
 struct WindowEnergies
 {
     int frame = 1;
+    int numSamples = 0;
     std::vector<double> energy;
-    std::vector<int> samples;
+
+    int samplesIn (size_t window) const { return std::min (frame, numSamples - (int) window * frame); }
 };
 
 WindowEnergies windowEnergies (const juce::AudioBuffer<float>& audio, double sampleRate)
@@ -77,10 +47,7 @@ WindowEnergies windowEnergies (const juce::AudioBuffer<float>& audio, double sam
     const int channels = std::min (audio.getNumChannels(), 2);
     const int frames = (audio.getNumSamples() + w.frame - 1) / w.frame;
     w.energy.assign ((size_t) frames, 0.0);
-    w.samples.assign ((size_t) frames, 0);
-
-    for (int i = 0; i < audio.getNumSamples(); ++i)
-        ++w.samples[(size_t) (i / w.frame)];
+    w.numSamples = audio.getNumSamples();
 
     for (int channel = 0; channel < channels; ++channel)
     {
@@ -124,7 +91,7 @@ double cutFrom (const WindowEnergies& w)
     std::vector<double> levelDb;
 
     for (size_t i = 0; i < w.energy.size(); ++i)
-        levelDb.push_back (w.energy[i] > 0.0 ? 10.0 * std::log10 (w.energy[i] / w.samples[i]) : -400.0);
+        levelDb.push_back (w.energy[i] > 0.0 ? 10.0 * std::log10 (w.energy[i] / w.samplesIn (i)) : -400.0);
 
     if (levelDb.empty())
         return -200.0;
@@ -300,11 +267,6 @@ int countAttacks (const std::vector<float>& signal, double sampleRate, double wi
     return attacks;
 }
 } // namespace
-
-double thirdOctaveCentreHz (int band)
-{
-    return std::pow (10.0, (band + 17) / 10.0);
-}
 
 bool HitMetrics::endsWithoutCut() const
 {

@@ -59,7 +59,6 @@ constexpr double tailStepDb = 20.0;
 constexpr double audibleCutDb = -40.0;
 
 constexpr int numThirdOctaveBands = 26;
-double thirdOctaveCentreHz (int band);
 
 // How much of a hit to measure: everything, or only its level, length, tail,
 // stereo image and centroid (what comparing velocities needs); the pitch,

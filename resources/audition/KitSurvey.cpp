@@ -6,12 +6,11 @@
 
 namespace
 {
-enum Pad
-{
-    kick, rim, snare, clap, snare2, tomLow, hatClosed, tomMid, hatPedal, tomHigh, hatOpen, crash
-};
+// The pads with a stereo image of their own (see isStereoPad).
+const std::vector<int> stereoPads { rimSlot, clapSlot, tomLowSlot, tomMidSlot, tomHighSlot,
+                                    hatClosedSlot, hatPedalSlot, hatOpenSlot, crashSlot };
 
-double meanOf (const KitMeasurement& kit, std::initializer_list<int> pads, double (*value) (const HitMetrics&))
+double meanOf (const KitMeasurement& kit, const std::vector<int>& pads, double (*value) (const HitMetrics&))
 {
     double sum = 0.0;
 
@@ -24,13 +23,12 @@ double meanOf (const KitMeasurement& kit, std::initializer_list<int> pads, doubl
 
 bool isStereoPad (int pad)
 {
-    return pad == rim || pad == clap || pad == tomLow || pad == tomMid || pad == tomHigh || pad == hatClosed
-           || pad == hatPedal || pad == hatOpen || pad == crash;
+    return std::find (stereoPads.begin(), stereoPads.end(), pad) != stereoPads.end();
 }
 
-bool isCentredPad (int pad)
+PartialCheck partialCheckFor (int pad)
 {
-    return pad == kick || pad == snare || pad == snare2;
+    return pad == crashSlot ? PartialCheck::measure : PartialCheck::skip;
 }
 
 KitMeasurement measureKit (PresetRenderer& renderer, const juce::String& key)
@@ -45,7 +43,7 @@ KitMeasurement measureKit (PresetRenderer& renderer, const juce::String& key)
     renderer.load (key, -1);
 
     for (int pad = 0; pad < numSounds; ++pad)
-        kit.pads[(size_t) pad] = measurePad (renderer, pad, pad == crash ? PartialCheck::measure : PartialCheck::skip);
+        kit.pads[(size_t) pad] = measurePad (renderer, pad, partialCheckFor (pad));
 
     kit.groove = measureGroove (renderGroove (renderer, *kit.recipe));
     return kit;
@@ -76,7 +74,7 @@ std::vector<std::array<PadDistinctness, numSounds>> surveyDistinctness (const st
 
 double aspectValue (KitAspect aspect, const KitMeasurement& kit)
 {
-    const auto& kickHit = kit.pads[kick].at100;
+    const auto& kickHit = kit.pads[kickSlot].at100;
 
     switch (aspect)
     {
@@ -84,16 +82,16 @@ double aspectValue (KitAspect aspect, const KitMeasurement& kit)
         case KitAspect::kickLength: return kickHit.lengthSeconds;
         case KitAspect::kickDrive: return kickHit.peak > 0.0f ? kickHit.rmsFirst100ms / kickHit.peak : 0.0;
         case KitAspect::brightness:
-            return std::exp (meanOf (kit, { snare, clap, hatClosed, hatPedal, hatOpen, crash },
+            return std::exp (meanOf (kit, { snareSlot, clapSlot, hatClosedSlot, hatPedalSlot, hatOpenSlot, crashSlot },
                                      [] (const HitMetrics& h) { return std::log (std::max (h.centroidHz, 1.0)); }));
-        case KitAspect::closedHatLength: return kit.pads[hatClosed].at100.lengthSeconds;
-        case KitAspect::openHatLength: return kit.pads[hatOpen].at100.lengthSeconds;
-        case KitAspect::snareLength: return kit.pads[snare].at100.lengthSeconds;
-        case KitAspect::clapLength: return kit.pads[clap].at100.lengthSeconds;
-        case KitAspect::tomPitch: return meanOf (kit, { tomLow, tomMid, tomHigh }, [] (const HitMetrics& h) { return h.pitchHz; });
+        case KitAspect::closedHatLength: return kit.pads[hatClosedSlot].at100.lengthSeconds;
+        case KitAspect::openHatLength: return kit.pads[hatOpenSlot].at100.lengthSeconds;
+        case KitAspect::snareLength: return kit.pads[snareSlot].at100.lengthSeconds;
+        case KitAspect::clapLength: return kit.pads[clapSlot].at100.lengthSeconds;
+        case KitAspect::tomPitch:
+            return meanOf (kit, { tomLowSlot, tomMidSlot, tomHighSlot }, [] (const HitMetrics& h) { return h.pitchHz; });
         case KitAspect::width:
-            return meanOf (kit, { rim, clap, tomLow, tomMid, tomHigh, hatClosed, hatPedal, hatOpen, crash },
-                           [] (const HitMetrics& h) { return std::max (h.sideToMidDb, -60.0); });
+            return meanOf (kit, stereoPads, [] (const HitMetrics& h) { return std::max (h.sideToMidDb, -60.0); });
     }
 
     return 0.0;

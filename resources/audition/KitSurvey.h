@@ -33,10 +33,13 @@ std::vector<std::array<PadDistinctness, numSounds>> surveyDistinctness (const st
 // The measurement behind an aspect of a kit's character.
 double aspectValue (KitAspect aspect, const KitMeasurement& kit);
 
-// The pads whose stereo image a musician expects to be wide or placed (hats,
-// toms, clap, crash, the rim as percussion), and those that stay centred.
+// Whether a musician expects the pad's stereo image to be wide or placed (hats,
+// toms, clap, crash, the rim as percussion); the others (kick and snares) stay
+// centred.
 bool isStereoPad (int pad);
-bool isCentredPad (int pad);
+
+// Only the crash pad is measured for steady partials.
+PartialCheck partialCheckFor (int pad);
 
 // Whether a trait holds: the kit lies among the kits furthest to the claimed
 // side (at most traitShare of them), in the aspect's measurement.

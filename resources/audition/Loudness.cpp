@@ -1,25 +1,18 @@
 #include "Loudness.h"
 
+#include <juce_dsp/juce_dsp.h>
+
 #include <cmath>
 #include <vector>
 
 namespace
 {
-struct Biquad
-{
-    double b0, b1, b2, a1, a2;
-    double x1 = 0.0, x2 = 0.0, y1 = 0.0, y2 = 0.0;
+using Biquad = juce::dsp::IIR::Filter<double>;
 
-    double process (double x)
-    {
-        const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
-        x2 = x1;
-        x1 = x;
-        y2 = y1;
-        y1 = y;
-        return y;
-    }
-};
+Biquad biquad (double b0, double b1, double b2, double a1, double a2)
+{
+    return Biquad (new juce::dsp::IIR::Coefficients<double> (b0, b1, b2, 1.0, a1, a2));
+}
 
 // The two stages of the K-weighting, derived for any sample rate from their
 // analogue prototypes (at 48 kHz they give the coefficients the standard lists).
@@ -30,8 +23,8 @@ Biquad headShelf (double sampleRate)
     const double vh = std::pow (10.0, gainDb / 20.0);
     const double vb = std::pow (vh, 0.4996667741545416);
     const double a0 = 1.0 + k / q + k * k;
-    return { (vh + vb * k / q + k * k) / a0, 2.0 * (k * k - vh) / a0, (vh - vb * k / q + k * k) / a0,
-             2.0 * (k * k - 1.0) / a0, (1.0 - k / q + k * k) / a0 };
+    return biquad ((vh + vb * k / q + k * k) / a0, 2.0 * (k * k - vh) / a0, (vh - vb * k / q + k * k) / a0,
+                   2.0 * (k * k - 1.0) / a0, (1.0 - k / q + k * k) / a0);
 }
 
 Biquad lowCut (double sampleRate)
@@ -39,7 +32,7 @@ Biquad lowCut (double sampleRate)
     const double f0 = 38.13547087602444, q = 0.5003270373238773;
     const double k = std::tan (juce::MathConstants<double>::pi * f0 / sampleRate);
     const double a0 = 1.0 + k / q + k * k;
-    return { 1.0, -2.0, 1.0, 2.0 * (k * k - 1.0) / a0, (1.0 - k / q + k * k) / a0 };
+    return biquad (1.0, -2.0, 1.0, 2.0 * (k * k - 1.0) / a0, (1.0 - k / q + k * k) / a0);
 }
 
 double toLufs (double meanSquare)
@@ -62,7 +55,7 @@ double integratedLoudness (const juce::AudioBuffer<float>& audio, double sampleR
 
         for (int i = 0; i < length; ++i)
         {
-            const double y = highPass.process (shelf.process (data[i]));
+            const double y = highPass.processSample (shelf.processSample (data[i]));
             weightedSquares[(size_t) i] += y * y;
         }
     }

@@ -1,6 +1,5 @@
 #include "SteadyPartials.h"
-
-#include <juce_dsp/juce_dsp.h>
+#include "MonoSpectra.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,19 +14,16 @@ constexpr int hop = fftSize / 4;
 // Power spectra in dB of the mono sum, one per hop, Hann-windowed.
 std::vector<std::vector<float>> spectrogram (const juce::AudioBuffer<float>& audio, std::vector<double>& frameEnergy)
 {
-    const int channels = std::min (audio.getNumChannels(), 2);
-    juce::dsp::FFT fft (fftOrder);
+    const auto mono = monoOf (audio);
+    const auto& fft = fftOfOrder (fftOrder);
     juce::dsp::WindowingFunction<float> hann ((size_t) fftSize, juce::dsp::WindowingFunction<float>::hann, false);
     std::vector<std::vector<float>> frames;
     std::vector<float> buffer (2 * fftSize);
 
-    for (int start = 0; start + fftSize <= audio.getNumSamples(); start += hop)
+    for (size_t start = 0; start + fftSize <= mono.size(); start += hop)
     {
         std::fill (buffer.begin(), buffer.end(), 0.0f);
-
-        for (int channel = 0; channel < channels; ++channel)
-            for (int i = 0; i < fftSize; ++i)
-                buffer[(size_t) i] += audio.getSample (channel, start + i) / (float) channels;
+        std::copy_n (mono.begin() + (std::ptrdiff_t) start, fftSize, buffer.begin());
 
         hann.multiplyWithWindowingTable (buffer.data(), (size_t) fftSize);
         fft.performFrequencyOnlyForwardTransform (buffer.data(), true);

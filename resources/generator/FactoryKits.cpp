@@ -37,16 +37,18 @@ struct Pad
     float volume;
 };
 
+// A kit's toms, and what the three share besides.
 struct Toms
 {
     Pad low, mid, high;
+    ParameterPatch shared {};
 };
 
 // A kit's hats: one metal, the decays and volumes of the closed, pedal and open
 // hat, and what the three share besides (their place, their velocity response).
 struct Hats
 {
-    HatMetal metal;
+    CymbalMetal metal;
     float closedSeconds, pedalSeconds, openSeconds;
     float closedVolume, pedalVolume, openVolume;
     ParameterPatch shared {};
@@ -367,28 +369,23 @@ std::vector<Pad> rims()
     };
 }
 
-// The snares: body pitch, noise length, colour and grit.
+// The snares: body pitch, noise length, then colour (low-pass Hz, noise colour
+// Hz and share, presence Hz and dB, drive) and grit.
 std::vector<Pad> snares()
 {
     return {
         // Deep House Kit 01
-        { snare (217, 0.125f) + lowpass (6610) + noiseColour (8550) + noiseShare (0.7f) + eq (4940, 2.5f, 0.8f)
-              + drive (2), 0.812f },
+        { snare (217, 0.125f, { 6610, 8550, 0.7f, 4940, 2.5f, 2 }), 0.812f },
         // Deep House Kit 02
-        { snare (212, 0.16f) + lowpass (4910) + noiseColour (13810) + noiseShare (0.56f) + eq (3370, 3.9f, 0.8f)
-              + drive (0.3f), 0.942f },
+        { snare (212, 0.16f, { 4910, 13810, 0.56f, 3370, 3.9f, 0.3f }), 0.942f },
         // Deep House Kit 03
-        { snare (199, 0.385f) + lowpass (10740) + noiseColour (12620) + noiseShare (0.73f) + eq (3870, 2.5f, 0.8f)
-              + drive (1.1f), 0.724f },
+        { snare (199, 0.385f, { 10740, 12620, 0.73f, 3870, 2.5f, 1.1f }), 0.724f },
         // Deep House Kit 04
-        { snare (179, 0.085f) + lowpass (8220) + noiseColour (10730) + noiseShare (0.79f) + eq (4140, 4.4f, 0.8f)
-              + drive (1.5f), 0.586f },
+        { snare (179, 0.085f, { 8220, 10730, 0.79f, 4140, 4.4f, 1.5f }), 0.586f },
         // Deep House Kit 05
-        { snare (203, 0.185f) + lowpass (10230) + noiseColour (10380) + noiseShare (0.76f) + eq (4630, 3.3f, 0.8f)
-              + drive (1.5f), 0.448f },
+        { snare (203, 0.185f, { 10230, 10380, 0.76f, 4630, 3.3f, 1.5f }), 0.448f },
         // DnB Kit 01
-        { snare (238, 0.25f) + lowpass (11400) + noiseColour (16370) + noiseShare (0.57f) + eq (3690, 0.8f, 0.8f)
-              + drive (2), 0.584f },
+        { snare (238, 0.25f, { 11400, 16370, 0.57f, 3690, 0.8f, 2 }), 0.584f },
         // DnB Kit 02
         { snare (190, 0.38f) + lowpass (5000) + noiseColour (9000) + noiseShare (0.55f)
               + dispersion (0.25f, 0.01f, -9, 0.7f) + drive (1), 0.915f },
@@ -405,8 +402,7 @@ std::vector<Pad> snares()
         { snare (220, 0.13f) + lowpass (9000) + noiseColour (15000) + noiseShare (0.65f) + tone (0, 220, 0.1f)
               + eq (5000, 4, 0.8f), 0.37f },
         // Industrial Kit 01
-        { snare (247, 0.295f) + lowpass (6690) + noiseColour (15250) + noiseShare (0.7f) + eq (4550, 3.4f, 0.8f)
-              + drive (2), 0.35f },
+        { snare (247, 0.295f, { 6690, 15250, 0.7f, 4550, 3.4f, 2 }), 0.35f },
         // Industrial Kit 02
         { snare (185, 0.24f) + noiseColour (12000) + noiseShare (0.65f) + phaseNoise (0.6f) + drive (4)
               + eq (1100, -12, 1.5f), 0.291f },
@@ -414,297 +410,235 @@ std::vector<Pad> snares()
         { snare (200, 0.22f) + lowpass (5000) + noiseColour (9000) + noiseShare (0.55f)
               + dispersion (0.5f, 0.006f, -8, 0.8f, 0.6f, -0.5f, 0.3f) + sweep (24, 0.02f), 0.548f },
         // Industrial Kit 04
-        { snare (247, 0.12f) + lowpass (11720) + noiseColour (14640) + noiseShare (0.61f) + eq (3300, 3, 0.8f)
-              + drive (2), 0.353f },
+        { snare (247, 0.12f, { 11720, 14640, 0.61f, 3300, 3, 2 }), 0.353f },
         // Industrial Kit 05
-        { snare (250, 0.125f) + lowpass (11020) + noiseColour (17090) + noiseShare (0.75f) + eq (2800, 3, 0.8f)
-              + drive (2), 0.308f },
+        { snare (250, 0.125f, { 11020, 17090, 0.75f, 2800, 3, 2 }), 0.308f },
         // Minimal Kit 01
-        { snare (222, 0.14f) + lowpass (4740) + noiseColour (17820) + noiseShare (0.77f) + eq (3230, 3.6f, 0.8f)
-              + drive (2), 0.809f },
+        { snare (222, 0.14f, { 4740, 17820, 0.77f, 3230, 3.6f, 2 }), 0.809f },
         // Minimal Kit 02
-        { snare (179, 0.34f) + lowpass (7280) + noiseColour (17570) + noiseShare (0.51f) + eq (3000, 3.3f, 0.8f)
-              + drive (0.1f), 1 },
+        { snare (179, 0.34f, { 7280, 17570, 0.51f, 3000, 3.3f, 0.1f }), 1 },
         // Minimal Kit 03
-        { snare (221, 0.2f) + lowpass (6190) + noiseColour (9680) + noiseShare (0.72f) + eq (2540, 0.2f, 0.8f)
-              + drive (2), 0.81f },
+        { snare (221, 0.2f, { 6190, 9680, 0.72f, 2540, 0.2f, 2 }), 0.81f },
         // Minimal Kit 04
-        { snare (231, 0.19f) + lowpass (7730) + noiseColour (15920) + noiseShare (0.76f) + eq (6220, 5, 0.8f)
-              + drive (2), 0.555f },
+        { snare (231, 0.19f, { 7730, 15920, 0.76f, 6220, 5, 2 }), 0.555f },
         // Minimal Kit 05
         { snare (190, 0.13f) + lowpass (11000) + noiseColour (18000) + noiseShare (0.55f)
               + dispersion (0.4f, 0.015f, -5, 0.55f), 0.585f },
         // Rezodo
-        { snare (229, 0.235f) + lowpass (5760) + noiseColour (13450) + noiseShare (0.68f) + eq (5590, 4.1f, 0.8f)
-              + drive (2), 0.592f },
+        { snare (229, 0.235f, { 5760, 13450, 0.68f, 5590, 4.1f, 2 }), 0.592f },
         // Tech kit 01
-        { snare (192, 0.16f) + lowpass (11800) + noiseColour (10210) + noiseShare (0.59f) + eq (2780, 0.9f, 0.8f)
-              + drive (4.3f) + phaseNoise (0.22f), 0.525f },
+        { snare (192, 0.16f, { 11800, 10210, 0.59f, 2780, 0.9f, 4.3f }) + phaseNoise (0.22f), 0.525f },
         // Tech Kit 02
-        { snare (245, 0.13f) + lowpass (9380) + noiseColour (9560) + noiseShare (0.73f) + eq (5790, 1.2f, 0.8f)
-              + drive (2) + phaseNoise (0.18f), 0.48f },
+        { snare (245, 0.13f, { 9380, 9560, 0.73f, 5790, 1.2f, 2 }) + phaseNoise (0.18f), 0.48f },
         // Tech Kit 03
-        { snare (183, 0.245f) + lowpass (9320) + noiseColour (14050) + noiseShare (0.6f) + eq (5610, 2.7f, 0.8f)
-              + drive (3.8f), 0.522f },
+        { snare (183, 0.245f, { 9320, 14050, 0.6f, 5610, 2.7f, 3.8f }), 0.522f },
         // Tech Kit 04
-        { snare (229, 0.12f) + lowpass (5100) + noiseColour (9640) + noiseShare (0.46f) + eq (3810, 1.6f, 0.8f)
-              + drive (3.7f) + phaseNoise (0.25f), 0.429f },
+        { snare (229, 0.12f, { 5100, 9640, 0.46f, 3810, 1.6f, 3.7f }) + phaseNoise (0.25f), 0.429f },
         // Tech Kit 05
-        { snare (166, 0.105f) + lowpass (6620) + noiseColour (13510) + noiseShare (0.61f) + eq (4230, 4.5f, 0.8f)
-              + drive (2), 0.381f },
+        { snare (166, 0.105f, { 6620, 13510, 0.61f, 4230, 4.5f, 2 }), 0.381f },
         // Tech Kit 06
         { snare (210, 0.18f) + filter (0, 3000, 4, 0.6f), 0.409f },
         // Trap 01
-        { snare (210, 0.165f) + lowpass (7530) + noiseColour (15810) + noiseShare (0.7f) + eq (4310, 4.5f, 0.8f)
-              + drive (2), 0.285f },
+        { snare (210, 0.165f, { 7530, 15810, 0.7f, 4310, 4.5f, 2 }), 0.285f },
         // Dirt Punch [vlt]
-        { snare (183, 0.2f) + lowpass (10640) + noiseColour (9360) + noiseShare (0.51f) + eq (6100, 1.1f, 0.8f)
-              + drive (4.8f), 0.42f },
+        { snare (183, 0.2f, { 10640, 9360, 0.51f, 6100, 1.1f, 4.8f }), 0.42f },
         // Elektro 2 [vlt]
-        { snare (171, 0.29f) + lowpass (10200) + noiseColour (12840) + noiseShare (0.72f) + eq (3260, 4, 0.8f)
-              + drive (2.1f), 0.274f },
+        { snare (171, 0.29f, { 10200, 12840, 0.72f, 3260, 4, 2.1f }), 0.274f },
         // Elektro [vlt]
-        { snare (216, 0.23f) + lowpass (8590) + noiseColour (9590) + noiseShare (0.55f) + eq (6430, 1.8f, 0.8f)
-              + drive (4.9f) + phaseNoise (0.21f) + clapper (0.28f, 0.6f), 0.388f },
+        { snare (216, 0.23f, { 8590, 9590, 0.55f, 6430, 1.8f, 4.9f }) + phaseNoise (0.21f)
+              + clapper (0.28f, 0.6f), 0.388f },
         // Rough [vlt]
-        { snare (171, 0.255f) + lowpass (9230) + noiseColour (10530) + noiseShare (0.6f) + eq (5490, 2.2f, 0.8f)
-              + drive (2) + clapper (0.32f, 0.58f), 0.325f },
+        { snare (171, 0.255f, { 9230, 10530, 0.6f, 5490, 2.2f, 2 }) + clapper (0.32f, 0.58f), 0.325f },
     };
 }
 
-// The claps: band, length, clapper spacing, and a room for the roomy ones.
+// The claps: band Hz, length, then clapping (clapper spacing and strength, band
+// resonance, noise colour Hz, drive), and a room for the roomy ones.
 std::vector<Pad> claps()
 {
     return {
         // Deep House Kit 01
-        { clap (860, 0.405f) + clapper (0.34f, 0.87f) + bandpass (860, 0.98f) + noiseColour (8470) + drive (1)
-              + dispersion (0.28f, 0.016f, -9.5f, 0.59f) + place (0.05f, 0.5f), 1 },
+        { clap (860, 0.405f, { 0.34f, 0.87f, 0.98f, 8470, 1 }) + dispersion (0.28f, 0.016f, -9.5f, 0.59f)
+              + place (0.05f, 0.5f), 1 },
         // Deep House Kit 02
-        { clap (1000, 0.325f) + clapper (0.33f, 0.86f) + bandpass (1000, 1.55f) + noiseColour (15640) + drive (2.4f)
-              + place (-0.1f, 0.6f), 0.414f },
+        { clap (1000, 0.325f, { 0.33f, 0.86f, 1.55f, 15640, 2.4f }) + place (-0.1f, 0.6f), 0.414f },
         // Deep House Kit 03
-        { clap (1410, 0.18f) + clapper (0.56f, 0.86f) + bandpass (1410, 0.86f) + noiseColour (14560) + drive (1)
-              + place (0.1f, 0.6f), 1 },
+        { clap (1410, 0.18f, { 0.56f, 0.86f, 0.86f, 14560, 1 }) + place (0.1f, 0.6f), 1 },
         // Deep House Kit 04
-        { clap (1420, 0.24f) + clapper (0.52f, 0.88f) + bandpass (1420, 0.93f) + noiseColour (6180) + drive (1)
-              + dispersion (0.45f, 0.007f, -8.5f, 0.71f) + place (-0.15f, 0.8f), 1 },
+        { clap (1420, 0.24f, { 0.52f, 0.88f, 0.93f, 6180, 1 }) + dispersion (0.45f, 0.007f, -8.5f, 0.71f)
+              + place (-0.15f, 0.8f), 1 },
         // Deep House Kit 05
-        { clap (2140, 0.475f) + clapper (0.66f, 0.91f) + bandpass (2140, 1.37f) + noiseColour (6600) + drive (1)
-              + dispersion (0.23f, 0.015f, -9.5f, 0.68f) + place (0.1f, 0.65f), 0.487f },
+        { clap (2140, 0.475f, { 0.66f, 0.91f, 1.37f, 6600, 1 }) + dispersion (0.23f, 0.015f, -9.5f, 0.68f)
+              + place (0.1f, 0.65f), 0.487f },
         // DnB Kit 01
-        { clap (1810, 0.135f) + clapper (0.52f, 0.92f) + bandpass (1810, 1.06f) + noiseColour (11930) + drive (1)
-              , 0.697f },
+        { clap (1810, 0.135f, { 0.52f, 0.92f, 1.06f, 11930, 1 }), 0.697f },
         // DnB Kit 02
-        { clap (1500, 0.08f) + clapper (0.28f, 0.94f) + bandpass (1500, 1.09f) + noiseColour (6690) + drive (0.2f)
-              + place (-0.2f, 0.7f), 1 },
+        { clap (1500, 0.08f, { 0.28f, 0.94f, 1.09f, 6690, 0.2f }) + place (-0.2f, 0.7f), 1 },
         // DnB Kit 03
-        { clap (1630, 0.445f) + clapper (0.37f, 0.9f) + bandpass (1630, 1.01f) + noiseColour (7960) + drive (0.1f)
-              + place (0.05f, 0.3f), 1 },
+        { clap (1630, 0.445f, { 0.37f, 0.9f, 1.01f, 7960, 0.1f }) + place (0.05f, 0.3f), 1 },
         // DnB Kit 04
-        { clap (1520, 0.135f) + clapper (0.4f, 0.89f) + bandpass (1520, 1.06f) + noiseColour (6400) + drive (1)
-              , 0.705f },
+        { clap (1520, 0.135f, { 0.4f, 0.89f, 1.06f, 6400, 1 }), 0.705f },
         // DnB Kit 05
-        { clap (1060, 0.155f) + clapper (0.57f, 0.94f) + bandpass (1060, 0.9f) + noiseColour (10490) + drive (1), 1 },
+        { clap (1060, 0.155f, { 0.57f, 0.94f, 0.9f, 10490, 1 }), 1 },
         // Electro Kit 01
-        { clap (1600, 0.205f) + clapper (0.69f, 0.92f) + bandpass (1600, 1.33f) + noiseColour (7100) + drive (1)
-              , 0.319f },
+        { clap (1600, 0.205f, { 0.69f, 0.92f, 1.33f, 7100, 1 }), 0.319f },
         // Industrial Kit 01
-        { clap (1770, 0.09f) + clapper (0.34f, 0.95f) + bandpass (1770, 1.25f) + noiseColour (12280) + drive (5)
-              , 0.277f },
+        { clap (1770, 0.09f, { 0.34f, 0.95f, 1.25f, 12280, 5 }), 0.277f },
         // Industrial Kit 02
-        { clap (1090, 0.205f) + clapper (0.23f, 0.91f) + bandpass (1090, 1.84f) + noiseColour (12030) + drive (5.1f)
-              + dispersion (0.2f, 0.008f, -7, 0.74f), 0.235f },
+        { clap (1090, 0.205f, { 0.23f, 0.91f, 1.84f, 12030, 5.1f }) + dispersion (0.2f, 0.008f, -7, 0.74f), 0.235f },
         // Industrial Kit 03
-        { clap (1690, 0.22f) + clapper (0.46f, 0.88f) + bandpass (1690, 2.27f) + noiseColour (6260) + drive (1.5f)
-              + dispersion (0.27f, 0.011f, -8.5f, 0.64f), 0.359f },
+        { clap (1690, 0.22f, { 0.46f, 0.88f, 2.27f, 6260, 1.5f }) + dispersion (0.27f, 0.011f, -8.5f, 0.64f), 0.359f },
         // Industrial Kit 04
-        { clap (1130, 0.365f) + clapper (0.39f, 0.94f) + bandpass (1130, 1.06f) + noiseColour (11840) + drive (1)
-              , 0.468f },
+        { clap (1130, 0.365f, { 0.39f, 0.94f, 1.06f, 11840, 1 }), 0.468f },
         // Industrial Kit 05
-        { clap (1630, 0.32f) + clapper (0.46f, 0.87f) + bandpass (1630, 0.83f) + noiseColour (13340) + drive (5.2f)
-              + dispersion (0.21f, 0.017f, -8, 0.62f) + place (0.2f, 0.8f), 0.292f },
+        { clap (1630, 0.32f, { 0.46f, 0.87f, 0.83f, 13340, 5.2f }) + dispersion (0.21f, 0.017f, -8, 0.62f)
+              + place (0.2f, 0.8f), 0.292f },
         // Minimal Kit 01
-        { clap (1360, 0.11f) + clapper (0.64f, 0.95f) + bandpass (1360, 1.08f) + noiseColour (8350) + drive (1)
-              , 0.874f },
+        { clap (1360, 0.11f, { 0.64f, 0.95f, 1.08f, 8350, 1 }), 0.874f },
         // Minimal Kit 02
-        { clap (1630, 0.09f) + clapper (0.54f, 0.96f) + bandpass (1630, 2.17f) + noiseColour (11370) + drive (6)
-              , 0.464f },
+        { clap (1630, 0.09f, { 0.54f, 0.96f, 2.17f, 11370, 6 }), 0.464f },
         // Minimal Kit 03
-        { clap (1350, 0.24f) + clapper (0.36f, 0.87f) + bandpass (1350, 1.35f) + noiseColour (6470) + drive (1)
-              , 0.658f },
+        { clap (1350, 0.24f, { 0.36f, 0.87f, 1.35f, 6470, 1 }), 0.658f },
         // Minimal Kit 04
-        { clap (2080, 0.405f) + clapper (0.58f, 0.96f) + bandpass (2080, 0.86f) + noiseColour (9850) + drive (4.2f)
-              , 0.656f },
+        { clap (2080, 0.405f, { 0.58f, 0.96f, 0.86f, 9850, 4.2f }), 0.656f },
         // Minimal Kit 05
-        { clap (1260, 0.145f) + clapper (0.39f, 0.86f) + bandpass (1260, 0.84f) + noiseColour (6950) + drive (2.7f)
-              + dispersion (0.36f, 0.017f, -9.5f, 0.59f), 0.944f },
+        { clap (1260, 0.145f, { 0.39f, 0.86f, 0.84f, 6950, 2.7f }) + dispersion (0.36f, 0.017f, -9.5f, 0.59f), 0.944f },
         // Rezodo
-        { clap (1260, 0.245f) + clapper (0.61f, 0.93f) + bandpass (1260, 0.98f) + noiseColour (9790) + drive (1)
-              + dispersion (0.49f, 0.018f, -6, 0.57f) + place (0.05f, 0.7f), 1 },
+        { clap (1260, 0.245f, { 0.61f, 0.93f, 0.98f, 9790, 1 }) + dispersion (0.49f, 0.018f, -6, 0.57f)
+              + place (0.05f, 0.7f), 1 },
         // Tech kit 01
-        { clap (1250, 0.13f) + clapper (0.24f, 0.86f) + bandpass (1250, 0.91f) + noiseColour (10180) + drive (1), 1 },
+        { clap (1250, 0.13f, { 0.24f, 0.86f, 0.91f, 10180, 1 }), 1 },
         // Tech Kit 02
-        { clap (880, 0.345f) + clapper (0.65f, 0.87f) + bandpass (880, 0.93f) + noiseColour (11150) + drive (1)
-              , 0.954f },
+        { clap (880, 0.345f, { 0.65f, 0.87f, 0.93f, 11150, 1 }), 0.954f },
         // Tech Kit 03
-        { clap (2020, 0.105f) + clapper (0.58f, 0.96f) + bandpass (2020, 0.93f) + noiseColour (9900) + drive (1), 1 },
+        { clap (2020, 0.105f, { 0.58f, 0.96f, 0.93f, 9900, 1 }), 1 },
         // Tech Kit 04
-        { clap (1550, 0.305f) + clapper (0.32f, 0.93f) + bandpass (1550, 2.26f) + noiseColour (11100) + drive (5.9f)
-              , 0.277f },
+        { clap (1550, 0.305f, { 0.32f, 0.93f, 2.26f, 11100, 5.9f }), 0.277f },
         // Tech Kit 05
-        { clap (1030, 0.095f) + clapper (0.28f, 0.87f) + bandpass (1030, 1.11f) + noiseColour (11800) + drive (5.1f)
-              + place (0.2f, 0.8f), 0.259f },
+        { clap (1030, 0.095f, { 0.28f, 0.87f, 1.11f, 11800, 5.1f }) + place (0.2f, 0.8f), 0.259f },
         // Tech Kit 06
-        { clap (1840, 0.085f) + clapper (0.39f, 0.95f) + bandpass (1840, 0.96f) + noiseColour (6340) + drive (2.6f)
-              + place (0.05f, 0.25f), 0.554f },
+        { clap (1840, 0.085f, { 0.39f, 0.95f, 0.96f, 6340, 2.6f }) + place (0.05f, 0.25f), 0.554f },
         // Trap 01
-        { clap (1790, 0.28f) + clapper (0.55f, 0.88f) + bandpass (1790, 1.89f) + noiseColour (9470) + drive (1)
-              , 0.261f },
+        { clap (1790, 0.28f, { 0.55f, 0.88f, 1.89f, 9470, 1 }), 0.261f },
         // Dirt Punch [vlt]
-        { clap (920, 0.205f) + clapper (0.38f, 0.96f) + bandpass (920, 1.11f) + noiseColour (15000) + drive (1)
-              , 0.584f },
+        { clap (920, 0.205f, { 0.38f, 0.96f, 1.11f, 15000, 1 }), 0.584f },
         // Elektro 2 [vlt]
-        { clap (1880, 0.32f) + clapper (0.57f, 0.86f) + bandpass (1880, 1.37f) + noiseColour (15350) + drive (1)
-              , 0.358f },
+        { clap (1880, 0.32f, { 0.57f, 0.86f, 1.37f, 15350, 1 }), 0.358f },
         // Elektro [vlt]
-        { clap (1550, 0.11f) + clapper (0.68f, 0.89f) + bandpass (1550, 1.72f) + noiseColour (14980) + drive (1.1f)
-              + place (-0.05f, 0.25f), 0.373f },
+        { clap (1550, 0.11f, { 0.68f, 0.89f, 1.72f, 14980, 1.1f }) + place (-0.05f, 0.25f), 0.373f },
         // Rough [vlt]
-        { clap (1710, 0.385f) + clapper (0.55f, 0.87f) + bandpass (1710, 1.39f) + noiseColour (7690) + drive (3.6f)
-              , 0.219f },
+        { clap (1710, 0.385f, { 0.55f, 0.87f, 1.39f, 7690, 3.6f }), 0.219f },
     };
 }
 
-// The second snares, for ghost notes and layers.
+// The second snares, for ghost notes and layers (as the snares).
 std::vector<Pad> secondSnares()
 {
     return {
         // Deep House Kit 01
-        { snare (252, 0.27f) + lowpass (4640) + noiseColour (10620) + noiseShare (0.7f) + eq (3410, 0.1f, 0.8f)
-              + drive (2), 0.658f },
+        { snare (252, 0.27f, { 4640, 10620, 0.7f, 3410, 0.1f, 2 }), 0.658f },
         // Deep House Kit 02
-        { snare (237, 0.15f) + lowpass (7590) + noiseColour (8120) + noiseShare (0.64f) + eq (3860, 1.7f, 0.8f)
-              + drive (2), 0.467f },
+        { snare (237, 0.15f, { 7590, 8120, 0.64f, 3860, 1.7f, 2 }), 0.467f },
         // Deep House Kit 03
-        { snare (274, 0.13f) + lowpass (8160) + noiseColour (15930) + noiseShare (0.78f) + eq (6150, 3.5f, 0.8f)
-              + drive (1.4f), 0.539f },
+        { snare (274, 0.13f, { 8160, 15930, 0.78f, 6150, 3.5f, 1.4f }), 0.539f },
         // Deep House Kit 04
-        { snare (222, 0.12f) + lowpass (7960) + noiseColour (15330) + noiseShare (0.67f) + eq (3720, 1.8f, 0.8f)
-              + drive (2), 0.485f },
+        { snare (222, 0.12f, { 7960, 15330, 0.67f, 3720, 1.8f, 2 }), 0.485f },
         // Deep House Kit 05
-        { snare (307, 0.105f) + lowpass (7950) + noiseColour (17310) + noiseShare (0.78f) + eq (6830, 0.6f, 0.8f)
-              + drive (2), 0.437f },
+        { snare (307, 0.105f, { 7950, 17310, 0.78f, 6830, 0.6f, 2 }), 0.437f },
         // DnB Kit 01
-        { snare (344, 0.175f) + lowpass (10480) + noiseColour (13910) + noiseShare (0.69f) + eq (6020, 4.2f, 0.8f)
-              + drive (2), 0.293f },
+        { snare (344, 0.175f, { 10480, 13910, 0.69f, 6020, 4.2f, 2 }), 0.293f },
         // DnB Kit 02
-        { snare (205, 0.105f) + lowpass (5590) + noiseColour (8870) + noiseShare (0.46f) + eq (3590, 2.4f, 0.8f)
-              + drive (2) + phaseNoise (0.3f) + clapper (0.32f, 0.7f), 0.482f },
+        { snare (205, 0.105f, { 5590, 8870, 0.46f, 3590, 2.4f, 2 }) + phaseNoise (0.3f)
+              + clapper (0.32f, 0.7f), 0.482f },
         // DnB Kit 03
-        { snare (274, 0.125f) + lowpass (4980) + noiseColour (10580) + noiseShare (0.55f) + eq (5310, 0.8f, 0.8f)
-              + drive (2) + phaseNoise (0.26f), 0.453f },
+        { snare (274, 0.125f, { 4980, 10580, 0.55f, 5310, 0.8f, 2 }) + phaseNoise (0.26f), 0.453f },
         // DnB Kit 04
-        { snare (281, 0.16f) + lowpass (5480) + noiseColour (16430) + noiseShare (0.74f) + eq (3440, 1.1f, 0.8f)
-              + drive (2), 0.531f },
+        { snare (281, 0.16f, { 5480, 16430, 0.74f, 3440, 1.1f, 2 }), 0.531f },
         // DnB Kit 05
-        { snare (246, 0.255f) + lowpass (5430) + noiseColour (14070) + noiseShare (0.72f) + eq (3260, 2.3f, 0.8f)
-              + drive (1.4f) + clapper (0.27f, 0.54f), 0.464f },
+        { snare (246, 0.255f, { 5430, 14070, 0.72f, 3260, 2.3f, 1.4f }) + clapper (0.27f, 0.54f), 0.464f },
         // Electro Kit 01
-        { snare (221, 0.295f) + lowpass (10720) + noiseColour (9440) + noiseShare (0.56f) + eq (3090, 1.7f, 0.8f)
-              + drive (2), 0.333f },
+        { snare (221, 0.295f, { 10720, 9440, 0.56f, 3090, 1.7f, 2 }), 0.333f },
         // Industrial Kit 01
-        { snare (236, 0.14f) + lowpass (11150) + noiseColour (17660) + noiseShare (0.68f) + eq (3280, 0.7f, 0.8f)
-              + drive (4.4f), 0.283f },
+        { snare (236, 0.14f, { 11150, 17660, 0.68f, 3280, 0.7f, 4.4f }), 0.283f },
         // Industrial Kit 02
-        { snare (306, 0.09f) + lowpass (4990) + noiseColour (9100) + noiseShare (0.77f) + eq (4410, 2.2f, 0.8f)
-              + drive (2.2f), 0.292f },
+        { snare (306, 0.09f, { 4990, 9100, 0.77f, 4410, 2.2f, 2.2f }), 0.292f },
         // Industrial Kit 03
-        { snare (202, 0.215f) + lowpass (7920) + noiseColour (12550) + noiseShare (0.55f) + eq (3840, 3.4f, 0.8f)
-              + drive (4.5f) + clapper (0.35f, 0.6f), 0.267f },
+        { snare (202, 0.215f, { 7920, 12550, 0.55f, 3840, 3.4f, 4.5f }) + clapper (0.35f, 0.6f), 0.267f },
         // Industrial Kit 04
-        { snare (246, 0.115f) + lowpass (9310) + noiseColour (9680) + noiseShare (0.77f) + eq (2560, 2.8f, 0.8f)
-              + drive (2), 0.267f },
+        { snare (246, 0.115f, { 9310, 9680, 0.77f, 2560, 2.8f, 2 }), 0.267f },
         // Industrial Kit 05
-        { snare (261, 0.27f) + lowpass (9410) + noiseColour (17850) + noiseShare (0.76f) + eq (2570, 2.2f, 0.8f)
-              + drive (4.4f), 0.222f },
+        { snare (261, 0.27f, { 9410, 17850, 0.76f, 2570, 2.2f, 4.4f }), 0.222f },
         // Minimal Kit 01
-        { snare (341, 0.12f) + lowpass (6410) + noiseColour (15890) + noiseShare (0.69f) + eq (4640, 2.2f, 0.8f)
-              + drive (2), 0.701f },
+        { snare (341, 0.12f, { 6410, 15890, 0.69f, 4640, 2.2f, 2 }), 0.701f },
         // Minimal Kit 02
-        { snare (244, 0.16f) + lowpass (8450) + noiseColour (14290) + noiseShare (0.64f) + eq (4320, 4.9f, 0.8f)
-              + drive (0.6f), 0.549f },
+        { snare (244, 0.16f, { 8450, 14290, 0.64f, 4320, 4.9f, 0.6f }), 0.549f },
         // Minimal Kit 03
-        { snare (292, 0.115f) + lowpass (8110) + noiseColour (14680) + noiseShare (0.55f) + eq (6160, 4.9f, 0.8f)
-              + drive (2), 0.412f },
+        { snare (292, 0.115f, { 8110, 14680, 0.55f, 6160, 4.9f, 2 }), 0.412f },
         // Minimal Kit 04
-        { snare (225, 0.155f) + lowpass (10070) + noiseColour (14820) + noiseShare (0.75f) + eq (5360, 4.7f, 0.8f)
-              + drive (2), 0.369f },
+        { snare (225, 0.155f, { 10070, 14820, 0.75f, 5360, 4.7f, 2 }), 0.369f },
         // Minimal Kit 05
-        { snare (226, 0.185f) + lowpass (11130) + noiseColour (9890) + noiseShare (0.7f) + eq (6410, 0.7f, 0.8f)
-              + drive (2) + clapper (0.31f, 0.63f), 0.526f },
+        { snare (226, 0.185f, { 11130, 9890, 0.7f, 6410, 0.7f, 2 }) + clapper (0.31f, 0.63f), 0.526f },
         // Rezodo
         { snare (240, 0.115f) + lowpass (6800) + noiseColour (12000) + noiseShare (0.55f) + combs (0.3f)
               + combBank (1, 330, { 1.0f, 1.59f, 2.14f, 2.65f }, { 0.9f, 0.86f, 0.82f, 0.8f }, 0.3f, 0, 150), 0.501f },
         // Tech kit 01
-        { snare (246, 0.145f) + lowpass (5630) + noiseColour (8790) + noiseShare (0.53f) + eq (4290, 4.5f, 0.8f)
-              + drive (2) + phaseNoise (0.4f) + clapper (0.28f, 0.66f), 0.311f },
+        { snare (246, 0.145f, { 5630, 8790, 0.53f, 4290, 4.5f, 2 }) + phaseNoise (0.4f)
+              + clapper (0.28f, 0.66f), 0.311f },
         // Tech Kit 02
-        { snare (319, 0.225f) + lowpass (6590) + noiseColour (8280) + noiseShare (0.67f) + eq (4330, 3, 0.8f)
-              + drive (2) + phaseNoise (0.37f) + clapper (0.28f, 0.65f), 0.282f },
+        { snare (319, 0.225f, { 6590, 8280, 0.67f, 4330, 3, 2 }) + phaseNoise (0.37f)
+              + clapper (0.28f, 0.65f), 0.282f },
         // Tech Kit 03
-        { snare (382, 0.2f) + lowpass (7870) + noiseColour (14640) + noiseShare (0.65f) + eq (5530, 1.5f, 0.8f)
-              + drive (1.2f) + phaseNoise (0.3f) + clapper (0.3f, 0.59f), 0.563f },
+        { snare (382, 0.2f, { 7870, 14640, 0.65f, 5530, 1.5f, 1.2f }) + phaseNoise (0.3f)
+              + clapper (0.3f, 0.59f), 0.563f },
         // Tech Kit 04
-        { snare (274, 0.16f) + lowpass (6380) + noiseColour (11680) + noiseShare (0.77f) + eq (4590, 2.4f, 0.8f)
-              + drive (2), 0.336f },
+        { snare (274, 0.16f, { 6380, 11680, 0.77f, 4590, 2.4f, 2 }), 0.336f },
         // Tech Kit 05
-        { snare (242, 0.2f) + lowpass (5490) + noiseColour (12430) + noiseShare (0.48f) + eq (4330, 2.9f, 0.8f)
-              + drive (3.1f) + clapper (0.3f, 0.64f), 0.3f },
+        { snare (242, 0.2f, { 5490, 12430, 0.48f, 4330, 2.9f, 3.1f }) + clapper (0.3f, 0.64f), 0.3f },
         // Tech Kit 06
-        { snare (381, 0.285f) + lowpass (5090) + noiseColour (8770) + noiseShare (0.67f) + eq (3500, 3.8f, 0.8f)
-              + drive (2) + phaseNoise (0.45f), 0.27f },
+        { snare (381, 0.285f, { 5090, 8770, 0.67f, 3500, 3.8f, 2 }) + phaseNoise (0.45f), 0.27f },
         // Trap 01
-        { snare (317, 0.21f) + lowpass (10060) + noiseColour (8340) + noiseShare (0.77f) + eq (3740, 3.2f, 0.8f)
-              + drive (2), 0.254f },
+        { snare (317, 0.21f, { 10060, 8340, 0.77f, 3740, 3.2f, 2 }), 0.254f },
         // Dirt Punch [vlt]
-        { snare (336, 0.19f) + lowpass (4640) + noiseColour (14160) + noiseShare (0.54f) + eq (2910, 3.8f, 0.8f)
-              + drive (2), 0.259f },
+        { snare (336, 0.19f, { 4640, 14160, 0.54f, 2910, 3.8f, 2 }), 0.259f },
         // Elektro 2 [vlt]
-        { snare (262, 0.195f) + lowpass (9390) + noiseColour (11750) + noiseShare (0.65f) + eq (6560, 4.3f, 0.8f)
-              + drive (4.4f) + clapper (0.38f, 0.65f), 0.182f },
+        { snare (262, 0.195f, { 9390, 11750, 0.65f, 6560, 4.3f, 4.4f }) + clapper (0.38f, 0.65f), 0.182f },
         // Elektro [vlt]
-        { snare (251, 0.095f) + lowpass (9440) + noiseColour (14140) + noiseShare (0.77f) + eq (5260, 1.3f, 0.8f)
-              + drive (2), 0.309f },
+        { snare (251, 0.095f, { 9440, 14140, 0.77f, 5260, 1.3f, 2 }), 0.309f },
         // Rough [vlt]
-        { snare (292, 0.125f) + lowpass (6940) + noiseColour (9810) + noiseShare (0.73f) + eq (4330, 1, 0.8f)
-              + drive (4.9f) + phaseNoise (0.46f) + clapper (0.31f, 0.58f), 0.241f },
+        { snare (292, 0.125f, { 6940, 9810, 0.73f, 4330, 1, 4.9f }) + phaseNoise (0.46f)
+              + clapper (0.31f, 0.58f), 0.241f },
     };
 }
 
-// The toms, low, mid and high.
+// The toms, low, mid and high, and what the three share.
 std::vector<Toms> toms()
 {
     return {
         // Deep House Kit 01
-        { { tom (92, 0.5f, -0.45f) + sweep (5, 0.08f) + lowpass (2000), 0.941f },
-          { tom (128, 0.42f, 0.2f) + sweep (5, 0.08f) + lowpass (2000), 1 },
-          { tom (172, 0.36f, 0.45f) + sweep (5, 0.08f) + lowpass (2000), 0.878f } },
+        { { tom (92, 0.5f, -0.45f), 0.941f },
+          { tom (128, 0.42f, 0.2f), 1 },
+          { tom (172, 0.36f, 0.45f), 0.878f },
+          sweep (5, 0.08f) + lowpass (2000) },
         // Deep House Kit 02
-        { { tom (190, 0.22f, -0.4f) + tone (1, 190, 0.22f) + sweep (3, 0.03f) + filter (0, 1800, 1.5f), 0.844f },
-          { tom (250, 0.2f, 0.15f) + tone (1, 250, 0.2f) + sweep (3, 0.03f) + filter (0, 2200, 1.5f), 0.835f },
-          { tom (330, 0.18f, 0.45f) + tone (1, 330, 0.18f) + sweep (3, 0.03f) + filter (0, 2800, 1.5f), 0.706f } },
+        { { tom (190, 0.22f, -0.4f) + tone (1, 190, 0.22f) + filter (0, 1800, 1.5f), 0.844f },
+          { tom (250, 0.2f, 0.15f) + tone (1, 250, 0.2f) + filter (0, 2200, 1.5f), 0.835f },
+          { tom (330, 0.18f, 0.45f) + tone (1, 330, 0.18f) + filter (0, 2800, 1.5f), 0.706f },
+          sweep (3, 0.03f) },
         // Deep House Kit 03
-        { { tom (110, 0.3f, -0.4f) + sweep (10, 0.04f), 0.978f },
-          { tom (150, 0.26f, 0.2f) + sweep (10, 0.04f), 1 },
-          { tom (200, 0.22f, 0.45f) + sweep (10, 0.04f), 0.837f } },
+        { { tom (110, 0.3f, -0.4f), 0.978f },
+          { tom (150, 0.26f, 0.2f), 1 },
+          { tom (200, 0.22f, 0.45f), 0.837f },
+          sweep (10, 0.04f) },
         // Deep House Kit 04
-        { { tom (70, 0.7f, -0.55f) + sweep (6, 0.1f), 0.808f },
-          { tom (95, 0.6f, 0.1f) + sweep (6, 0.1f) + place (0.15f, 0.5f), 0.859f },
-          { tom (125, 0.5f, 0.55f) + sweep (6, 0.1f), 0.722f } },
+        { { tom (70, 0.7f, -0.55f), 0.808f },
+          { tom (95, 0.6f, 0.1f) + place (0.15f, 0.5f), 0.859f },
+          { tom (125, 0.5f, 0.55f), 0.722f },
+          sweep (6, 0.1f) },
         // Deep House Kit 05
-        { { tom (105, 0.38f, -0.4f) + drive (2), 0.454f },
-          { tom (140, 0.33f, 0.15f) + drive (2), 0.497f },
-          { tom (185, 0.28f, 0.45f) + drive (2), 0.396f } },
+        { { tom (105, 0.38f, -0.4f), 0.454f },
+          { tom (140, 0.33f, 0.15f), 0.497f },
+          { tom (185, 0.28f, 0.45f), 0.396f },
+          drive (2) },
         // DnB Kit 01
         { { tom (120, 0.3f, -0.35f), 0.727f },
           { tom (160, 0.26f, 0.2f), 0.731f },
@@ -714,25 +648,29 @@ std::vector<Toms> toms()
           { tom (135, 0.4f, 0.2f), 1 },
           { tom (180, 0.34f, 0.55f), 0.877f } },
         // DnB Kit 03
-        { { tom (90, 0.3f, -0.2f) + drive (3) + place (-0.2f, 0.1f), 0.534f },
-          { tom (120, 0.27f, 0.2f) + drive (3) + place (0.2f, 0.1f), 0.507f },
-          { tom (160, 0.24f, 0.25f) + drive (3) + place (0.25f, 0.1f), 0.464f } },
+        { { tom (90, 0.3f, -0.2f) + place (-0.2f, 0.1f), 0.534f },
+          { tom (120, 0.27f, 0.2f) + place (0.2f, 0.1f), 0.507f },
+          { tom (160, 0.24f, 0.25f) + place (0.25f, 0.1f), 0.464f },
+          drive (3) },
         // DnB Kit 04
-        { { tom (150, 0.3f, -0.45f) + sweep (14, 0.05f), 0.779f },
-          { tom (200, 0.26f, 0.15f) + sweep (14, 0.05f), 0.907f },
-          { tom (270, 0.22f, 0.5f) + sweep (14, 0.05f), 0.698f } },
+        { { tom (150, 0.3f, -0.45f), 0.779f },
+          { tom (200, 0.26f, 0.15f), 0.907f },
+          { tom (270, 0.22f, 0.5f), 0.698f },
+          sweep (14, 0.05f) },
         // DnB Kit 05
         { { tom (62, 0.35f, -0.4f), 0.7f },
           { tom (85, 0.3f, 0.2f), 0.69f },
           { tom (111, 0.26f, 0.45f), 0.611f } },
         // Electro Kit 01
-        { { tom (85, 0.5f, -0.5f) + sweep (14, 0.08f), 0.602f },
-          { tom (115, 0.42f, 0.15f) + sweep (14, 0.08f), 0.653f },
-          { tom (155, 0.36f, 0.5f) + sweep (14, 0.08f), 0.518f } },
+        { { tom (85, 0.5f, -0.5f), 0.602f },
+          { tom (115, 0.42f, 0.15f), 0.653f },
+          { tom (155, 0.36f, 0.5f), 0.518f },
+          sweep (14, 0.08f) },
         // Industrial Kit 01
-        { { tom (80, 0.45f, -0.4f) + drive (6), 0.314f },
-          { tom (110, 0.4f, 0.15f) + drive (6), 0.332f },
-          { tom (145, 0.35f, 0.45f) + drive (6), 0.271f } },
+        { { tom (80, 0.45f, -0.4f), 0.314f },
+          { tom (110, 0.4f, 0.15f), 0.332f },
+          { tom (145, 0.35f, 0.45f), 0.271f },
+          drive (6) },
         // Industrial Kit 02
         { { tom (85, 0.5f, -0.4f) + tone (1, 85, 0.5f) + lowpass (700, 2), 0.452f },
           { tom (115, 0.45f, 0.15f) + tone (1, 115, 0.45f) + lowpass (900, 2), 0.527f },
@@ -742,21 +680,24 @@ std::vector<Toms> toms()
           { tom (150, 0.27f, 0.15f) + tone (3, 150, 0.27f) + lowpass (1500, 1.2f), 0.503f },
           { tom (200, 0.24f, 0.45f) + tone (3, 200, 0.24f) + lowpass (1800, 1.2f), 0.421f } },
         // Industrial Kit 04
-        { { tom (65, 0.6f, -0.5f) + drive (3), 0.329f },
-          { tom (85, 0.5f, 0.15f) + drive (3), 0.364f },
-          { tom (110, 0.45f, 0.5f) + drive (3), 0.29f } },
+        { { tom (65, 0.6f, -0.5f), 0.329f },
+          { tom (85, 0.5f, 0.15f), 0.364f },
+          { tom (110, 0.45f, 0.5f), 0.29f },
+          drive (3) },
         // Industrial Kit 05
-        { { tom (95, 0.4f, -0.6f) + drive (10), 0.278f },
-          { tom (125, 0.35f, 0.2f) + drive (10) + place (0.25f, 0.6f), 0.295f },
-          { tom (165, 0.3f, 0.6f) + drive (10), 0.242f } },
+        { { tom (95, 0.4f, -0.6f), 0.278f },
+          { tom (125, 0.35f, 0.2f) + place (0.25f, 0.6f), 0.295f },
+          { tom (165, 0.3f, 0.6f), 0.242f },
+          drive (10) },
         // Minimal Kit 01
         { { tom (120, 0.2f, -0.4f), 1 },
           { tom (165, 0.17f, 0.2f), 1 },
           { tom (220, 0.14f, 0.45f), 1 } },
         // Minimal Kit 02
-        { { tom (188, 0.13f, -0.5f) + sweep (4, 0.02f), 0.892f },
-          { tom (254, 0.11f, 0.1f) + sweep (4, 0.02f) + place (0.2f, 0.3f), 0.939f },
-          { tom (338, 0.1f, 0.5f) + sweep (4, 0.02f), 0.828f } },
+        { { tom (188, 0.13f, -0.5f), 0.892f },
+          { tom (254, 0.11f, 0.1f) + place (0.2f, 0.3f), 0.939f },
+          { tom (338, 0.1f, 0.5f), 0.828f },
+          sweep (4, 0.02f) },
         // Minimal Kit 03
         { { tom (130, 0.18f, -0.4f) + tone (1, 130, 0.18f), 0.927f },
           { tom (175, 0.16f, 0.2f) + tone (1, 175, 0.16f), 0.916f },
@@ -791,9 +732,10 @@ std::vector<Toms> toms()
           { tom (182, 0.26f, 0.2f), 0.834f },
           { tom (238, 0.22f, 0.45f), 0.711f } },
         // Tech Kit 04
-        { { tom (210, 0.15f, -0.45f) + sweep (4, 0.02f), 0.549f },
-          { tom (280, 0.13f, 0.15f) + sweep (4, 0.02f), 0.607f },
-          { tom (370, 0.11f, 0.5f) + sweep (4, 0.02f), 0.485f } },
+        { { tom (210, 0.15f, -0.45f), 0.549f },
+          { tom (280, 0.13f, 0.15f), 0.607f },
+          { tom (370, 0.11f, 0.5f), 0.485f },
+          sweep (4, 0.02f) },
         // Tech Kit 05
         { { tom (90, 0.45f, -0.6f), 0.527f },
           { tom (120, 0.4f, 0.2f) + place (0.25f, 0.6f), 0.597f },
@@ -807,13 +749,15 @@ std::vector<Toms> toms()
           { tom (110, 0.5f, 0.2f), 0.577f },
           { tom (150, 0.42f, 0.5f), 0.472f } },
         // Dirt Punch [vlt]
-        { { tom (95, 0.4f, -0.4f) + drive (3), 0.351f },
-          { tom (125, 0.35f, 0.2f) + drive (3), 0.361f },
-          { tom (165, 0.3f, 0.45f) + drive (3), 0.306f } },
+        { { tom (95, 0.4f, -0.4f), 0.351f },
+          { tom (125, 0.35f, 0.2f), 0.361f },
+          { tom (165, 0.3f, 0.45f), 0.306f },
+          drive (3) },
         // Elektro 2 [vlt]
-        { { tom (110, 0.35f, -0.45f) + sweep (16, 0.05f), 0.435f },
-          { tom (145, 0.3f, 0.2f) + sweep (16, 0.05f), 0.473f },
-          { tom (195, 0.26f, 0.5f) + sweep (16, 0.05f), 0.387f } },
+        { { tom (110, 0.35f, -0.45f), 0.435f },
+          { tom (145, 0.3f, 0.2f), 0.473f },
+          { tom (195, 0.26f, 0.5f), 0.387f },
+          sweep (16, 0.05f) },
         // Elektro [vlt]
         { { tom (160, 0.4f, -0.2f) + place (-0.2f, 0.1f), 0.58f },
           { tom (216, 0.35f, 0.15f) + place (0.15f, 0.1f), 0.557f },
@@ -907,116 +851,85 @@ std::vector<Hats> hats()
     };
 }
 
-// The crashes: length, colour and shimmer.
+// The crashes: length, then metal (as the hats'), or a shimmer of their own.
 std::vector<Pad> crashes()
 {
     return {
         // Deep House Kit 01
-        { crash (2.2f) + highpass (3390, 1.31f) + noiseColour (10680) + tone (4, 528, 0.12f) + noiseShare (0.9f)
-              + drive (1.6f) + phaseNoise (0.38f), 0.3f },
+        { crash (2.2f, { 3390, 1.31f, 10680, 0.9f, 0.38f, 1.6f, 528 }), 0.3f },
         // Deep House Kit 02
-        { crash (1.3f) + highpass (3290, 1.92f) + noiseColour (11360) + tone (4, 361, 0.12f) + noiseShare (0.68f)
-              + drive (0.3f) + phaseNoise (0.25f), 0.261f },
+        { crash (1.3f, { 3290, 1.92f, 11360, 0.68f, 0.25f, 0.3f, 361 }), 0.261f },
         // Deep House Kit 03
-        { crash (2.45f) + highpass (7840, 1.62f) + noiseColour (10950) + tone (4, 545, 0.12f) + noiseShare (0.89f)
-              + drive (0.5f) + phaseNoise (0.17f), 0.506f },
+        { crash (2.45f, { 7840, 1.62f, 10950, 0.89f, 0.17f, 0.5f, 545 }), 0.506f },
         // Deep House Kit 04
-        { crash (3.05f) + highpass (4430, 2.16f) + noiseColour (15620) + tone (4, 402, 0.12f) + noiseShare (0.85f)
-              + drive (1.3f) + phaseNoise (0.12f) + place (-0.3f, 0.8f), 0.222f },
+        { crash (3.05f, { 4430, 2.16f, 15620, 0.85f, 0.12f, 1.3f, 402 }) + place (-0.3f, 0.8f), 0.222f },
         // Deep House Kit 05
-        { crash (3.15f) + highpass (4890, 1.01f) + noiseColour (12930) + tone (4, 285, 0.12f) + noiseShare (0.66f)
-              + drive (0.3f) + phaseNoise (0.26f), 0.379f },
+        { crash (3.15f, { 4890, 1.01f, 12930, 0.66f, 0.26f, 0.3f, 285 }), 0.379f },
         // DnB Kit 01
-        { crash (1.4f) + highpass (7440, 1.48f) + noiseColour (15450) + tone (4, 438, 0.12f) + noiseShare (0.74f)
-              + drive (1.5f) + phaseNoise (0.09f), 0.202f },
+        { crash (1.4f, { 7440, 1.48f, 15450, 0.74f, 0.09f, 1.5f, 438 }), 0.202f },
         // DnB Kit 02
-        { crash (2.75f) + highpass (7760, 0.97f) + noiseColour (9150) + tone (4, 386, 0.12f) + noiseShare (0.83f)
-              + drive (1.5f) + phaseNoise (0.41f) + place (-0.3f, 0.8f), 0.514f },
+        { crash (2.75f, { 7760, 0.97f, 9150, 0.83f, 0.41f, 1.5f, 386 }) + place (-0.3f, 0.8f), 0.514f },
         // DnB Kit 03
-        { crash (1.3f) + highpass (6040, 1.58f) + noiseColour (12080) + tone (4, 277, 0.12f) + noiseShare (0.8f)
-              + drive (1.3f) + phaseNoise (0.42f) + place (-0.15f, 0.3f), 0.223f },
+        { crash (1.3f, { 6040, 1.58f, 12080, 0.8f, 0.42f, 1.3f, 277 }) + place (-0.15f, 0.3f), 0.223f },
         // DnB Kit 04
-        { crash (2.9f) + highpass (7020, 1) + noiseColour (15190) + tone (4, 544, 0.12f) + noiseShare (0.84f)
-              + drive (0.3f) + phaseNoise (0.58f), 0.918f },
+        { crash (2.9f, { 7020, 1, 15190, 0.84f, 0.58f, 0.3f, 544 }), 0.918f },
         // DnB Kit 05
-        { crash (1.2f) + highpass (5420, 2.35f) + noiseColour (18760) + tone (4, 411, 0.12f) + noiseShare (0.81f)
-              + drive (0.3f) + phaseNoise (0.58f), 0.209f },
+        { crash (1.2f, { 5420, 2.35f, 18760, 0.81f, 0.58f, 0.3f, 411 }), 0.209f },
         // Electro Kit 01
-        { crash (1.05f) + highpass (3520, 1.24f) + noiseColour (11560) + tone (4, 396, 0.12f) + noiseShare (0.72f)
-              + drive (0.2f) + phaseNoise (0.3f), 0.233f },
+        { crash (1.05f, { 3520, 1.24f, 11560, 0.72f, 0.3f, 0.2f, 396 }), 0.233f },
         // Industrial Kit 01
-        { crash (0.9f) + highpass (7340, 2.46f) + noiseColour (16110) + tone (4, 296, 0.12f) + noiseShare (0.72f)
-              + drive (0.3f) + phaseNoise (0.45f), 0.136f },
+        { crash (0.9f, { 7340, 2.46f, 16110, 0.72f, 0.45f, 0.3f, 296 }), 0.136f },
         // Industrial Kit 02
-        { crash (1.9f) + highpass (3950, 2.36f) + noiseColour (9410) + tone (4, 511, 0.12f) + noiseShare (0.79f)
-              + drive (0.3f) + phaseNoise (0.4f), 0.164f },
+        { crash (1.9f, { 3950, 2.36f, 9410, 0.79f, 0.4f, 0.3f, 511 }), 0.164f },
         // Industrial Kit 03
-        { crash (1.6f) + highpass (6100, 1.17f) + noiseColour (13270) + tone (4, 271, 0.12f) + noiseShare (0.8f)
-              + drive (0.3f) + phaseNoise (0.1f), 0.312f },
+        { crash (1.6f, { 6100, 1.17f, 13270, 0.8f, 0.1f, 0.3f, 271 }), 0.312f },
         // Industrial Kit 04
         { crash (2.8f) + highpass (7500, 1.2f) + noiseColour (18000) + combs (0.5f)
               + combBank (3, 1900, { 1.0f, 1.37f, 1.93f, 2.71f }, { 0.55f, 0.55f, 0.5f, 0.5f }, 0.5f, 0.3f, 1500, 13)
               , 0.381f },
         // Industrial Kit 05
-        { crash (2.35f) + highpass (6820, 1.1f) + noiseColour (8320) + tone (4, 333, 0.12f) + noiseShare (0.88f)
-              + drive (1.6f) + phaseNoise (0.19f) + place (-0.4f, 0.8f), 0.211f },
+        { crash (2.35f, { 6820, 1.1f, 8320, 0.88f, 0.19f, 1.6f, 333 }) + place (-0.4f, 0.8f), 0.211f },
         // Minimal Kit 01
-        { crash (1) + highpass (5360, 1.71f) + noiseColour (9940) + tone (4, 467, 0.12f) + noiseShare (0.79f)
-              + drive (1) + phaseNoise (0.38f), 0.39f },
+        { crash (1, { 5360, 1.71f, 9940, 0.79f, 0.38f, 1, 467 }), 0.39f },
         // Minimal Kit 02
-        { crash (3.2f) + highpass (6180, 1.61f) + noiseColour (11760) + tone (4, 329, 0.12f) + noiseShare (0.69f)
-              + drive (1.1f) + phaseNoise (0.27f), 0.27f },
+        { crash (3.2f, { 6180, 1.61f, 11760, 0.69f, 0.27f, 1.1f, 329 }), 0.27f },
         // Minimal Kit 03
-        { crash (1.65f) + highpass (4010, 2.2f) + noiseColour (15100) + tone (4, 455, 0.12f) + noiseShare (0.79f)
-              + drive (1.8f) + phaseNoise (0.53f), 0.243f },
+        { crash (1.65f, { 4010, 2.2f, 15100, 0.79f, 0.53f, 1.8f, 455 }), 0.243f },
         // Minimal Kit 04
-        { crash (1.05f) + highpass (7410, 1.17f) + noiseColour (8910) + tone (4, 596, 0.12f) + noiseShare (0.66f)
-              + drive (1.9f) + phaseNoise (0.01f), 0.384f },
+        { crash (1.05f, { 7410, 1.17f, 8910, 0.66f, 0.01f, 1.9f, 596 }), 0.384f },
         // Minimal Kit 05
-        { crash (1.15f) + highpass (4020, 2.3f) + noiseColour (19840) + tone (4, 262, 0.12f) + noiseShare (0.89f)
-              + drive (0.3f) + phaseNoise (0.28f), 0.273f },
+        { crash (1.15f, { 4020, 2.3f, 19840, 0.89f, 0.28f, 0.3f, 262 }), 0.273f },
         // Rezodo
         { crash (1.3f) + highpass (4500, 1.2f) + noiseColour (12000) + dispersion (0.3f, 0.004f, -12, 0.5f)
               + place (-0.2f, 0.8f), 0.361f },
         // Tech kit 01
-        { crash (2.05f) + highpass (6870, 2.3f) + noiseColour (10540) + tone (4, 223, 0.12f) + noiseShare (0.74f)
-              + drive (1.2f) + phaseNoise (0.24f), 0.193f },
+        { crash (2.05f, { 6870, 2.3f, 10540, 0.74f, 0.24f, 1.2f, 223 }), 0.193f },
         // Tech Kit 02
-        { crash (1.45f) + highpass (4810, 2.09f) + noiseColour (11580) + tone (4, 538, 0.12f) + noiseShare (0.75f)
-              + drive (0.3f) + phaseNoise (0.04f), 0.188f },
+        { crash (1.45f, { 4810, 2.09f, 11580, 0.75f, 0.04f, 0.3f, 538 }), 0.188f },
         // Tech Kit 03
-        { crash (1.2f) + highpass (7680, 1.36f) + noiseColour (11700) + tone (4, 444, 0.12f) + noiseShare (0.79f)
-              + drive (0.2f) + phaseNoise (0.24f), 0.494f },
+        { crash (1.2f, { 7680, 1.36f, 11700, 0.79f, 0.24f, 0.2f, 444 }), 0.494f },
         // Tech Kit 04
-        { crash (2.05f) + highpass (6330, 2.4f) + noiseColour (15490) + tone (4, 228, 0.12f) + noiseShare (0.77f)
-              + drive (0.3f) + phaseNoise (0.07f), 0.161f },
+        { crash (2.05f, { 6330, 2.4f, 15490, 0.77f, 0.07f, 0.3f, 228 }), 0.161f },
         // Tech Kit 05
-        { crash (2.55f) + highpass (3860, 2.02f) + noiseColour (13740) + tone (4, 238, 0.12f) + noiseShare (0.67f)
-              + drive (1.6f) + phaseNoise (0.39f) + place (-0.35f, 0.8f), 0.146f },
+        { crash (2.55f, { 3860, 2.02f, 13740, 0.67f, 0.39f, 1.6f, 238 }) + place (-0.35f, 0.8f), 0.146f },
         // Tech Kit 06
-        { crash (2.8f) + highpass (5990, 2.34f) + noiseColour (14710) + tone (4, 446, 0.12f) + noiseShare (0.82f)
-              + drive (0.3f) + phaseNoise (0.49f) + place (0.1f, 0.3f), 0.194f },
+        { crash (2.8f, { 5990, 2.34f, 14710, 0.82f, 0.49f, 0.3f, 446 }) + place (0.1f, 0.3f), 0.194f },
         // Trap 01
-        { crash (1.45f) + highpass (3540, 0.98f) + noiseColour (10590) + tone (4, 332, 0.12f) + noiseShare (0.83f)
-              + drive (0.2f) + phaseNoise (0.22f), 0.431f },
+        { crash (1.45f, { 3540, 0.98f, 10590, 0.83f, 0.22f, 0.2f, 332 }), 0.431f },
         // Dirt Punch [vlt]
-        { crash (1.15f) + highpass (6830, 0.96f) + noiseColour (10670) + tone (4, 473, 0.12f) + noiseShare (0.8f)
-              + drive (0.3f) + phaseNoise (0.09f), 0.796f },
+        { crash (1.15f, { 6830, 0.96f, 10670, 0.8f, 0.09f, 0.3f, 473 }), 0.796f },
         // Elektro 2 [vlt]
-        { crash (1.9f) + highpass (6780, 1.26f) + noiseColour (8620) + tone (4, 252, 0.12f) + noiseShare (0.82f)
-              + drive (0.3f) + phaseNoise (0.19f), 0.331f },
+        { crash (1.9f, { 6780, 1.26f, 8620, 0.82f, 0.19f, 0.3f, 252 }), 0.331f },
         // Elektro [vlt]
-        { crash (2.05f) + highpass (4670, 1.18f) + noiseColour (14770) + tone (4, 555, 0.12f) + noiseShare (0.67f)
-              + drive (1.2f) + phaseNoise (0.31f) + place (-0.1f, 0.3f), 0.17f },
+        { crash (2.05f, { 4670, 1.18f, 14770, 0.67f, 0.31f, 1.2f, 555 }) + place (-0.1f, 0.3f), 0.17f },
         // Rough [vlt]
-        { crash (1) + highpass (6570, 2.4f) + noiseColour (12360) + tone (4, 336, 0.12f) + noiseShare (0.72f)
-              + drive (0.3f) + phaseNoise (0.6f), 0.13f },
+        { crash (1, { 6570, 2.4f, 12360, 0.72f, 0.6f, 0.3f, 336 }), 0.13f },
     };
 }
 
-ParameterPatch withVolume (const Pad& pad)
+ParameterPatch withVolume (const Pad& pad, const ParameterPatch& shared = {})
 {
-    return pad.sound + level (pad.volume);
+    return pad.sound + shared + level (pad.volume);
 }
 } // namespace
 
@@ -1038,11 +951,11 @@ void addFactoryKits (FactoryCatalogue& c)
         const auto& h = hat[i];
         c.kits.push_back ({ kits[i].fileName, kits[i].genre, kits[i].tempo, kits[i].character, kits[i].traits,
                             { withVolume (kick[i]), withVolume (rim[i]), withVolume (snare[i]), withVolume (clap[i]),
-                              withVolume (snare2[i]), withVolume (tom[i].low),
+                              withVolume (snare2[i]), withVolume (tom[i].low, tom[i].shared),
                               closedHat (h.metal, h.closedSeconds) + h.shared + level (h.closedVolume),
-                              withVolume (tom[i].mid),
+                              withVolume (tom[i].mid, tom[i].shared),
                               pedalHat (h.metal, h.pedalSeconds) + h.shared + level (h.pedalVolume),
-                              withVolume (tom[i].high),
+                              withVolume (tom[i].high, tom[i].shared),
                               openHat (h.metal, h.openSeconds) + h.shared + level (h.openVolume),
                               withVolume (crash[i]) },
                             kits[i].storesEditorSize });

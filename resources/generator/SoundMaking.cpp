@@ -133,11 +133,23 @@ ParameterPatch snare (float hz, float noiseSeconds)
            + dynamics (0.8f, 0.5f, 0.5f, 0, 0.3f) + place (0);
 }
 
+ParameterPatch snare (float hz, float noiseSeconds, const SnareColour& c)
+{
+    return snare (hz, noiseSeconds) + lowpass (c.lowpassHz) + noiseColour (c.colourHz) + noiseShare (c.noiseShare)
+           + eq (c.presenceHz, c.presenceDb, 0.8f) + drive (c.drive);
+}
+
 ParameterPatch clap (float centreHz, float noiseSeconds)
 {
     return tone (0, 200, 0.01f) + noise (noiseSeconds, 9000) + noiseShare (1) + clapper (0.45f, 0.88f)
            + bandpass (centreHz, 1.3f) + drive (1) + eq (1500, 3, 0.8f) + level (0.7f)
            + dynamics (0.8f, 0.45f, 0.3f) + place (0.05f, 0.55f);
+}
+
+ParameterPatch clap (float centreHz, float noiseSeconds, const Clapping& c)
+{
+    return clap (centreHz, noiseSeconds) + clapper (c.spacing, c.strength) + bandpass (centreHz, c.resonance)
+           + noiseColour (c.colourHz) + drive (c.drive);
 }
 
 ParameterPatch rim (float hz, float decaySeconds)
@@ -166,18 +178,18 @@ ParameterPatch pedalHat (float decaySeconds)
     return hat (decaySeconds) + noise (decaySeconds, 12000, {}, 0.004f) + level (0.65f);
 }
 
-ParameterPatch closedHat (const HatMetal& m, float decaySeconds)
+ParameterPatch closedHat (const CymbalMetal& m, float decaySeconds)
 {
     return hat (decaySeconds) + tone (4, m.clusterHz, decaySeconds) + highpass (m.cutoffHz, m.resonance)
            + noiseColour (m.colourHz) + noiseShare (m.noiseShare) + phaseNoise (m.grit) + drive (m.drive);
 }
 
-ParameterPatch pedalHat (const HatMetal& m, float decaySeconds)
+ParameterPatch pedalHat (const CymbalMetal& m, float decaySeconds)
 {
     return closedHat (m, decaySeconds) + noise (decaySeconds, m.colourHz, {}, 0.004f) + level (0.65f);
 }
 
-ParameterPatch openHat (const HatMetal& m, float decaySeconds)
+ParameterPatch openHat (const CymbalMetal& m, float decaySeconds)
 {
     return closedHat (m, decaySeconds) + level (0.6f);
 }
@@ -187,5 +199,11 @@ ParameterPatch crash (float decaySeconds)
     return tone (4, 300, 0.12f) + phaseNoise (0.3f) + noise (decaySeconds, 16000, -15) + noiseShare (0.8f)
            + highpass (5000, 1.2f) + drive (0.3f) + eq (9000, 2, 0.7f) + level (0.85f)
            + dynamics (0.95f, 0.15f, 0.4f, 0, 0, 0.3f) + place (-0.15f, 0.7f);
+}
+
+ParameterPatch crash (float decaySeconds, const CymbalMetal& m)
+{
+    return crash (decaySeconds) + highpass (m.cutoffHz, m.resonance) + noiseColour (m.colourHz)
+           + tone (4, m.clusterHz, 0.12f) + noiseShare (m.noiseShare) + drive (m.drive) + phaseNoise (m.grit);
 }
 } // namespace recipe

@@ -81,8 +81,26 @@ ParameterPatch kick (float hz, float decaySeconds);
 // softer hits lose noise and top.
 ParameterPatch snare (float hz, float noiseSeconds);
 
+// A kit's take on the snare: the low-pass over it, the noise colour and share,
+// the presence peak (its frequency and gain, at Q 0.8) and the drive.
+struct SnareColour
+{
+    float lowpassHz, colourHz, noiseShare, presenceHz, presenceDb, drive;
+};
+
+ParameterPatch snare (float hz, float noiseSeconds, const SnareColour& c);
+
 // Band-passed noise whose attack the clapper repeats, a little wide.
 ParameterPatch clap (float centreHz, float noiseSeconds);
+
+// A kit's take on the clap: the clapper's spacing and strength, the band's
+// resonance, the noise colour and the drive.
+struct Clapping
+{
+    float spacing, strength, resonance, colourHz, drive;
+};
+
+ParameterPatch clap (float centreHz, float noiseSeconds, const Clapping& c);
 
 // A short band-passed blip with a tick of noise, placed off centre. The
 // filter stays on the tone at any velocity.
@@ -98,20 +116,21 @@ ParameterPatch hat (float decaySeconds);
 // The closed hat stepped on: a slower, softer attack.
 ParameterPatch pedalHat (float decaySeconds);
 
-// The metal of a kit's hats, shared by its closed, pedal and open hat: the
-// high-pass and its resonance (a peak at the cutoff), the noise colour and
-// share, the phase noise that roughens the cluster, the drive, and the
-// cluster's reference pitch.
-struct HatMetal
+// The metal of a kit's hats (shared by its closed, pedal and open hat) or of
+// its crash: the high-pass and its resonance (a peak at the cutoff), the noise
+// colour and share, the phase noise that roughens the cluster, the drive, and
+// the cluster's reference pitch.
+struct CymbalMetal
 {
     float cutoffHz, resonance, colourHz, noiseShare, grit, drive, clusterHz;
 };
 
-ParameterPatch closedHat (const HatMetal& m, float decaySeconds);
-ParameterPatch pedalHat (const HatMetal& m, float decaySeconds);
-ParameterPatch openHat (const HatMetal& m, float decaySeconds);
+ParameterPatch closedHat (const CymbalMetal& m, float decaySeconds);
+ParameterPatch pedalHat (const CymbalMetal& m, float decaySeconds);
+ParameterPatch openHat (const CymbalMetal& m, float decaySeconds);
 
 // Mostly noise, with the cluster shimmering only in the first moments so no
 // partial rings on; high-passed and wide.
 ParameterPatch crash (float decaySeconds);
+ParameterPatch crash (float decaySeconds, const CymbalMetal& m);
 } // namespace recipe

@@ -84,8 +84,7 @@ TEST_P (FactoryPad, SitsInTheStereoField)
     {
         EXPECT_GE (h.sideToMidDb, -20.0) << "placed or wide";
     }
-
-    if (isCentredPad (row.pad))
+    else
     {
         EXPECT_LE (std::abs (h.balanceDb), 1.0) << "centred";
         EXPECT_LE (h.sideToMidDb, -20.0) << "no wide image";

@@ -64,11 +64,6 @@ struct Job
     bool isKit;
 };
 
-PartialCheck partialsFor (int pad)
-{
-    return pad == cymbalPad ? PartialCheck::measure : PartialCheck::skip;
-}
-
 void runKitJob (PresetRenderer& renderer, const Job& job, Measured& into, size_t kitIndex, std::mutex& lock)
 {
     auto kit = measureKit (renderer, job.key);
@@ -85,11 +80,11 @@ void runSoundJob (PresetRenderer& renderer, const Job& job, Measured& into, std:
     const int pad = job.pads.front();
     renderer.load (baseKit, -1);
     renderer.load (job.key, pad);
-    auto onBase = measurePad (renderer, pad, partialsFor (pad));
+    auto onBase = measurePad (renderer, pad, partialCheckFor (pad));
 
     renderer.load (otherBaseKit, -1);
     renderer.load (job.key, pad);
-    auto onOtherKit = measurePad (renderer, pad, partialsFor (pad));
+    auto onOtherKit = measurePad (renderer, pad, partialCheckFor (pad));
 
     const std::lock_guard<std::mutex> guard (lock);
     into.pads[{ job.key, pad }] = std::move (onBase);

@@ -29,9 +29,6 @@ struct PadRow
 // "Kits/Factory/Default/Rezodo, pad 3" in test output.
 void PrintTo (const PadRow& row, std::ostream* out);
 
-// The crash pad and the cymbal sound presets are also measured for steady partials.
-constexpr int cymbalPad = 11;
-
 // One row per pad of every factory kit, then one per factory sound preset.
 const std::vector<PadRow>& padRows();
 
