@@ -13,26 +13,6 @@ namespace
 {
 using soundpanel::centreOf;
 
-// The pixels where two pictures of one size differ in a channel by more than tolerance.
-std::vector<juce::Point<int>> differingPixels (const juce::Image& a, const juce::Image& b, int tolerance = 0)
-{
-    std::vector<juce::Point<int>> found;
-    const juce::Image::BitmapData pa (a, juce::Image::BitmapData::readOnly), pb (b, juce::Image::BitmapData::readOnly);
-    const auto near = [tolerance] (juce::uint8 u, juce::uint8 v) { return std::abs ((int) u - (int) v) <= tolerance; };
-
-    for (int y = 0; y < a.getHeight(); ++y)
-        for (int x = 0; x < a.getWidth(); ++x)
-        {
-            const auto ca = pa.getPixelColour (x, y), cb = pb.getPixelColour (x, y);
-
-            if (! (near (ca.getRed(), cb.getRed()) && near (ca.getGreen(), cb.getGreen()) && near (ca.getBlue(), cb.getBlue())
-                   && near (ca.getAlpha(), cb.getAlpha())))
-                found.push_back ({ x, y });
-        }
-
-    return found;
-}
-
 testing::AssertionResult differOnlyInside (const std::vector<juce::Point<int>>& pixels, const std::vector<juce::Rectangle<int>>& allowed)
 {
     for (const auto p : pixels)
@@ -113,7 +93,7 @@ TEST_F (Painting, ABypassSwitchChangesOnlyItsSectionsDisplaysAndItself)
 
         window->click (centreOf (c.powerSwitch));
         ASSERT_EQ (value (0, c.parameter), 0.0f) << c.parameter;
-        const auto changed = differingPixels (before, screen());
+        const auto changed = gui::differingPixels (before, screen());
 
         auto allowed = c.displays;
         allowed.push_back (c.powerSwitch.getBounds());
@@ -134,7 +114,7 @@ TEST_F (Painting, TheDropHighlightCoversTheOscillatorControlsAndNothingElse)
     panel->repaint();
     const auto after = screen();
     const auto area = panel->waveformDropArea;
-    const auto changed = differingPixels (before, after);
+    const auto changed = gui::differingPixels (before, after);
 
     // Its 2-pixel border straddles the area's edge.
     EXPECT_TRUE (differOnlyInside (changed, { area.expanded (2) }));
@@ -151,7 +131,7 @@ TEST_F (Painting, TheDropHighlightCoversTheOscillatorControlsAndNothingElse)
 
     panel->dropHighlight = false;
     panel->repaint();
-    EXPECT_TRUE (differingPixels (before, screen()).empty());
+    EXPECT_TRUE (gui::differingPixels (before, screen()).empty());
 }
 
 TEST_F (Painting, StageTitlesSitAboveTheirPanelsAndSubAreaTitlesInside)
@@ -187,7 +167,7 @@ TEST_F (Painting, AStageWithoutWidthOrHeightDrawsNeitherPanelNorTitle)
     for (const auto rect : { juce::Rectangle<int> (100, 300, 0, 200), juce::Rectangle<int> (100, 300, 400, 0) })
     {
         useLayoutRects ({ { "finish", rect }, { "scope", rect } });
-        EXPECT_TRUE (differingPixels (empty, ownPicture()).empty()) << rect.toString();
+        EXPECT_TRUE (gui::differingPixels (empty, ownPicture()).empty()) << rect.toString();
     }
 }
 
@@ -232,11 +212,11 @@ TEST_F (Painting, TheTitleStripNamesTheSoundOrAsksForOne)
         g.drawText ("Sound 3", 10, 0, panel->getWidth() - 20, 32, juce::Justification::centredLeft, true);
     }
     const juce::Rectangle<int> nameArea (0, 0, 400, 32);
-    EXPECT_TRUE (differingPixels (unnamed.getClippedImage (nameArea), expected.getClippedImage (nameArea)).empty());
+    EXPECT_TRUE (gui::differingPixels (unnamed.getClippedImage (nameArea), expected.getClippedImage (nameArea)).empty());
 
     // A rename shows at the next paint.
     processor->renameSound (2, "Snare Two");
-    EXPECT_FALSE (differingPixels (unnamed.getClippedImage (nameArea), ownPicture().getClippedImage (nameArea)).empty());
+    EXPECT_FALSE (gui::differingPixels (unnamed.getClippedImage (nameArea), ownPicture().getClippedImage (nameArea)).empty());
 
     // Before any sound is bound, the prompt starts at the left edge.
     SoundControlsComponent unbound (*processor);
@@ -281,7 +261,7 @@ TEST_F (Painting, PaintingInPiecesGivesThePictureOfPaintingAtOnce)
 
     // The software renderer's coverage of a path cut by a clip can differ by
     // a level or two; a column left out differs by far more.
-    EXPECT_TRUE (differingPixels (whole, pieces, 2).empty());
+    EXPECT_TRUE (gui::differingPixels (whole, pieces, 2).empty());
 }
 
 TEST_F (Painting, APictureAtAnotherScaleIsPaintedAgainNotStretched)
@@ -292,6 +272,6 @@ TEST_F (Painting, APictureAtAnotherScaleIsPaintedAgainNotStretched)
     SoundControlsComponent fresh (*processor);
     fresh.setSize (panel->getWidth(), panel->getHeight());
     fresh.setSound (0);
-    EXPECT_TRUE (differingPixels (afterFullSize, ownPicture (fresh, 0.75f)).empty());
+    EXPECT_TRUE (gui::differingPixels (afterFullSize, ownPicture (fresh, 0.75f)).empty());
 }
 } // namespace
