@@ -10,8 +10,11 @@ namespace
 {
 // The framework's WAV and AIFF readers allocate whatever length a chunk header
 // claims, so every chunk must lie inside the data before a reader sees it.
-// Other formats pass unchecked.
-bool chunksLieInside (juce::InputStream& input)
+// Its WAV reader also names each channel of an extensible format chunk before
+// anyone can check their number, counting past the last channel name there is:
+// a WAV format chunk may claim no more channels than we take. Other formats
+// pass unchecked.
+bool headerIsSafeToRead (juce::InputStream& input)
 {
     const auto total = input.getTotalLength();
     char form[4] {};
@@ -28,8 +31,20 @@ bool chunksLieInside (juce::InputStream& input)
 
     for (juce::int64 position = 12; position + 8 <= total;)
     {
-        input.setPosition (position + 4);
+        char id[4] {};
+        input.setPosition (position);
+        input.read (id, 4);
         const auto length = static_cast<juce::uint32> (iff ? input.readIntBigEndian() : input.readInt());
+
+        if (! iff && std::memcmp (id, "fmt ", 4) == 0 && length >= 4 && position + 12 <= total)
+        {
+            input.skipNextBytes (2);   // the format tag
+
+            if (static_cast<juce::uint16> (input.readShort()) > maxSampleChannels)
+                return false;
+
+            input.setPosition (position + 8);
+        }
 
         // An RF64 data chunk keeps its real size in the "ds64" chunk; the
         // frame count derived from it is checked against the data's size.
@@ -94,7 +109,7 @@ std::unique_ptr<juce::AudioFormatReader> wavReaderFor (const juce::MemoryBlock& 
 {
     auto stream = std::make_unique<juce::MemoryInputStream> (wav, false);
 
-    if (! chunksLieInside (*stream))
+    if (! headerIsSafeToRead (*stream))
         return {};
 
     stream->setPosition (0);
@@ -110,7 +125,7 @@ std::optional<DecodedSample> decodeAudioFile (const juce::File& file)
         // is what was checked.
         auto stream = file.createInputStream();
 
-        if (stream == nullptr || ! chunksLieInside (*stream))
+        if (stream == nullptr || ! headerIsSafeToRead (*stream))
             return {};
 
         const auto sourceBytes = stream->getTotalLength();

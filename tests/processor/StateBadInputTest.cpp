@@ -245,13 +245,11 @@ juce::MemoryBlock flacClaimingAllFrames (const juce::File& folder)
     return bytes;
 }
 
-// A file found by fuzzing: an MP3 frame whose intensity-stereo bands make the
-// framework's decoder write past its buffer (within the decoder object); the
-// decoding then fails and nothing is imported.
-juce::MemoryBlock mp3OverrunningItsBuffer()
+// A file found by fuzzing.
+juce::MemoryBlock fuzzFinding (const char* name)
 {
     juce::MemoryBlock bytes;
-    juce::File (THWOMPER_FUZZ_FINDINGS).getChildFile ("mp3-intensity-stereo-overrun.mp3").loadFileAsData (bytes);
+    juce::File (THWOMPER_FUZZ_FINDINGS).getChildFile (name).loadFileAsData (bytes);
     return bytes;
 }
 
@@ -266,9 +264,15 @@ TEST (StateBadInput, ForgedFilesImportNothing)
         { "chunk.wav", withChunkBeforeData ("cue ", 0xfffffff0u) },
         { "empty.wav", {} },
         { "claims.flac", flacClaimingAllFrames (scratch.folder) },
-        { "overrun.mp3", mp3OverrunningItsBuffer() },
+        // An MP3 frame whose intensity-stereo bands make the framework's
+        // decoder write past its buffer (within the decoder object).
+        { "overrun.mp3", fuzzFinding ("mp3-intensity-stereo-overrun.mp3") },
+        // An extensible format chunk claiming 25,608 channels: the framework's
+        // reader names them past its last channel name (undefined behaviour).
+        { "extensible.wav", fuzzFinding ("wav-extensible-channel-count.wav") },
     };
     ASSERT_GT (files[5].second.getSize(), 1000u);
+    ASSERT_GT (files[6].second.getSize(), 500u);
 
     ThwomperV2AudioProcessor processor;
     giveItAState (processor);
