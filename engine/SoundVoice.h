@@ -170,7 +170,7 @@ private:
     int quietLimit = 6615;          // 0.15 s of quiet ends a ringing voice
     int tailLimit = 352800;         // and no voice rings for more than 8 s
 
-    // Vector maps run over whole groups of four samples, so every channel has
+    // Vector maps run over whole groups of eight samples, so every channel has
     // room for the block rounded up to eight.
     juce::AudioBuffer<float> work;
 };

@@ -41,7 +41,7 @@ struct VoiceEnvelope
 
     // Steps n samples and writes each sample's output: the level moved by one
     // step, shaped with the stage after the step. Vector maps may run past n
-    // to the next multiple of four, so out has room for them.
+    // to the next multiple of eight, so out has room for them.
     THWOMPER_INLINE void render (float* out, int n) noexcept
     {
         // Kept in locals: out might alias the members as far as the compiler knows.
@@ -100,7 +100,7 @@ struct VoiceEnvelope
     }
 
 private:
-    // Shapes the linear levels of [0, idleFrom) in groups of four; a group that
+    // Shapes the linear levels of [0, idleFrom) in groups of eight; a group that
     // straddles a stage boundary takes each lane's own formula.
     THWOMPER_INLINE void applyCurve (float* out, int decayFrom, int idleFrom) const noexcept
     {

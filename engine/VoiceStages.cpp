@@ -1,7 +1,7 @@
 // The per-block rendering of a voice: which stages run is decided once per
 // block from the envelope states at its start; everything else is per sample.
-// Stateless per-sample maps run four samples at a time over whole groups of
-// four (the work buffer has room for them); recursions run sample by sample.
+// Stateless per-sample maps run eight samples at a time over whole groups of
+// eight (the work buffer has room for them); recursions run sample by sample.
 
 #include "engine/SoundVoice.h"
 
@@ -18,14 +18,6 @@ constexpr float silenceThreshold = 0.0001f;
 
 // Stateless maps over the block take eight samples at a time.
 using Lanes = simd::Float8;
-
-template <typename V>
-float highestLane (V x) noexcept
-{
-    float lanes[sizeof (V) / sizeof (float)];
-    x.store (lanes);
-    return *std::max_element (std::begin (lanes), std::end (lanes));
-}
 
 int roundedUpToEight (int n) noexcept
 {
@@ -408,7 +400,7 @@ float SoundVoice::renderFilter (int numSamples, bool cutoffIsConstant, const Sou
     });
 
     equaliser.finish (eq);
-    return highestLane (peak);
+    return simd::highestLane (peak);
 }
 
 void SoundVoice::renderMetal (int numSamples, const SoundParams& snapshot) noexcept
@@ -503,7 +495,7 @@ float SoundVoice::renderOutput (int numSamples, const SoundParams& snapshot) noe
         peak = simd::max (peak, simd::select (inBlock, simd::max (simd::abs (l), simd::abs (r)), Lanes::zero()));
     }
 
-    return highestLane (peak);
+    return simd::highestLane (peak);
 }
 
 void SoundVoice::updateSilenceDetection (float blockPeak, int numSamples) noexcept
