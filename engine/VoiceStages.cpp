@@ -81,12 +81,14 @@ void SoundVoice::generate (juce::AudioBuffer<float>& destination, int startSampl
 
     if (ampRunning || noiseRunning)
     {
+        const bool pitchRunning = ampRunning && pitchEnvelope.isRunning();
+        renderRecursions (numSamples, ampRunning, noiseRunning, pitchRunning);
+
         if (ampRunning)
-            renderPitch (numSamples, snapshot);
+            renderPitch (numSamples, snapshot, pitchRunning);
 
         if (noiseRunning)
         {
-            renderNoise (numSamples);
             renderNoiseEnvelope (numSamples, snapshot);
 
             if (ampRunning)
@@ -137,7 +139,56 @@ void SoundVoice::fillIdleCutoff (int numSamples) noexcept
 }
 
 THWOMPER_DISPATCHED
-void SoundVoice::renderPitch (int numSamples, const SoundParams& snapshot) noexcept
+void SoundVoice::renderRecursions (int numSamples, bool ampRunning, bool noiseRunning, bool pitchRunning) noexcept
+{
+    VoiceEnvelope::Stepper amp (ampEnvelope, channel (ampLevel));
+    VoiceEnvelope::Stepper noise (noiseEnvelope, channel (noiseLevel));
+    VoiceEnvelope::Stepper pitch (pitchEnvelope, channel (pitchLevel));
+    const auto stepEnvelopes = [&] (int i)
+    {
+        if (ampRunning)
+            amp.advance (i);
+
+        if (pitchRunning)
+            pitch.advance (i);
+    };
+
+    if (noiseRunning)
+    {
+        float* left = channel (leftNoise);
+        float* right = channel (rightNoise);
+
+        // Copies, so that the stores to the channels cannot alias the streams' state.
+        NoiseStream l = noiseLeft, r = noiseRight;
+        const float coefficient = noiseCoefficient;
+
+        for (int i = 0; i < numSamples; ++i)
+        {
+            left[i] = l.next (coefficient);
+            right[i] = r.next (coefficient);
+            noise.advance (i);
+            stepEnvelopes (i);
+        }
+
+        noiseLeft = l;
+        noiseRight = r;
+        noise.finish (numSamples);
+    }
+    else
+    {
+        for (int i = 0; i < numSamples; ++i)
+            stepEnvelopes (i);
+    }
+
+    if (ampRunning)
+        amp.finish (numSamples);
+
+    if (pitchRunning)
+        pitch.finish (numSamples);
+}
+
+THWOMPER_DISPATCHED
+void SoundVoice::renderPitch (int numSamples, const SoundParams& snapshot, bool pitchRunning) noexcept
 {
     float* frequency = channel (oscillatorHz);
     const auto pitchAt = [this, &snapshot] (auto e)
@@ -150,37 +201,16 @@ void SoundVoice::renderPitch (int numSamples, const SoundParams& snapshot) noexc
     };
 
     // An idle envelope stays idle and gives 0 throughout: one pitch for the block.
-    if (! pitchEnvelope.isRunning())
+    if (! pitchRunning)
     {
         juce::FloatVectorOperations::fill (frequency, pitchAt (Float4::zero()).lane0(), roundedUpToEight (numSamples));
         return;
     }
 
-    float* e = channel (envelope);
-    pitchEnvelope.render (e, numSamples);
+    const float* e = channel (pitchLevel);
 
     for (int i = 0; i < numSamples; i += 8)
         pitchAt (Lanes::load (e + i)).store (frequency + i);
-}
-
-THWOMPER_DISPATCHED
-void SoundVoice::renderNoise (int numSamples) noexcept
-{
-    float* left = channel (leftNoise);
-    float* right = channel (rightNoise);
-
-    // Copies, so that the stores to the channels cannot alias the streams' state.
-    NoiseStream l = noiseLeft, r = noiseRight;
-    const float coefficient = noiseCoefficient;
-
-    for (int i = 0; i < numSamples; ++i)
-    {
-        left[i] = l.next (coefficient);
-        right[i] = r.next (coefficient);
-    }
-
-    noiseLeft = l;
-    noiseRight = r;
 }
 
 THWOMPER_DISPATCHED
@@ -191,8 +221,7 @@ void SoundVoice::renderNoiseEnvelope (int numSamples, const SoundParams& snapsho
     float* cutoff = channel (cutoffHz);
     float* noiseL = channel (leftNoise);
     const float* noiseR = channel (rightNoise);
-    float* e = channel (envelope);
-    noiseEnvelope.render (e, numSamples);
+    const float* e = channel (noiseLevel);
 
     const Lanes velocityGain = Lanes::broadcast (noiseVelocityGain);
     const Lanes mixGain = Lanes::broadcast (noiseMixGain);
@@ -274,8 +303,7 @@ void SoundVoice::renderOscillator (int numSamples, const SoundParams& snapshot) 
     else
         mainOscillator.render (frequency, phaseModulation, wave, channel (scratch + 1), numSamples);
 
-    float* e = channel (envelope);
-    ampEnvelope.render (e, numSamples);
+    const float* e = channel (ampLevel);
 
     float* left = channel (leftSignal);
     float* right = channel (rightSignal);
