@@ -16,10 +16,10 @@
 #include <juce_audio_basics/juce_audio_basics.h>
 
 #include <algorithm>
-#include <time.h>
-#include <functional>
 #include <memory>
 #include <vector>
+
+#include <time.h>
 
 namespace
 {

@@ -32,7 +32,7 @@ void FrequencyShifter::process (Float4* frames, int n) noexcept
     if (! anyActive)
         return;
 
-    const simd::Mask4 isActive { _mm_castsi128_ps (_mm_setr_epi32 (active[0] ? -1 : 0, active[1] ? -1 : 0, active[2] ? -1 : 0, 0)) };
+    const auto isActive = simd::lanesWhere (active[0], active[1], active[2], false);
     std::array<Float4, sections> a, b;
 
     for (size_t s = 0; s < sections; ++s)
@@ -66,19 +66,14 @@ void FrequencyShifter::process (Float4* frames, int n) noexcept
     }
 
     // The lanes of inactive banks ran along; they keep the states they had.
-    const auto keepInactive = [isActive] (Lanes& member, Float4 updated)
-    {
-        simd::select (isActive, updated, Float4::load (member.data())).store (member.data());
-    };
-
     for (size_t s = 0; s < sections; ++s)
     {
-        keepInactive (chainA[s], a[s]);
-        keepInactive (chainB[s], b[s]);
+        simd::storeWhere (isActive, a[s], chainA[s].data());
+        simd::storeWhere (isActive, b[s], chainB[s].data());
     }
 
-    keepInactive (oscillatorCos, Float4::load (cosines.data()));
-    keepInactive (oscillatorSin, Float4::load (sines.data()));
+    simd::storeWhere (isActive, Float4::load (cosines.data()), oscillatorCos.data());
+    simd::storeWhere (isActive, Float4::load (sines.data()), oscillatorSin.data());
 }
 
 int FrequencyShifter::samplesToNextRenormalisation() const noexcept

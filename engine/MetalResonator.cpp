@@ -387,10 +387,7 @@ THWOMPER_DISPATCHED
 void MetalResonator::highpassBanks (int n) noexcept
 {
     using simd::Float4;
-    const auto laneOf = [] (bool on) { return on ? -1 : 0; };
-    const simd::Mask4 on { _mm_castsi128_ps (_mm_setr_epi32 (laneOf (current.metalBankLevel[0] > bankOffLevel),
-                                                             laneOf (current.metalBankLevel[1] > bankOffLevel),
-                                                             laneOf (current.metalBankLevel[2] > bankOffLevel), 0)) };
+    const auto on = simd::lanesWhere (bankIsOn (0), bankIsOn (1), bankIsOn (2), false);
     const Float4 coefficient = Float4::load (bankHighpassCoefficients.data());
     Float4 previousInput = Float4::load (bankHighpassInputs.data());
     Float4 previousOutput = Float4::load (bankHighpassOutputs.data());
@@ -405,8 +402,8 @@ void MetalResonator::highpassBanks (int n) noexcept
         frames[static_cast<size_t> (i)] = simd::select (on, y, Float4::zero());
     }
 
-    simd::select (on, previousInput, Float4::load (bankHighpassInputs.data())).store (bankHighpassInputs.data());
-    simd::select (on, previousOutput, Float4::load (bankHighpassOutputs.data())).store (bankHighpassOutputs.data());
+    simd::storeWhere (on, previousInput, bankHighpassInputs.data());
+    simd::storeWhere (on, previousOutput, bankHighpassOutputs.data());
 }
 
 // Scales each bank by its level, keeps the bank outputs, and mixes them
@@ -415,7 +412,7 @@ THWOMPER_DISPATCHED
 void MetalResonator::mixBanks (float* samples, int n) noexcept
 {
     using simd::Float4;
-    const auto levelOf = [this] (size_t b) { return current.metalBankLevel[b] > bankOffLevel ? current.metalBankLevel[b] : 0.0f; };
+    const auto levelOf = [this] (size_t b) { return bankIsOn (b) ? current.metalBankLevel[b] : 0.0f; };
     const Float4 levels = Float4::fromLanes (levelOf (0), levelOf (1), levelOf (2), 0.0f);
 
     DcBlocker dcBlocker = outputDcBlocker;
@@ -439,10 +436,6 @@ void MetalResonator::mixBanks (float* samples, int n) noexcept
     }
 
     outputDcBlocker = dcBlocker;
-
-    if (n > 0)
-        for (size_t b = 0; b < static_cast<size_t> (numBanks); ++b)
-            bankOutputs[b] = bankBlocks[b][static_cast<size_t> (n - 1)];
 }
 
 void MetalResonator::process (float* samples, int n) noexcept

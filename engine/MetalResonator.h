@@ -89,10 +89,6 @@ public:
 
     const float* getBankOutputBlock (int bank) const noexcept { return bankBlocks[static_cast<size_t> (bank)].data(); }
 
-    // Each bank's output of the last processed sample; they keep their values
-    // while the comb banks are bypassed.
-    const std::array<float, numBanks>& getBankOutputs() const noexcept { return bankOutputs; }
-
 private:
     struct OnePoleHighpass
     {
@@ -144,6 +140,8 @@ private:
         float lastOutput;
     };
 
+    bool bankIsOn (size_t bank) const noexcept { return current.metalBankLevel[bank] > bankOffLevel; }
+
     void restartDispersion() noexcept;
     void updateCoefficients (const Parameters& old, bool force) noexcept;
 
@@ -182,8 +180,6 @@ private:
     bool warpEnabled = false;
     float warpMaxSamples = 0.0f;
     float feedbackGain = 0.0f;
-
-    std::array<float, numBanks> bankOutputs {};
 
     // Scratch of one block: each bank's summed lines, then the banks side by
     // side (bank signals in lanes), then each bank's output.

@@ -75,13 +75,10 @@ struct PeakingEqBiquad
 
     THWOMPER_INLINE void finish (const Running& running) noexcept
     {
-        float lanes[4][4];
-        running.x1.store (lanes[0]);
-        running.x2.store (lanes[1]);
-        running.y1.store (lanes[2]);
-        running.y2.store (lanes[3]);
-        left = { lanes[0][0], lanes[1][0], lanes[2][0], lanes[3][0] };
-        right = { lanes[0][1], lanes[1][1], lanes[2][1], lanes[3][1] };
+        simd::storeLowLanes (running.x1, &left.x1, &right.x1);
+        simd::storeLowLanes (running.x2, &left.x2, &right.x2);
+        simd::storeLowLanes (running.y1, &left.y1, &right.y1);
+        simd::storeLowLanes (running.y2, &left.y2, &right.y2);
     }
 
     // Filters n samples of both channels in place.

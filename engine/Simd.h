@@ -2,8 +2,10 @@
 
 #include <emmintrin.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 
 // Eight-lane values are passed only inside functions that inline them all.
 #if defined(__GNUC__) && ! defined(__clang__)
@@ -32,10 +34,10 @@
  #define THWOMPER_DISPATCHED __attribute__ ((target_clones ("avx2", "default")))
 #endif
 
-// Four floats (or two doubles) in one SSE2 register. Every operation works
-// lane by lane with exactly the IEEE operation the scalar code uses, so a
-// lane computes bit for bit what the scalar formula computes: vector and
-// scalar paths of the engine may meet anywhere in a block.
+// Four floats in one SSE2 register. Every operation works lane by lane with
+// exactly the IEEE operation the scalar code uses, so a lane computes bit for
+// bit what the scalar formula computes: vector and scalar paths of the engine
+// may meet anywhere in a block.
 namespace simd
 {
 struct Float4
@@ -78,17 +80,22 @@ inline Mask4 operator|| (Mask4 a, Mask4 b) noexcept { return { _mm_or_ps (a.v, b
 
 inline bool anyLane (Mask4 mask) noexcept { return _mm_movemask_ps (mask.v) != 0; }
 
-// Lanes whose index, counting from first, is below limit.
-inline Mask4 lanesBelow (int first, int limit) noexcept
+// The lanes whose flag is set.
+inline Mask4 lanesWhere (bool a, bool b, bool c, bool d) noexcept
 {
-    const __m128i index = _mm_add_epi32 (_mm_set1_epi32 (first), _mm_setr_epi32 (0, 1, 2, 3));
-    return { _mm_castsi128_ps (_mm_cmplt_epi32 (index, _mm_set1_epi32 (limit))) };
+    return { _mm_castsi128_ps (_mm_setr_epi32 (a ? -1 : 0, b ? -1 : 0, c ? -1 : 0, d ? -1 : 0)) };
 }
 
 // mask ? a : b, per lane.
 inline Float4 select (Mask4 mask, Float4 a, Float4 b) noexcept
 {
     return { _mm_or_ps (_mm_and_ps (mask.v, a.v), _mm_andnot_ps (mask.v, b.v)) };
+}
+
+// Stores the lanes of x where mask holds; the other lanes of p keep their values.
+inline void storeWhere (Mask4 mask, Float4 x, float* p) noexcept
+{
+    select (mask, x, Float4::load (p)).store (p);
 }
 
 // std::min (a, b) and std::max (a, b): which operand a tie or a NaN returns
@@ -144,39 +151,6 @@ inline Float4 withBits (Float4 x, std::uint32_t andMask, std::uint32_t orMask) n
     return { _mm_castsi128_ps (_mm_or_si128 (_mm_and_si128 (bits, _mm_set1_epi32 ((int) andMask)),
                                              _mm_set1_epi32 ((int) orMask))) };
 }
-
-//==============================================================================
-struct Double2
-{
-    __m128d v;
-
-    static Double2 load (const double* p) noexcept { return { _mm_loadu_pd (p) }; }
-    static Double2 broadcast (double x) noexcept { return { _mm_set1_pd (x) }; }
-
-    void store (double* p) const noexcept { _mm_storeu_pd (p, v); }
-};
-
-inline Double2 operator+ (Double2 a, Double2 b) noexcept { return { _mm_add_pd (a.v, b.v) }; }
-inline Double2 operator- (Double2 a, Double2 b) noexcept { return { _mm_sub_pd (a.v, b.v) }; }
-inline Double2 operator* (Double2 a, Double2 b) noexcept { return { _mm_mul_pd (a.v, b.v) }; }
-inline Double2 operator/ (Double2 a, Double2 b) noexcept { return { _mm_div_pd (a.v, b.v) }; }
-
-// x, less 1 where x >= 1: a phase accumulator's wrap.
-inline Double2 wrapAtOne (Double2 x) noexcept
-{
-    const __m128d one = _mm_set1_pd (1.0);
-    return { _mm_sub_pd (x.v, _mm_and_pd (_mm_cmpge_pd (x.v, one), one)) };
-}
-
-// The two lanes of a, then the two of b, as floats.
-inline Float4 toFloats (Double2 a, Double2 b) noexcept
-{
-    return { _mm_movelh_ps (_mm_cvtpd_ps (a.v), _mm_cvtpd_ps (b.v)) };
-}
-
-// Lanes 0 and 1, or 2 and 3, of x as doubles.
-inline Double2 lowToDoubles (Float4 x) noexcept { return { _mm_cvtps_pd (x.v) }; }
-inline Double2 highToDoubles (Float4 x) noexcept { return { _mm_cvtps_pd (_mm_movehl_ps (x.v, x.v)) }; }
 
 //==============================================================================
 // Eight floats and four doubles, written with the compilers' vector
@@ -311,5 +285,14 @@ THWOMPER_INLINE Float8 toFloats (Double4 a, Double4 b) noexcept
     using Half = float __attribute__ ((vector_size (16)));
     const Half low = __builtin_convertvector (a.v, Half), high = __builtin_convertvector (b.v, Half);
     return { __builtin_shufflevector (low, high, 0, 1, 2, 3, 4, 5, 6, 7) };
+}
+//==============================================================================
+// The largest lane of a Float4 or Float8.
+template <typename V>
+THWOMPER_INLINE float highestLane (V x) noexcept
+{
+    float lanes[sizeof (V) / sizeof (float)];
+    x.store (lanes);
+    return *std::max_element (std::begin (lanes), std::end (lanes));
 }
 } // namespace simd

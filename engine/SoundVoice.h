@@ -72,9 +72,11 @@ private:
         leftNoise = 3,          // the phase-modulation signal after the noise-envelope stage
         rightNoise = 4,
         oscillatorHz = 5,
-        envelope = 6,           // the output of the envelope that the running stage steps
-        scratch = 7,            // two channels of whatever the running stage needs
-        numWorkChannels = 9
+        ampLevel = 6,           // the envelopes' outputs
+        noiseLevel = 7,
+        pitchLevel = 8,
+        scratch = 9,            // two channels of whatever the running stage needs
+        numWorkChannels = 11
     };
 
     static constexpr int sampleWaveform = 5;
@@ -99,8 +101,10 @@ private:
     void resetVoiceState() noexcept;
 
     void fillIdleCutoff (int numSamples) noexcept;
-    void renderPitch (int numSamples, const SoundParams& snapshot) noexcept;
-    void renderNoise (int numSamples) noexcept;
+    // The serial recursions of the sources in one loop, so that their
+    // latencies overlap: the noise streams and the running envelopes.
+    void renderRecursions (int numSamples, bool ampRunning, bool noiseRunning, bool pitchRunning) noexcept;
+    void renderPitch (int numSamples, const SoundParams& snapshot, bool pitchRunning) noexcept;
     void renderNoiseEnvelope (int numSamples, const SoundParams& snapshot) noexcept;
     void renderOscillator (int numSamples, const SoundParams& snapshot) noexcept;
     void renderSample (int numSamples) noexcept;
@@ -170,7 +174,7 @@ private:
     int quietLimit = 6615;          // 0.15 s of quiet ends a ringing voice
     int tailLimit = 352800;         // and no voice rings for more than 8 s
 
-    // Vector maps run over whole groups of four samples, so every channel has
+    // Vector maps run over whole groups of eight samples, so every channel has
     // room for the block rounded up to eight.
     juce::AudioBuffer<float> work;
 };

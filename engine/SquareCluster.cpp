@@ -70,9 +70,7 @@ void renderSums (double* phases, double sampleRate, const float* frequencyHz, co
     }
 
     // The largest increment of any square: rounding keeps the order of the values.
-    float lanes[8];
-    highestBase.store (lanes);
-    const float highest = *std::max_element (std::begin (lanes), std::end (lanes));
+    const float highest = highestLane (highestBase);
     const auto fastest = static_cast<float> (static_cast<double> (highest * highestRatio) / sampleRate);
 
     if (fastest < 0.25f)

@@ -166,12 +166,9 @@ private:
                                                 : firstWeight * high + secondWeight * notch);
         }
 
-        float lanes[4][4];
-        low.store (lanes[0]);
-        band.store (lanes[1]);
-        high.store (lanes[2]);
-        notch.store (lanes[3]);
-        left = { lanes[0][0], lanes[2][0], lanes[1][0], lanes[3][0] };
-        right = { lanes[0][1], lanes[2][1], lanes[1][1], lanes[3][1] };
+        simd::storeLowLanes (low, &left.low, &right.low);
+        simd::storeLowLanes (band, &left.band, &right.band);
+        simd::storeLowLanes (high, &left.high, &right.high);
+        simd::storeLowLanes (notch, &left.notch, &right.notch);
     }
 };

@@ -39,68 +39,95 @@ struct VoiceEnvelope
         decayDecrement = 1.0f / (decaySeconds * rate + 1.0f);
     }
 
-    // Steps n samples and writes each sample's output: the level moved by one
-    // step, shaped with the stage after the step. Vector maps may run past n
-    // to the next multiple of four, so out has room for them.
-    THWOMPER_INLINE void render (float* out, int n) noexcept
+    // Steps an envelope one sample at a time, so that several envelopes and
+    // other recursions can share one loop and their latencies overlap. Each
+    // sample's output is the level moved by one step, shaped with the stage
+    // after the step; finish shapes the block and hands the state back.
+    class Stepper
     {
-        // Kept in locals: out might alias the members as far as the compiler knows.
-        float value = level;
-        int i = 0;
-        int decayFrom = 0;      // samples [0, decayFrom) are attack samples
-
-        if (stage == Stage::attack)
+    public:
+        Stepper (VoiceEnvelope& e, float* output) noexcept
+            : envelope (e), out (output), value (e.level), stage (e.stage),
+              step (e.stage == Stage::attack ? e.attackIncrement : -e.decayDecrement)
         {
-            for (const float increment = attackIncrement; i < n; ++i)
+        }
+
+        // Adding the negated decrement is exactly the subtraction.
+        THWOMPER_INLINE void advance (int i) noexcept
+        {
+            if (stage == Stage::idle)
             {
-                value += increment;
-
-                if (value >= 1.0f)
-                    break;
-
-                out[i] = value;
+                out[i] = 0.0f;
+                return;
             }
 
-            decayFrom = i;
+            value += step;
 
-            // The step that ends the attack is the first decay sample.
-            if (i < n)
+            if (stage == Stage::attack ? value >= 1.0f : value <= 0.0f)
+                changeStage (i);
+            else
+                out[i] = value;
+        }
+
+        // Vector maps may run past n to the next multiple of eight, so out has room for them.
+        THWOMPER_INLINE void finish (int n) noexcept
+        {
+            envelope.level = value;
+            envelope.stage = stage;
+
+            if (stage == Stage::attack)
+                decayFrom = n;
+
+            if (stage != Stage::idle)
+                idleFrom = n;
+
+            envelope.applyCurve (out, decayFrom, idleFrom);
+        }
+
+    private:
+        // The step that ends the attack is the first decay sample; the step
+        // that ends the decay, and every idle sample, give 0 whatever the curve.
+        THWOMPER_INLINE void changeStage (int i) noexcept
+        {
+            if (stage == Stage::attack)
             {
                 value = 1.0f;
                 stage = Stage::decay;
-                out[i++] = value;
-            }
-        }
-
-        if (stage == Stage::decay)
-        {
-            for (const float decrement = decayDecrement; i < n; ++i)
-            {
-                value -= decrement;
-
-                if (value <= 0.0f)
-                    break;
-
+                step = -envelope.decayDecrement;
+                decayFrom = i;
                 out[i] = value;
             }
-
-            if (i < n)
+            else
             {
                 value = 0.0f;
                 stage = Stage::idle;
+                idleFrom = i;
+                out[i] = 0.0f;
             }
         }
 
-        level = value;
+        VoiceEnvelope& envelope;
+        float* out;
+        float value;
+        Stage stage;
+        float step;
+        int decayFrom = 0;      // samples [0, decayFrom) are attack samples
+        int idleFrom = 0;       // and [idleFrom, n) idle ones
+    };
 
-        // The step that ends the decay, and every idle sample, give 0 whatever the curve.
-        const int idleFrom = i;
-        std::fill (out + idleFrom, out + n, 0.0f);
-        applyCurve (out, decayFrom, idleFrom);
+    // Steps n samples into out (room for n rounded up to eight).
+    THWOMPER_INLINE void render (float* out, int n) noexcept
+    {
+        Stepper stepper (*this, out);
+
+        for (int i = 0; i < n; ++i)
+            stepper.advance (i);
+
+        stepper.finish (n);
     }
 
 private:
-    // Shapes the linear levels of [0, idleFrom) in groups of four; a group that
+    // Shapes the linear levels of [0, idleFrom) in groups of eight; a group that
     // straddles a stage boundary takes each lane's own formula.
     THWOMPER_INLINE void applyCurve (float* out, int decayFrom, int idleFrom) const noexcept
     {

@@ -6,7 +6,7 @@
 
 // Oscillators read their waveform at a phase offset by a phase modulation (in
 // cycles) after advancing it. The phase accumulates in double; the waveform
-// is read in float, four samples or four oscillators at a time.
+// is read in float, eight samples or eight oscillators at a time.
 namespace oscillator_detail
 {
 // The fractional part of a shifted phase, in [0, 1).

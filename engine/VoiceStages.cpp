@@ -1,7 +1,7 @@
 // The per-block rendering of a voice: which stages run is decided once per
 // block from the envelope states at its start; everything else is per sample.
-// Stateless per-sample maps run four samples at a time over whole groups of
-// four (the work buffer has room for them); recursions run sample by sample.
+// Stateless per-sample maps run eight samples at a time over whole groups of
+// eight (the work buffer has room for them); recursions run sample by sample.
 
 #include "engine/SoundVoice.h"
 
@@ -18,14 +18,6 @@ constexpr float silenceThreshold = 0.0001f;
 
 // Stateless maps over the block take eight samples at a time.
 using Lanes = simd::Float8;
-
-template <typename V>
-float highestLane (V x) noexcept
-{
-    float lanes[sizeof (V) / sizeof (float)];
-    x.store (lanes);
-    return *std::max_element (std::begin (lanes), std::end (lanes));
-}
 
 int roundedUpToEight (int n) noexcept
 {
@@ -89,12 +81,14 @@ void SoundVoice::generate (juce::AudioBuffer<float>& destination, int startSampl
 
     if (ampRunning || noiseRunning)
     {
+        const bool pitchRunning = ampRunning && pitchEnvelope.isRunning();
+        renderRecursions (numSamples, ampRunning, noiseRunning, pitchRunning);
+
         if (ampRunning)
-            renderPitch (numSamples, snapshot);
+            renderPitch (numSamples, snapshot, pitchRunning);
 
         if (noiseRunning)
         {
-            renderNoise (numSamples);
             renderNoiseEnvelope (numSamples, snapshot);
 
             if (ampRunning)
@@ -145,7 +139,56 @@ void SoundVoice::fillIdleCutoff (int numSamples) noexcept
 }
 
 THWOMPER_DISPATCHED
-void SoundVoice::renderPitch (int numSamples, const SoundParams& snapshot) noexcept
+void SoundVoice::renderRecursions (int numSamples, bool ampRunning, bool noiseRunning, bool pitchRunning) noexcept
+{
+    VoiceEnvelope::Stepper amp (ampEnvelope, channel (ampLevel));
+    VoiceEnvelope::Stepper noise (noiseEnvelope, channel (noiseLevel));
+    VoiceEnvelope::Stepper pitch (pitchEnvelope, channel (pitchLevel));
+    const auto stepEnvelopes = [&] (int i)
+    {
+        if (ampRunning)
+            amp.advance (i);
+
+        if (pitchRunning)
+            pitch.advance (i);
+    };
+
+    if (noiseRunning)
+    {
+        float* left = channel (leftNoise);
+        float* right = channel (rightNoise);
+
+        // Copies, so that the stores to the channels cannot alias the streams' state.
+        NoiseStream l = noiseLeft, r = noiseRight;
+        const float coefficient = noiseCoefficient;
+
+        for (int i = 0; i < numSamples; ++i)
+        {
+            left[i] = l.next (coefficient);
+            right[i] = r.next (coefficient);
+            noise.advance (i);
+            stepEnvelopes (i);
+        }
+
+        noiseLeft = l;
+        noiseRight = r;
+        noise.finish (numSamples);
+    }
+    else
+    {
+        for (int i = 0; i < numSamples; ++i)
+            stepEnvelopes (i);
+    }
+
+    if (ampRunning)
+        amp.finish (numSamples);
+
+    if (pitchRunning)
+        pitch.finish (numSamples);
+}
+
+THWOMPER_DISPATCHED
+void SoundVoice::renderPitch (int numSamples, const SoundParams& snapshot, bool pitchRunning) noexcept
 {
     float* frequency = channel (oscillatorHz);
     const auto pitchAt = [this, &snapshot] (auto e)
@@ -158,37 +201,16 @@ void SoundVoice::renderPitch (int numSamples, const SoundParams& snapshot) noexc
     };
 
     // An idle envelope stays idle and gives 0 throughout: one pitch for the block.
-    if (! pitchEnvelope.isRunning())
+    if (! pitchRunning)
     {
         juce::FloatVectorOperations::fill (frequency, pitchAt (Float4::zero()).lane0(), roundedUpToEight (numSamples));
         return;
     }
 
-    float* e = channel (envelope);
-    pitchEnvelope.render (e, numSamples);
+    const float* e = channel (pitchLevel);
 
     for (int i = 0; i < numSamples; i += 8)
         pitchAt (Lanes::load (e + i)).store (frequency + i);
-}
-
-THWOMPER_DISPATCHED
-void SoundVoice::renderNoise (int numSamples) noexcept
-{
-    float* left = channel (leftNoise);
-    float* right = channel (rightNoise);
-
-    // Copies, so that the stores to the channels cannot alias the streams' state.
-    NoiseStream l = noiseLeft, r = noiseRight;
-    const float coefficient = noiseCoefficient;
-
-    for (int i = 0; i < numSamples; ++i)
-    {
-        left[i] = l.next (coefficient);
-        right[i] = r.next (coefficient);
-    }
-
-    noiseLeft = l;
-    noiseRight = r;
 }
 
 THWOMPER_DISPATCHED
@@ -199,8 +221,7 @@ void SoundVoice::renderNoiseEnvelope (int numSamples, const SoundParams& snapsho
     float* cutoff = channel (cutoffHz);
     float* noiseL = channel (leftNoise);
     const float* noiseR = channel (rightNoise);
-    float* e = channel (envelope);
-    noiseEnvelope.render (e, numSamples);
+    const float* e = channel (noiseLevel);
 
     const Lanes velocityGain = Lanes::broadcast (noiseVelocityGain);
     const Lanes mixGain = Lanes::broadcast (noiseMixGain);
@@ -282,8 +303,7 @@ void SoundVoice::renderOscillator (int numSamples, const SoundParams& snapshot) 
     else
         mainOscillator.render (frequency, phaseModulation, wave, channel (scratch + 1), numSamples);
 
-    float* e = channel (envelope);
-    ampEnvelope.render (e, numSamples);
+    const float* e = channel (ampLevel);
 
     float* left = channel (leftSignal);
     float* right = channel (rightSignal);
@@ -408,7 +428,7 @@ float SoundVoice::renderFilter (int numSamples, bool cutoffIsConstant, const Sou
     });
 
     equaliser.finish (eq);
-    return highestLane (peak);
+    return simd::highestLane (peak);
 }
 
 void SoundVoice::renderMetal (int numSamples, const SoundParams& snapshot) noexcept
@@ -503,7 +523,7 @@ float SoundVoice::renderOutput (int numSamples, const SoundParams& snapshot) noe
         peak = simd::max (peak, simd::select (inBlock, simd::max (simd::abs (l), simd::abs (r)), Lanes::zero()));
     }
 
-    return highestLane (peak);
+    return simd::highestLane (peak);
 }
 
 void SoundVoice::updateSilenceDetection (float blockPeak, int numSamples) noexcept

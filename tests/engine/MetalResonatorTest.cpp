@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -197,7 +198,10 @@ TEST (MetalResonator, BankLevelAtTheThresholdSwitchesTheBankOff)
     p.metalBankLevel = { 0.0001f, 0.0f, 0.0f };
     auto off = preparedWith (p);
     EXPECT_EQ (enginetest::peakIn (process (off, input), 1, 2000), 0.0f);
-    EXPECT_EQ (off.getBankOutputs()[0], 0.0f);
+
+    // The bank's output over the whole last block.
+    const float* bankOutput = off.getBankOutputBlock (0);
+    EXPECT_TRUE (std::all_of (bankOutput, bankOutput + 2000 - MetalResonator::maxBlockSize, [] (float x) { return x == 0.0f; }));
 
     p.metalBankLevel = { 0.00011f, 0.0f, 0.0f };
     auto on = preparedWith (p);
