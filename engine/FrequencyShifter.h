@@ -22,12 +22,44 @@ public:
     void setShift (int bank, float shiftHz) noexcept;
     void setLevelEnabled (int bank, bool enabled) noexcept;
 
-    // Shifts each active bank's lane of n frames in place; inactive banks pass
-    // unchanged and their states stand still.
-    void process (simd::Float4* frames, int n) noexcept;
+    static constexpr int sections = 4;
+
+    // The shifter's state while the caller's loop runs it, one frame (the
+    // banks side by side) a sample: kept in registers, not in the members.
+    struct Running
+    {
+        std::array<simd::Float4, sections> a, b;
+        simd::Float4 cosine, sine, rotationCos, rotationSin;
+        simd::Mask4 isActive;
+    };
+
+    // Whether any bank is shifted; without one, frames pass unchanged.
+    bool isShifting() const noexcept { return anyActive; }
+
+    Running start() const noexcept;
+
+    // The longest run of samples before endRun must renormalise an oscillator.
+    int samplesToNextRenormalisation() const noexcept;
+
+    // Shifts each active bank's lane of one frame; inactive lanes pass unchanged.
+    THWOMPER_INLINE simd::Float4 step (Running& r, simd::Float4 x) const noexcept
+    {
+        using simd::Float4;
+        const Float4 shifted = r.cosine * runChain (r.a, chainACoefficients, x) - r.sine * runChain (r.b, chainBCoefficients, x);
+        const Float4 nextCos = r.rotationCos * r.cosine - r.rotationSin * r.sine;
+        const Float4 nextSin = r.rotationCos * r.sine + r.rotationSin * r.cosine;
+        r.cosine = nextCos;
+        r.sine = nextSin;
+        return simd::select (r.isActive, shifted, x);
+    }
+
+    // After each run of at most samplesToNextRenormalisation steps.
+    void endRun (Running& r, int processed) noexcept;
+
+    // Keeps the states the active banks reached; inactive banks stand still.
+    void finish (const Running& r) noexcept;
 
 private:
-    static constexpr int sections = 4;
     static constexpr std::array<float, sections> chainACoefficients { 0.0417f, 0.131f, 0.338f, 0.73f };
     static constexpr std::array<float, sections> chainBCoefficients { 0.071f, 0.236f, 0.527f, 0.86f };
 
@@ -38,9 +70,25 @@ private:
     // Per lane: one value of each bank.
     using Lanes = std::array<float, 4>;
 
+    // First-order allpass chain; each section maps u to s - a*u and keeps a*o + u.
+    THWOMPER_INLINE static simd::Float4 runChain (std::array<simd::Float4, sections>& states,
+                                                  const std::array<float, sections>& coefficients, simd::Float4 input) noexcept
+    {
+        simd::Float4 u = input;
+
+        for (size_t i = 0; i < states.size(); ++i)
+        {
+            const auto a = simd::Float4::broadcast (coefficients[i]);
+            const simd::Float4 o = states[i] - a * u;
+            states[i] = a * o + u;
+            u = o;
+        }
+
+        return u;
+    }
+
     void updateActivity() noexcept;
     void renormaliseDueBanks (Lanes& cosines, Lanes& sines, int processed) noexcept;
-    int samplesToNextRenormalisation() const noexcept;
 
     std::array<Lanes, sections> chainA {};
     std::array<Lanes, sections> chainB {};
