@@ -13,8 +13,7 @@ FrequencyShifter::Running FrequencyShifter::start() const noexcept
 
     for (size_t s = 0; s < sections; ++s)
     {
-        r.a[s] = Float4::load (chainA[s].data());
-        r.b[s] = Float4::load (chainB[s].data());
+        r.chains[s] = bothOf (Float4::load (chainA[s].data()), Float4::load (chainB[s].data()));
     }
 
     r.cosine = Float4::load (oscillatorCos.data());
@@ -45,8 +44,8 @@ void FrequencyShifter::finish (const Running& r) noexcept
 
     for (size_t s = 0; s < sections; ++s)
     {
-        keepInactive (chainA[s], r.a[s]);
-        keepInactive (chainB[s], r.b[s]);
+        keepInactive (chainA[s], lowHalf (r.chains[s]));
+        keepInactive (chainB[s], highHalf (r.chains[s]));
     }
 
     keepInactive (oscillatorCos, r.cosine);

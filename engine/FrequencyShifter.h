@@ -28,7 +28,7 @@ public:
     // banks side by side) a sample: kept in registers, not in the members.
     struct Running
     {
-        std::array<simd::Float4, sections> a, b;
+        std::array<simd::Float8, sections> chains;   // chain A's lanes, then chain B's
         simd::Float4 cosine, sine, rotationCos, rotationSin;
         simd::Mask4 isActive;
     };
@@ -45,7 +45,8 @@ public:
     THWOMPER_INLINE simd::Float4 step (Running& r, simd::Float4 x) const noexcept
     {
         using simd::Float4;
-        const Float4 shifted = r.cosine * runChain (r.a, chainACoefficients, x) - r.sine * runChain (r.b, chainBCoefficients, x);
+        const simd::Float8 both = runChains (r.chains, bothOf (x, x));
+        const Float4 shifted = r.cosine * lowHalf (both) - r.sine * highHalf (both);
         const Float4 nextCos = r.rotationCos * r.cosine - r.rotationSin * r.sine;
         const Float4 nextSin = r.rotationCos * r.sine + r.rotationSin * r.cosine;
         r.cosine = nextCos;
@@ -60,8 +61,6 @@ public:
     void finish (const Running& r) noexcept;
 
 private:
-    static constexpr std::array<float, sections> chainACoefficients { 0.0417f, 0.131f, 0.338f, 0.73f };
-    static constexpr std::array<float, sections> chainBCoefficients { 0.071f, 0.236f, 0.527f, 0.86f };
 
     // The oscillator is advanced by rotation and drifts in length, so it is
     // rescaled to unit length after every this many samples a bank processes.
@@ -70,22 +69,39 @@ private:
     // Per lane: one value of each bank.
     using Lanes = std::array<float, 4>;
 
-    // First-order allpass chain; each section maps u to s - a*u and keeps a*o + u.
-    THWOMPER_INLINE static simd::Float4 runChain (std::array<simd::Float4, sections>& states,
-                                                  const std::array<float, sections>& coefficients, simd::Float4 input) noexcept
+    // Both chains side by side: AVX2 runs them in one register.
+    static constexpr float chainCoefficients[sections][8] = {
+        { 0.0417f, 0.0417f, 0.0417f, 0.0417f, 0.071f, 0.071f, 0.071f, 0.071f },
+        { 0.131f, 0.131f, 0.131f, 0.131f, 0.236f, 0.236f, 0.236f, 0.236f },
+        { 0.338f, 0.338f, 0.338f, 0.338f, 0.527f, 0.527f, 0.527f, 0.527f },
+        { 0.73f, 0.73f, 0.73f, 0.73f, 0.86f, 0.86f, 0.86f, 0.86f },
+    };
+
+    // First-order allpass chains; each section maps u to s - a*u and keeps a*o + u.
+    THWOMPER_INLINE static simd::Float8 runChains (std::array<simd::Float8, sections>& states, simd::Float8 input) noexcept
     {
-        simd::Float4 u = input;
+        simd::Float8 u = input;
 
         for (size_t i = 0; i < states.size(); ++i)
         {
-            const auto a = simd::Float4::broadcast (coefficients[i]);
-            const simd::Float4 o = states[i] - a * u;
+            const auto a = simd::Float8::load (chainCoefficients[i]);
+            const simd::Float8 o = states[i] - a * u;
             states[i] = a * o + u;
             u = o;
         }
 
         return u;
     }
+
+    using Half = float __attribute__ ((vector_size (16)));
+
+    THWOMPER_INLINE static simd::Float8 bothOf (simd::Float4 low, simd::Float4 high) noexcept
+    {
+        return { __builtin_shufflevector ((Half) low.v, (Half) high.v, 0, 1, 2, 3, 4, 5, 6, 7) };
+    }
+
+    THWOMPER_INLINE static simd::Float4 lowHalf (simd::Float8 x) noexcept { return { (__m128) __builtin_shufflevector (x.v, x.v, 0, 1, 2, 3) }; }
+    THWOMPER_INLINE static simd::Float4 highHalf (simd::Float8 x) noexcept { return { (__m128) __builtin_shufflevector (x.v, x.v, 4, 5, 6, 7) }; }
 
     void updateActivity() noexcept;
     void renormaliseDueBanks (Lanes& cosines, Lanes& sines, int processed) noexcept;
