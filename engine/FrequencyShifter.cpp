@@ -5,75 +5,46 @@
 #include <algorithm>
 #include <cmath>
 
-namespace
-{
 using simd::Float4;
 
-// First-order allpass chain; each section maps u to s - a*u and keeps a*o + u.
-THWOMPER_INLINE Float4 runChain (std::array<Float4, 4>& states, const std::array<float, 4>& coefficients, Float4 input) noexcept
+FrequencyShifter::Running FrequencyShifter::start() const noexcept
 {
-    Float4 u = input;
-
-    for (size_t i = 0; i < states.size(); ++i)
-    {
-        const Float4 a = Float4::broadcast (coefficients[i]);
-        const Float4 o = states[i] - a * u;
-        states[i] = a * o + u;
-        u = o;
-    }
-
-    return u;
-}
-} // namespace
-
-THWOMPER_DISPATCHED
-void FrequencyShifter::process (Float4* frames, int n) noexcept
-{
-    if (! anyActive)
-        return;
-
-    const auto isActive = simd::lanesWhere (active[0], active[1], active[2], false);
-    std::array<Float4, sections> a, b;
+    Running r;
 
     for (size_t s = 0; s < sections; ++s)
     {
-        a[s] = Float4::load (chainA[s].data());
-        b[s] = Float4::load (chainB[s].data());
+        r.chains[s] = bothOf (Float4::load (chainA[s].data()), Float4::load (chainB[s].data()));
     }
 
-    const Float4 rc = Float4::load (rotationCos.data()), rs = Float4::load (rotationSin.data());
-    Lanes cosines = oscillatorCos, sines = oscillatorSin;
+    r.cosine = Float4::load (oscillatorCos.data());
+    r.sine = Float4::load (oscillatorSin.data());
+    r.rotationCos = Float4::load (rotationCos.data());
+    r.rotationSin = Float4::load (rotationSin.data());
+    r.isActive = simd::lanesWhere (active[0], active[1], active[2], false);
+    return r;
+}
 
-    for (int i = 0; i < n;)
-    {
-        const int run = std::min (n - i, samplesToNextRenormalisation());
-        Float4 cosine = Float4::load (cosines.data()), sine = Float4::load (sines.data());
+void FrequencyShifter::endRun (Running& r, int processed) noexcept
+{
+    Lanes cosines, sines;
+    r.cosine.store (cosines.data());
+    r.sine.store (sines.data());
+    renormaliseDueBanks (cosines, sines, processed);
+    r.cosine = Float4::load (cosines.data());
+    r.sine = Float4::load (sines.data());
+}
 
-        for (const int end = i + run; i < end; ++i)
-        {
-            const Float4 x = frames[i];
-            const Float4 shifted = cosine * runChain (a, chainACoefficients, x) - sine * runChain (b, chainBCoefficients, x);
-            const Float4 nextCos = rc * cosine - rs * sine;
-            const Float4 nextSin = rc * sine + rs * cosine;
-            cosine = nextCos;
-            sine = nextSin;
-            frames[i] = simd::select (isActive, shifted, x);
-        }
-
-        cosine.store (cosines.data());
-        sine.store (sines.data());
-        renormaliseDueBanks (cosines, sines, run);
-    }
-
+void FrequencyShifter::finish (const Running& r) noexcept
+{
     // The lanes of inactive banks ran along; they keep the states they had.
     for (size_t s = 0; s < sections; ++s)
     {
-        simd::storeWhere (isActive, a[s], chainA[s].data());
-        simd::storeWhere (isActive, b[s], chainB[s].data());
+        simd::storeWhere (r.isActive, lowHalf (r.chains[s]), chainA[s].data());
+        simd::storeWhere (r.isActive, highHalf (r.chains[s]), chainB[s].data());
     }
 
-    simd::storeWhere (isActive, Float4::load (cosines.data()), oscillatorCos.data());
-    simd::storeWhere (isActive, Float4::load (sines.data()), oscillatorSin.data());
+    simd::storeWhere (r.isActive, r.cosine, oscillatorCos.data());
+    simd::storeWhere (r.isActive, r.sine, oscillatorSin.data());
 }
 
 int FrequencyShifter::samplesToNextRenormalisation() const noexcept

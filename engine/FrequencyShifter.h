@@ -22,14 +22,45 @@ public:
     void setShift (int bank, float shiftHz) noexcept;
     void setLevelEnabled (int bank, bool enabled) noexcept;
 
-    // Shifts each active bank's lane of n frames in place; inactive banks pass
-    // unchanged and their states stand still.
-    void process (simd::Float4* frames, int n) noexcept;
+    static constexpr int sections = 4;
+
+    // The shifter's state while the caller's loop runs it, one frame (the
+    // banks side by side) a sample: kept in registers, not in the members.
+    struct Running
+    {
+        std::array<simd::Float8, sections> chains;   // chain A's lanes, then chain B's
+        simd::Float4 cosine, sine, rotationCos, rotationSin;
+        simd::Mask4 isActive;
+    };
+
+    // Whether any bank is shifted; without one, frames pass unchanged.
+    bool isShifting() const noexcept { return anyActive; }
+
+    Running start() const noexcept;
+
+    // The longest run of samples before endRun must renormalise an oscillator.
+    int samplesToNextRenormalisation() const noexcept;
+
+    // Shifts each active bank's lane of one frame; inactive lanes pass unchanged.
+    THWOMPER_INLINE simd::Float4 step (Running& r, simd::Float4 x) const noexcept
+    {
+        using simd::Float4;
+        const simd::Float8 both = runChains (r.chains, bothOf (x, x));
+        const Float4 shifted = r.cosine * lowHalf (both) - r.sine * highHalf (both);
+        const Float4 nextCos = r.rotationCos * r.cosine - r.rotationSin * r.sine;
+        const Float4 nextSin = r.rotationCos * r.sine + r.rotationSin * r.cosine;
+        r.cosine = nextCos;
+        r.sine = nextSin;
+        return simd::select (r.isActive, shifted, x);
+    }
+
+    // After each run of at most samplesToNextRenormalisation steps.
+    void endRun (Running& r, int processed) noexcept;
+
+    // Keeps the states the active banks reached; inactive banks stand still.
+    void finish (const Running& r) noexcept;
 
 private:
-    static constexpr int sections = 4;
-    static constexpr std::array<float, sections> chainACoefficients { 0.0417f, 0.131f, 0.338f, 0.73f };
-    static constexpr std::array<float, sections> chainBCoefficients { 0.071f, 0.236f, 0.527f, 0.86f };
 
     // The oscillator is advanced by rotation and drifts in length, so it is
     // rescaled to unit length after every this many samples a bank processes.
@@ -38,9 +69,42 @@ private:
     // Per lane: one value of each bank.
     using Lanes = std::array<float, 4>;
 
+    // Both chains side by side: AVX2 runs them in one register.
+    static constexpr float chainCoefficients[sections][8] = {
+        { 0.0417f, 0.0417f, 0.0417f, 0.0417f, 0.071f, 0.071f, 0.071f, 0.071f },
+        { 0.131f, 0.131f, 0.131f, 0.131f, 0.236f, 0.236f, 0.236f, 0.236f },
+        { 0.338f, 0.338f, 0.338f, 0.338f, 0.527f, 0.527f, 0.527f, 0.527f },
+        { 0.73f, 0.73f, 0.73f, 0.73f, 0.86f, 0.86f, 0.86f, 0.86f },
+    };
+
+    // First-order allpass chains; each section maps u to s - a*u and keeps a*o + u.
+    THWOMPER_INLINE static simd::Float8 runChains (std::array<simd::Float8, sections>& states, simd::Float8 input) noexcept
+    {
+        simd::Float8 u = input;
+
+        for (size_t i = 0; i < states.size(); ++i)
+        {
+            const auto a = simd::Float8::load (chainCoefficients[i]);
+            const simd::Float8 o = states[i] - a * u;
+            states[i] = a * o + u;
+            u = o;
+        }
+
+        return u;
+    }
+
+    using Half = float __attribute__ ((vector_size (16)));
+
+    THWOMPER_INLINE static simd::Float8 bothOf (simd::Float4 low, simd::Float4 high) noexcept
+    {
+        return { __builtin_shufflevector ((Half) low.v, (Half) high.v, 0, 1, 2, 3, 4, 5, 6, 7) };
+    }
+
+    THWOMPER_INLINE static simd::Float4 lowHalf (simd::Float8 x) noexcept { return { (__m128) __builtin_shufflevector (x.v, x.v, 0, 1, 2, 3) }; }
+    THWOMPER_INLINE static simd::Float4 highHalf (simd::Float8 x) noexcept { return { (__m128) __builtin_shufflevector (x.v, x.v, 4, 5, 6, 7) }; }
+
     void updateActivity() noexcept;
     void renormaliseDueBanks (Lanes& cosines, Lanes& sines, int processed) noexcept;
-    int samplesToNextRenormalisation() const noexcept;
 
     std::array<Lanes, sections> chainA {};
     std::array<Lanes, sections> chainB {};

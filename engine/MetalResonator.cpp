@@ -118,7 +118,6 @@ void MetalResonator::prepare (double newSampleRate)
     for (auto& block : bankBlocks)
         block.assign (maxBlockSize + 7, 0.0f);
 
-    frames.assign (maxBlockSize, simd::Float4::zero());
     preDelayBlock.assign (maxBlockSize + 7, 0.0f);
     shifter.prepare (sampleRate);
     reset();
@@ -369,72 +368,88 @@ void MetalResonator::processCombs (float* samples, int n) noexcept
         auto* sum = bankBlocks[b].data();
         std::fill (sum, sum + n, 0.0f);
 
-        if (current.metalBankLevel[b] <= bankOffLevel)
+        if (! bankIsOn (b))
             continue;
 
         for (size_t line = b * combsPerBank; line < (b + 1) * combsPerBank; ++line)
             combs[line].process (samples, sum, n, current.metalCombFeedbackTrim[line]);
     }
 
-    highpassBanks (n);
-    shifter.process (frames.data(), n);
-    mixBanks (samples, n);
+    processBanks (samples, n);
+}
+
+// The banks' filters, shifters and the output's DC blocker each recur
+// sample by sample: in one loop their recursions overlap.
+THWOMPER_DISPATCHED
+void MetalResonator::processBanks (float* samples, int n) noexcept
+{
+    if (shifter.isShifting())
+        runBanks<true> (samples, n);
+    else
+        runBanks<false> (samples, n);
 }
 
 // Each bank's sum through its one-pole high-pass, the banks side by side in
-// the lanes of the frames. A bank that is off gives 0 and its filter stands still.
-THWOMPER_DISPATCHED
-void MetalResonator::highpassBanks (int n) noexcept
+// the lanes of a frame (a bank that is off gives 0 and its filter stands
+// still), then shifted, scaled by each bank's level and kept as the bank
+// outputs, and mixed through the final DC blocker into the samples by the
+// comb mix.
+template <bool shifting>
+THWOMPER_INLINE void MetalResonator::runBanks (float* samples, int n) noexcept
 {
     using simd::Float4;
     const auto on = simd::lanesWhere (bankIsOn (0), bankIsOn (1), bankIsOn (2), false);
     const Float4 coefficient = Float4::load (bankHighpassCoefficients.data());
     Float4 previousInput = Float4::load (bankHighpassInputs.data());
     Float4 previousOutput = Float4::load (bankHighpassOutputs.data());
-    const float* sums[] = { bankBlocks[0].data(), bankBlocks[1].data(), bankBlocks[2].data() };
 
-    for (int i = 0; i < n; ++i)
+    const auto levelOf = [this] (size_t b) { return bankIsOn (b) ? current.metalBankLevel[b] : 0.0f; };
+    const Float4 levels = Float4::fromLanes (levelOf (0), levelOf (1), levelOf (2), 0.0f);
+    DcBlocker dcBlocker = outputDcBlocker;
+    const float mix = current.metalCombMix;
+
+    // Each bank's block holds its sum until its output replaces it.
+    float* blocks[] = { bankBlocks[0].data(), bankBlocks[1].data(), bankBlocks[2].data() };
+    auto shift = shifter.start();
+
+    for (int i = 0; i < n;)
     {
-        const Float4 x = Float4::fromLanes (sums[0][i], sums[1][i], sums[2][i], 0.0f);
-        const Float4 y = coefficient * (x - previousInput + previousOutput);
-        previousInput = x;
-        previousOutput = y;
-        frames[static_cast<size_t> (i)] = simd::select (on, y, Float4::zero());
+        const int run = shifting ? std::min (n - i, shifter.samplesToNextRenormalisation()) : n - i;
+
+        for (const int end = i + run; i < end; ++i)
+        {
+            const Float4 x = Float4::fromLanes (blocks[0][i], blocks[1][i], blocks[2][i], 0.0f);
+            const Float4 y = coefficient * (x - previousInput + previousOutput);
+            previousInput = x;
+            previousOutput = y;
+            Float4 frame = simd::select (on, y, Float4::zero());
+
+            if constexpr (shifting)
+                frame = shifter.step (shift, frame);
+
+            float outputs[4];
+            (levels * frame).store (outputs);
+            float sum = 0.0f;
+
+            for (size_t b = 0; b < static_cast<size_t> (numBanks); ++b)
+            {
+                blocks[b][i] = outputs[b];
+                sum += outputs[b];
+            }
+
+            const float out = dcBlocker.process (sum);
+            samples[i] = samples[i] + (out - samples[i]) * mix;
+        }
+
+        if constexpr (shifting)
+            shifter.endRun (shift, run);
     }
+
+    if constexpr (shifting)
+        shifter.finish (shift);
 
     simd::storeWhere (on, previousInput, bankHighpassInputs.data());
     simd::storeWhere (on, previousOutput, bankHighpassOutputs.data());
-}
-
-// Scales each bank by its level, keeps the bank outputs, and mixes them
-// through the final DC blocker into the samples by the comb mix.
-THWOMPER_DISPATCHED
-void MetalResonator::mixBanks (float* samples, int n) noexcept
-{
-    using simd::Float4;
-    const auto levelOf = [this] (size_t b) { return bankIsOn (b) ? current.metalBankLevel[b] : 0.0f; };
-    const Float4 levels = Float4::fromLanes (levelOf (0), levelOf (1), levelOf (2), 0.0f);
-
-    DcBlocker dcBlocker = outputDcBlocker;
-    const float mix = current.metalCombMix;
-    float* outputBlocks[] = { bankBlocks[0].data(), bankBlocks[1].data(), bankBlocks[2].data() };
-
-    for (int i = 0; i < n; ++i)
-    {
-        float outputs[4];
-        (levels * frames[static_cast<size_t> (i)]).store (outputs);
-        float sum = 0.0f;
-
-        for (size_t b = 0; b < static_cast<size_t> (numBanks); ++b)
-        {
-            outputBlocks[b][i] = outputs[b];
-            sum += outputs[b];
-        }
-
-        const float y = dcBlocker.process (sum);
-        samples[i] = samples[i] + (y - samples[i]) * mix;
-    }
-
     outputDcBlocker = dcBlocker;
 }
 

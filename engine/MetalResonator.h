@@ -151,8 +151,9 @@ private:
     float warpDelayOf (float y) const noexcept { return std::abs (std::clamp (y, -1.0f, 1.0f)) * warpMaxSamples; }
     int longestWarpRun() const noexcept;
     void processCombs (float* samples, int n) noexcept;
-    void highpassBanks (int n) noexcept;
-    void mixBanks (float* samples, int n) noexcept;
+    void processBanks (float* samples, int n) noexcept;
+    template <bool shifting>
+    THWOMPER_INLINE void runBanks (float* samples, int n) noexcept;
 
     float sampleRate = 44100.0f;
     float inverseRate = 1.0f / 44100.0f;
@@ -181,9 +182,7 @@ private:
     float warpMaxSamples = 0.0f;
     float feedbackGain = 0.0f;
 
-    // Scratch of one block: each bank's summed lines, then the banks side by
-    // side (bank signals in lanes), then each bank's output.
+    // Scratch of one block: each bank's summed lines, then each bank's output.
     std::array<std::vector<float>, numBanks> bankBlocks;
-    std::vector<simd::Float4> frames;
     std::vector<float> preDelayBlock;   // each sample's pre-delay
 };
