@@ -253,6 +253,25 @@ juce::MemoryBlock fuzzFinding (const char* name)
     return bytes;
 }
 
+// Blocks found by fuzzing whose element names spell a character in an
+// overlong form: the framework's strings wrote such a name one byte shorter
+// than they read it, so every save and restore cut another character off.
+TEST (StateBadInput, FuzzFoundBlocksSaveTheSameBytesOnceRestored)
+{
+    for (const char* name : { "state-overlong-utf8-name.bin", "state-overlong-utf8-and-stray-lead.bin" })
+    {
+        SCOPED_TRACE (name);
+        const auto block = fuzzFinding (name);
+        ASSERT_GT (block.getSize(), 300u);
+
+        ThwomperV2AudioProcessor processor;
+        restore (processor, block);
+        const auto saved = stateBlockOf (processor);
+        restore (processor, saved);
+        EXPECT_EQ (stateBlockOf (processor), saved);
+    }
+}
+
 TEST (StateBadInput, ForgedFilesImportNothing)
 {
     ScratchFolder scratch;

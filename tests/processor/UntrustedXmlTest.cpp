@@ -162,6 +162,17 @@ TEST (UntrustedXml, MalformedOrHostileDocumentsAreRefused)
         "<r a=\"\xc2\xa0-9223372036854775808\"/>",
         "<r a=\"&#45;2147483648\"/>",
         "<r a=\"\xc3\"/>",
+        // UTF-8 the standard forbids: overlong forms, a surrogate, beyond
+        // U+10FFFF, the old five- and six-byte forms, a lone continuation byte.
+        "<P\xc1\xb2/>",
+        "<r a=\"\xc0\x80\"/>",
+        "<r a=\"\xe0\x80\xaf\"/>",
+        "<r a=\"\xf0\x80\x80\xaf\"/>",
+        "<r a=\"\xed\xa0\x80\"/>",
+        "<r a=\"\xf4\x90\x80\x80\"/>",
+        "<r a=\"\xf8\x88\x80\x80\x80\"/>",
+        "<r a=\"\xfc\x84\x80\x80\x80\x80\"/>",
+        "<r a=\"\x80\"/>",
         std::string ("<r a=\"\0\"/>", 9),
     };
 
