@@ -42,9 +42,14 @@ bool headerIsSafeToRead (juce::InputStream& input)
 
             if (static_cast<juce::uint16> (input.readShort()) > maxSampleChannels)
                 return false;
-
-            input.setPosition (position + 8);
         }
+
+        // Its AIFF reader reads as many markers as the count after the chunk's
+        // length claims, past the chunk's end (even of a chunk too short to
+        // hold the count), four text entries each: a marker takes at least 8 bytes.
+        if (iff && std::memcmp (id, "MARK", 4) == 0 && position + 10 <= total)
+            if (static_cast<juce::uint16> (input.readShortBigEndian()) * 8 > static_cast<juce::int64> (length) - 2)
+                return false;
 
         // An RF64 data chunk keeps its real size in the "ds64" chunk; the
         // frame count derived from it is checked against the data's size.

@@ -289,6 +289,11 @@ TEST (StateBadInput, ForgedFilesImportNothing)
         // An extensible format chunk claiming 25,608 channels: the framework's
         // reader names them past its last channel name (undefined behaviour).
         { "extensible.wav", fuzzFinding ("wav-extensible-channel-count.wav") },
+        // Marker chunks claiming 65,523 markers in 18 bytes, 64,768 in none:
+        // the framework's reader read them all, past the chunk's end (seconds
+        // under the sanitizers).
+        { "markers.aiff", fuzzFinding ("aiff-marker-count.aiff") },
+        { "markers-in-empty-chunk.aiff", fuzzFinding ("aiff-marker-count-in-empty-chunk.aiff") },
     };
     ASSERT_GT (files[5].second.getSize(), 1000u);
     ASSERT_GT (files[6].second.getSize(), 500u);
@@ -302,7 +307,7 @@ TEST (StateBadInput, ForgedFilesImportNothing)
         SCOPED_TRACE (name);
         const auto file = scratch.folder.getChildFile (name);
         file.replaceWithData (bytes.getData(), bytes.getSize());
-        EXPECT_FALSE (processor.loadSampleFile (1, file));
+        EXPECT_LT (hostile::cpuSecondsOf ([&] { EXPECT_FALSE (processor.loadSampleFile (1, file)); }), hostile::testSeconds);
         processor.loadSampleFromWav (1, bytes.isEmpty() ? juce::MemoryBlock ("x", 1) : bytes);
         EXPECT_TRUE (observe (processor) == before);
     }
