@@ -1,7 +1,10 @@
 #include "processor/StateTreeText.h"
 #include "processor/ThwomperV2AudioProcessor.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <string>
 
 namespace
 {
@@ -16,17 +19,73 @@ constexpr float defaultVelocity = 1.0f;
 template <typename Flags>
 juce::String flagText (const Flags& flags)
 {
-    juce::String text;
+    std::string text;
 
     for (const auto& flag : flags)
-        text << (flag.load() ? "1" : "0");
+        text += flag.load() ? '1' : '0';
 
-    return text;
+    return juce::String (text);
 }
 
-bool flagAt (const juce::String& text, int position)
+// Whether each of the first N characters is a "1", reading the text once.
+template <size_t N>
+std::array<bool, N> flagsOf (const juce::String& text)
 {
-    return position < text.length() && text[position] == '1';
+    std::array<bool, N> flags {};
+    auto character = text.getCharPointer();
+
+    for (size_t i = 0; i < N && ! character.isEmpty(); ++i)
+        flags[i] = character.getAndAdvance() == '1';
+
+    return flags;
+}
+
+// Velocities as the text juce::String (velocity, 3) gives, one comma after
+// each, without a string per value: a save writes 2,304 of them.
+template <typename Velocities>
+juce::String velocityText (const Velocities& velocities)
+{
+    std::string text;
+
+    for (const auto& velocity : velocities)
+    {
+        std::array<char, 64> digits;
+        text.append (digits.data(), std::to_chars (digits.data(), digits.data() + digits.size(),
+                                                   (double) velocity.load(), std::chars_format::fixed, 3).ptr);
+        text += ',';
+    }
+
+    return juce::String (text);
+}
+
+// The comma-separated numbers as String::getFloatValue reads each piece of
+// the text (a number stops at the comma, so each is read in place); a
+// trailing comma ends one more, empty, piece; missing pieces are "fallback".
+template <size_t N>
+std::array<float, N> numbersOf (const juce::String& text, float fallback)
+{
+    std::array<float, N> numbers;
+    numbers.fill (fallback);
+
+    if (text.isEmpty())
+        return numbers;
+
+    auto character = text.getCharPointer();
+
+    for (size_t i = 0; i < N; ++i)
+    {
+        numbers[i] = (float) juce::CharacterFunctions::getDoubleValue (character);
+
+        while (! character.isEmpty() && *character != ',')
+            ++character;
+
+        if (character.isEmpty())
+            break;
+
+        ++character;
+    }
+
+    return numbers;
 }
 
 // Every piece, empty ones too; a trailing comma ends the last piece.
@@ -59,15 +118,10 @@ void ThwomperV2AudioProcessor::writeSequencerState (juce::ValueTree& tree)
 
         for (int r = 0; r < numSequencerRows; ++r)
         {
-            juce::String velocities;
-
-            for (const auto& velocity : stepVelocities[p][r])
-                velocities << juce::String (velocity.load(), 3) << ",";
-
             juce::ValueTree row (rowType);
             row.setProperty (indexProperty, r, nullptr);
             row.setProperty (stepsProperty, flagText (steps[p][r]), nullptr);
-            row.setProperty (velocitiesProperty, velocities, nullptr);
+            row.setProperty (velocitiesProperty, velocityText (stepVelocities[p][r]), nullptr);
             row.setProperty (resolutionProperty, rowResolution[(size_t) r].load(), nullptr);
             pattern.appendChild (row, nullptr);
         }
@@ -121,13 +175,13 @@ void ThwomperV2AudioProcessor::readSequencerState (const juce::ValueTree& tree)
         for (int r = 0; r < numSequencerRows; ++r)
         {
             const auto row = childWithIndex (pattern, r);
-            const auto stepText = row[stepsProperty].toString();
-            const auto velocities = commaPieces (row[velocitiesProperty]);
+            const auto stepFlags = flagsOf<maxStepsPerBar> (row[stepsProperty].toString());
+            const auto velocities = numbersOf<maxStepsPerBar> (row[velocitiesProperty].toString(), defaultVelocity);
 
-            for (int s = 0; s < maxStepsPerBar; ++s)
+            for (size_t s = 0; s < maxStepsPerBar; ++s)
             {
-                const auto velocity = s < velocities.size() ? velocities[s].getFloatValue() : defaultVelocity;
-                steps[p][r][s] = flagAt (stepText, s);
+                const auto velocity = velocities[s];
+                steps[p][r][s] = stepFlags[s];
                 stepVelocities[p][r][s] = juce::jlimit (0.01f, 1.0f, std::isfinite (velocity) ? velocity : defaultVelocity);
             }
 
@@ -136,13 +190,13 @@ void ThwomperV2AudioProcessor::readSequencerState (const juce::ValueTree& tree)
         }
     }
 
-    const auto mutes = sequencer[mutesProperty].toString();
-    const auto solos = sequencer[solosProperty].toString();
+    const auto mutes = flagsOf<numSequencerRows> (sequencer[mutesProperty].toString());
+    const auto solos = flagsOf<numSequencerRows> (sequencer[solosProperty].toString());
 
-    for (int r = 0; r < numSequencerRows; ++r)
+    for (size_t r = 0; r < numSequencerRows; ++r)
     {
-        rowMuted[(size_t) r] = flagAt (mutes, r);
-        rowSoloed[(size_t) r] = flagAt (solos, r);
+        rowMuted[r] = mutes[r];
+        rowSoloed[r] = solos[r];
     }
 
     playing = false;

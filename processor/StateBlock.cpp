@@ -1,5 +1,6 @@
 #include "processor/state/FiniteParameterValues.h"
 #include "processor/state/SamplesElement.h"
+#include "processor/state/StateBlockWriter.h"
 #include "processor/ThwomperV2AudioProcessor.h"
 #include "processor/state/UntrustedXml.h"
 
@@ -33,8 +34,7 @@ void ThwomperV2AudioProcessor::getStateInformation (juce::MemoryBlock& destData)
     writeSoundMetadata (tree);
     writeSequencerState (tree);
 
-    if (const auto xml = tree.createXml())
-        copyXmlToBinary (*xml, destData);
+    writeStateBlock (tree, destData);
 }
 
 // Everything that can fail is checked before anything changes: a block that
