@@ -26,7 +26,9 @@ if(THWOMPER_SANITIZER STREQUAL "address")
 elseif(THWOMPER_SANITIZER STREQUAL "thread")
     set(sanitizer_flags -fsanitize=thread -fno-omit-frame-pointer -g1)
 elseif(THWOMPER_SANITIZER STREQUAL "fuzzer")
-    set(sanitizer_flags -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -g1)
+    # The ignore list names code left out of coverage (and why).
+    set(sanitizer_flags -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -g1
+        -fsanitize-coverage-ignorelist=${PROJECT_SOURCE_DIR}/tests/processor/fuzz/coverage-ignore.txt)
 elseif(NOT THWOMPER_SANITIZER STREQUAL "")
     message(FATAL_ERROR "THWOMPER_SANITIZER must be empty, address, thread or fuzzer")
 endif()
