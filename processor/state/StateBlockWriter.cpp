@@ -73,13 +73,51 @@ void appendEscaped (std::string& out, const juce::String& text)
     }
 }
 
-void appendAttribute (std::string& out, const juce::String& name, const juce::String& value)
+// MemoryBlock::toBase64Encoding's text, written in place: the byte count, a
+// dot, then six bits at a time from the lowest bit up, in the framework's own
+// alphabet (no character of which needs escaping).
+void appendBase64 (std::string& out, const juce::MemoryBlock& block)
+{
+    static constexpr char alphabet[] = ".ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+";
+    const auto* bytes = static_cast<const unsigned char*> (block.getData());
+    const auto size = block.getSize();
+
+    std::array<char, 16> digits {};
+    out.append (digits.data(), std::to_chars (digits.data(), digits.data() + digits.size(), (unsigned int) size).ptr);
+    out += '.';
+
+    for (size_t bit = 0; bit < size * 8; bit += 6)
+    {
+        const auto byte = bit >> 3;
+        const auto pair = bytes[byte] | (byte + 1 < size ? bytes[byte + 1] << 8 : 0);
+        out += alphabet[(pair >> (bit & 7)) & 63];
+    }
+}
+
+void appendAttribute (std::string& out, const juce::String& name, const juce::var& value)
 {
     out += ' ';
-    append (out, name);
-    out += "=\"";
-    appendEscaped (out, value);
+
+    if (const auto* block = value.getBinaryData())
+    {
+        out.append (base64Prefix);
+        append (out, name);
+        out += "=\"";
+        appendBase64 (out, *block);
+    }
+    else
+    {
+        append (out, name);
+        out += "=\"";
+        appendEscaped (out, value.toString());
+    }
+
     out += '"';
+}
+
+juce::String attributeNameOf (const juce::String& propertyName, const juce::var& value)
+{
+    return value.isBinaryData() ? juce::String (base64Prefix.data(), base64Prefix.size()) + propertyName : propertyName;
 }
 
 bool isBinaryOrNamedLikeIt (const juce::ValueTree& tree, int index)
@@ -93,28 +131,31 @@ bool isBinaryOrNamedLikeIt (const juce::ValueTree& tree, int index)
 // first one's position and the last one's value.
 void appendAttributesWithBinaryData (std::string& out, const juce::ValueTree& tree)
 {
-    std::vector<std::pair<juce::String, juce::String>> attributes;
+    struct Attribute
+    {
+        juce::String propertyName, attributeName;
+        const juce::var* value;
+    };
+
+    std::vector<Attribute> attributes;
 
     for (int i = 0; i < tree.getNumProperties(); ++i)
     {
         const auto name = tree.getPropertyName (i);
-        const auto& value = tree[name];
-        auto attribute = value.isBinaryData()
-                             ? std::pair (juce::String (base64Prefix.data(), base64Prefix.size()) + name.toString(),
-                                          value.getBinaryData()->toBase64Encoding())
-                             : std::pair (name.toString(), value.toString());
+        const auto* value = &tree[name];
+        Attribute attribute { name.toString(), attributeNameOf (name.toString(), *value), value };
 
         const auto same = std::find_if (attributes.begin(), attributes.end(),
-                                        [&] (const auto& a) { return a.first == attribute.first; });
+                                        [&] (const auto& a) { return a.attributeName == attribute.attributeName; });
 
         if (same != attributes.end())
-            same->second = std::move (attribute.second);
+            *same = std::move (attribute);
         else
             attributes.push_back (std::move (attribute));
     }
 
-    for (const auto& [name, value] : attributes)
-        appendAttribute (out, name, value);
+    for (const auto& attribute : attributes)
+        appendAttribute (out, attribute.propertyName, *attribute.value);
 }
 
 void appendAttributes (std::string& out, const juce::ValueTree& tree)
@@ -126,7 +167,7 @@ void appendAttributes (std::string& out, const juce::ValueTree& tree)
     for (int i = 0; i < tree.getNumProperties(); ++i)
     {
         const auto name = tree.getPropertyName (i);
-        appendAttribute (out, name.toString(), tree[name].toString());
+        appendAttribute (out, name.toString(), tree[name]);
     }
 }
 

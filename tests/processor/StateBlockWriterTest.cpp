@@ -91,6 +91,18 @@ TEST (StateBlockWriter, WritesTheFrameworksBytes)
               tree.setProperty ("data", bytes ({ 1, 2, 3 }), nullptr);
               return tree;
           } },
+        { "binary data of every length up to 70 bytes", [] {
+              juce::ValueTree tree ("T");
+              juce::MemoryBlock data;
+
+              for (int size = 0; size <= 70; ++size)
+              {
+                  tree.setProperty ("d" + juce::String (size), data, nullptr);
+                  data.append ("\xff\x80\x01\x7e\x00" + size % 5, 1);
+              }
+
+              return tree;
+          } },
         { "a text taking binary data's name", [] {
               juce::ValueTree tree ("T");
               tree.setProperty ("data", bytes ({ 1, 2, 3 }), nullptr);
