@@ -32,6 +32,13 @@ void append (std::string& out, const juce::String& text)
     out.append (text.toRawUTF8(), text.getNumBytesAsUTF8());
 }
 
+template <typename Integer>
+void appendNumber (std::string& out, Integer number)
+{
+    std::array<char, 24> digits {};
+    out.append (digits.data(), std::to_chars (digits.data(), digits.data() + digits.size(), number).ptr);
+}
+
 // An attribute value as the framework escapes it, line breaks included.
 void appendEscaped (std::string& out, const juce::String& text)
 {
@@ -61,14 +68,10 @@ void appendEscaped (std::string& out, const juce::String& text)
             case '>': out += "&gt;"; break;
             case '<': out += "&lt;"; break;
             default:
-            {
-                std::array<char, 16> digits {};
-                const auto end = std::to_chars (digits.data(), digits.data() + digits.size(), (int) code).ptr;
                 out += "&#";
-                out.append (digits.data(), end);
+                appendNumber (out, (int) code);
                 out += ';';
                 break;
-            }
         }
     }
 }
@@ -82,8 +85,7 @@ void appendBase64 (std::string& out, const juce::MemoryBlock& block)
     const auto* bytes = static_cast<const unsigned char*> (block.getData());
     const auto size = block.getSize();
 
-    std::array<char, 16> digits {};
-    out.append (digits.data(), std::to_chars (digits.data(), digits.data() + digits.size(), (unsigned int) size).ptr);
+    appendNumber (out, (unsigned int) size);
     out += '.';
 
     for (size_t bit = 0; bit < size * 8; bit += 6)
