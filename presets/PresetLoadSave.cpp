@@ -3,6 +3,7 @@
 #include "presets/PresetManager.h"
 #include "processor/state/DebugLog.h"
 #include "processor/state/FiniteParameterValues.h"
+#include "processor/state/ParameterElements.h"
 #include "processor/state/SamplesElement.h"
 
 #include <cmath>
@@ -95,6 +96,7 @@ void PresetManager::applySoundPreset (const juce::ValueTree& preset, int soundIn
 void PresetManager::applyKit (const juce::String& key, const juce::ValueTree& kit)
 {
     auto state = kit;
+    removeParameterIdsOutsideParamElements (state, parameters);
     replaceNonFiniteParameterValues (state, parameters);
     dropUnreadableSamples (state);
 

@@ -6,8 +6,6 @@ void replaceNonFiniteParameterValues (juce::ValueTree& state, juce::AudioProcess
 {
     const juce::Identifier idProperty ("id"), valueProperty ("value");
 
-    // The framework takes a parameter's value from any child with its "id",
-    // whatever the child's tag.
     for (auto child : state)
     {
         if (! child.hasProperty (valueProperty))

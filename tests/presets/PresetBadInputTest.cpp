@@ -205,7 +205,7 @@ TEST (PresetBadInput, ValuesThatAreNotNumbersNeverReachAParameter)
         writePresetFile ("Sounds/Odd Sound.xml", "<ThwomperSound><PARAM id=\"oscPitch\" value=\"" + value + "\"/>"
                                            "<PARAM id=\"oscDecay\" value=\"3\"/></ThwomperSound>");
 
-        // The framework takes a value from any child of the root with the "id".
+        // Only "PARAM" elements name parameters: the other element is ignored.
         writePresetFile ("Kits/Odd Element.xml", "<Parameters><PARAM id=\"s01_oscDecay\" value=\"2\"/>"
                                                  "<Odd id=\"s01_oscPitch\" value=\"" + value + "\"/></Parameters>");
 
@@ -227,6 +227,19 @@ TEST (PresetBadInput, ValuesThatAreNotNumbersNeverReachAParameter)
         for (auto* parameter : f.host.getParameters())
             ASSERT_TRUE (std::isfinite (parameter->getValue()));
     }
+}
+
+// The framework would take the value of the last child of the root with the
+// parameter's "id", whatever its tag; a kit takes it from its "PARAM" element.
+TEST (PresetBadInput, AParameterIdOnAnotherElementTakesNothing)
+{
+    ManagerFixture f;
+    writePresetFile ("Kits/Shadowed.xml", "<Parameters><PARAM id=\"s01_oscPitch\" value=\"50\"/>"
+                                          "<MidiMapping id=\"s01_oscPitch\" value=\"70\"/></Parameters>");
+    f.manager.loadPreset ("Kits/Shadowed", -1);
+
+    EXPECT_FLOAT_EQ (plainValue (f.host.parameters, "s01_oscPitch"), 50.0f);
+    EXPECT_FALSE (f.host.parameters.state.getChildWithName ("MidiMapping").hasProperty ("id"));
 }
 
 TEST (PresetBadInput, SoundIndicesOutsideTheKit)

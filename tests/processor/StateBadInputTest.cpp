@@ -195,14 +195,11 @@ TEST (StateBadInput, NestingWithinTheLimitIsRead)
     EXPECT_NE (processor.getSoundName (0), "Changed");
 }
 
-// The framework gives a parameter the value of the last child of the root
-// with its "id", whatever that child's tag.
 TEST (StateBadInput, NonFiniteParameterValuesTakeTheDefault)
 {
-    for (const bool inAnotherElement : { false, true })
     for (const char* value : { "nan", "inf", "-inf", "1e99" })
     {
-        SCOPED_TRACE (juce::String (value) + (inAnotherElement ? " in another element" : ""));
+        SCOPED_TRACE (value);
         ThwomperV2AudioProcessor processor;
         auto* pitch = processor.parameters.getParameter ("s02_oscPitch");
         pitch->setValueNotifyingHost (0.9f);
@@ -210,15 +207,8 @@ TEST (StateBadInput, NonFiniteParameterValuesTakeTheDefault)
         auto state = stateXmlOf (processor);
 
         for (auto* param : state->getChildWithTagNameIterator ("PARAM"))
-            if (param->getStringAttribute ("id") == "s02_oscPitch" && ! inAnotherElement)
+            if (param->getStringAttribute ("id") == "s02_oscPitch")
                 param->setAttribute ("value", value);
-
-        if (inAnotherElement)
-        {
-            auto* other = state->createNewChildElement ("Other");
-            other->setAttribute ("id", "s02_oscPitch");
-            other->setAttribute ("value", value);
-        }
 
         restore (processor, blockFromXml (*state));
 
@@ -226,6 +216,44 @@ TEST (StateBadInput, NonFiniteParameterValuesTakeTheDefault)
         const auto* live = processor.parameters.getRawParameterValue ("s02_oscPitch");
         EXPECT_TRUE (std::isfinite (live->load()));
         EXPECT_TRUE (std::isfinite ((float) processor.parameters.state.getChildWithProperty ("id", "s02_oscPitch")["value"]));
+    }
+}
+
+// The framework would bind a parameter to the last child of the root with its
+// "id", whatever that child's tag: the value came from the wrong element, and
+// when that element was one a save rewrites, the next save lost the binding.
+// Only "PARAM" elements count; the parameter keeps its own element's value
+// through every later save and restore.
+TEST (StateBadInput, ParameterIdsOnOtherElementsAreIgnored)
+{
+    for (const char* tag : { "Other", "MidiMapping", "Sequencer", "SoundMetadata" })
+    for (const char* value : { "", "0.1", "nan" })
+    {
+        SCOPED_TRACE (juce::String (tag) + " value \"" + value + "\"");
+        ThwomperV2AudioProcessor processor;
+        auto* pitch = processor.parameters.getParameter ("s02_oscPitch");
+        pitch->setValueNotifyingHost (0.9f);
+
+        auto state = stateXmlOf (processor);
+        auto* element = state->getChildByName (tag);
+
+        if (element == nullptr)
+            element = state->createNewChildElement (tag);
+
+        element->setAttribute ("id", "s02_oscPitch");
+
+        if (*value != 0)
+            element->setAttribute ("value", value);
+
+        processor.parameters.getParameter ("s02_oscPitch")->setValueNotifyingHost (0.2f);
+        restore (processor, blockFromXml (*state));
+        EXPECT_FLOAT_EQ (pitch->getValue(), 0.9f);
+
+        const auto saved = stateBlockOf (processor);
+        ThwomperV2AudioProcessor restored;
+        restore (restored, saved);
+        EXPECT_FLOAT_EQ (restored.parameters.getParameter ("s02_oscPitch")->getValue(), 0.9f);
+        EXPECT_EQ (stateBlockOf (restored), saved);
     }
 }
 
@@ -256,9 +284,12 @@ juce::MemoryBlock fuzzFinding (const char* name)
 // Blocks found by fuzzing whose element names spell a character in an
 // overlong form: the framework's strings wrote such a name one byte shorter
 // than they read it, so every save and restore cut another character off.
+// And a block whose MIDI mapping element names a parameter by its "id": the
+// parameter was bound to that element, which the next save rewrote.
 TEST (StateBadInput, FuzzFoundBlocksSaveTheSameBytesOnceRestored)
 {
-    for (const char* name : { "state-overlong-utf8-name.bin", "state-overlong-utf8-and-stray-lead.bin" })
+    for (const char* name : { "state-overlong-utf8-name.bin", "state-overlong-utf8-and-stray-lead.bin",
+                              "state-parameter-id-on-midi-mapping.bin" })
     {
         SCOPED_TRACE (name);
         const auto block = fuzzFinding (name);
