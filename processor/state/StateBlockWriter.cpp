@@ -11,7 +11,7 @@
 namespace
 {
 constexpr juce::uint32 stateBlockMarker = 0x21324356;   // "VC2!"
-constexpr std::string_view base64Prefix = "base64:";
+constexpr const char* base64Prefix = "base64:";
 
 // The characters the framework's XML writer copies as they are; it writes
 // every other one as an entity or a numeric character reference.
@@ -102,7 +102,7 @@ void appendAttribute (std::string& out, const juce::String& name, const juce::va
 
     if (const auto* block = value.getBinaryData())
     {
-        out.append (base64Prefix);
+        out += base64Prefix;
         append (out, name);
         out += "=\"";
         appendBase64 (out, *block);
@@ -119,13 +119,13 @@ void appendAttribute (std::string& out, const juce::String& name, const juce::va
 
 juce::String attributeNameOf (const juce::String& propertyName, const juce::var& value)
 {
-    return value.isBinaryData() ? juce::String (base64Prefix.data(), base64Prefix.size()) + propertyName : propertyName;
+    return value.isBinaryData() ? base64Prefix + propertyName : propertyName;
 }
 
 bool isBinaryOrNamedLikeIt (const juce::ValueTree& tree, int index)
 {
     const auto name = tree.getPropertyName (index);
-    return tree[name].isBinaryData() || name.toString().startsWith (juce::String (base64Prefix.data(), base64Prefix.size()));
+    return tree[name].isBinaryData() || name.toString().startsWith (base64Prefix);
 }
 
 // Binary data becomes a "base64:" attribute, which may take the place of a
