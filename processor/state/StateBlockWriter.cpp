@@ -1,4 +1,5 @@
 #include "processor/state/StateBlockWriter.h"
+#include "processor/state/UntrustedText.h"
 
 #include <algorithm>
 #include <array>
@@ -26,11 +27,6 @@ constexpr auto copiedAsIs = []
 
     return table;
 }();
-
-void append (std::string& out, const juce::String& text)
-{
-    out.append (text.toRawUTF8(), text.getNumBytesAsUTF8());
-}
 
 template <typename Integer>
 void appendNumber (std::string& out, Integer number)
@@ -103,13 +99,13 @@ void appendAttribute (std::string& out, const juce::String& name, const juce::va
     if (const auto* block = value.getBinaryData())
     {
         out += base64Prefix;
-        append (out, name);
+        out += utf8Of (name);
         out += "=\"";
         appendBase64 (out, *block);
     }
     else
     {
-        append (out, name);
+        out += utf8Of (name);
         out += "=\"";
         appendEscaped (out, value.toString());
     }
@@ -177,7 +173,7 @@ void appendElement (std::string& out, const juce::ValueTree& tree)
 {
     const auto type = tree.getType().toString();
     out += '<';
-    append (out, type);
+    out += utf8Of (type);
     appendAttributes (out, tree);
 
     if (tree.getNumChildren() == 0)
@@ -192,7 +188,7 @@ void appendElement (std::string& out, const juce::ValueTree& tree)
         appendElement (out, child);
 
     out += "</";
-    append (out, type);
+    out += utf8Of (type);
     out += '>';
 }
 

@@ -25,7 +25,6 @@ bool isValidUtf8 (const char* text, int length)
         return true;
 
     const auto* bytes = reinterpret_cast<const unsigned char*> (text);
-    const auto isContinuation = [] (unsigned char b) { return (b & 0xc0) == 0x80; };
 
     for (int i = 0; i < length;)
     {
@@ -56,7 +55,7 @@ bool isValidUtf8 (const char* text, int length)
             return false;
 
         for (int k = 2; k <= extra; ++k)
-            if (! isContinuation (bytes[i + k]))
+            if (! isContinuationByte (text[i + k]))
                 return false;
 
         i += extra + 1;

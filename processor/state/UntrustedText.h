@@ -14,6 +14,12 @@
 // White space as both formats define it: space, tab, carriage return, line feed.
 bool isMarkupSpace (char c);
 
+// A byte after the first of a multi-byte UTF-8 character.
+inline bool isContinuationByte (char c)
+{
+    return ((unsigned char) c & 0xc0) == 0x80;
+}
+
 // Whether the bytes are valid UTF-8 (the framework's text functions misread
 // broken sequences).
 bool isValidUtf8 (const char* text, int length);

@@ -40,11 +40,6 @@ constexpr std::pair<std::string_view, char> namedReferences[] = {
     { "amp", '&' }, { "lt", '<' }, { "gt", '>' }, { "quot", '"' }, { "apos", '\'' }
 };
 
-bool isContinuationByte (char c)
-{
-    return ((unsigned char) c & 0xc0) == 0x80;
-}
-
 // A "base64:" attribute as the framework decodes it: the byte count before the
 // dot must be plain digits and match the length of the text after it, and all
 // such attributes together stay within maxSampleBytesInState (the framework
