@@ -2,7 +2,6 @@
 #include "presets/PresetFiles.h"
 #include "presets/PresetManager.h"
 #include "processor/state/DebugLog.h"
-#include "processor/state/FiniteParameterValues.h"
 #include "processor/state/ParameterElements.h"
 #include "processor/state/SamplesElement.h"
 
@@ -96,8 +95,7 @@ void PresetManager::applySoundPreset (const juce::ValueTree& preset, int soundIn
 void PresetManager::applyKit (const juce::String& key, const juce::ValueTree& kit)
 {
     auto state = kit;
-    removeParameterIdsOutsideParamElements (state, parameters);
-    replaceNonFiniteParameterValues (state, parameters);
+    sanitiseParameterElements (state, parameters);
     dropUnreadableSamples (state);
 
     parameters.state.removeListener (this);

@@ -1,4 +1,3 @@
-#include "processor/state/FiniteParameterValues.h"
 #include "processor/state/ParameterElements.h"
 #include "processor/state/SamplesElement.h"
 #include "processor/state/StateBlockWriter.h"
@@ -57,8 +56,7 @@ void ThwomperV2AudioProcessor::setStateInformation (const void* data, int sizeIn
         if (! tree.isValid() || ! decodeSamplesElement (tree, samples))
             return;
 
-        removeParameterIdsOutsideParamElements (tree, parameters);
-        replaceNonFiniteParameterValues (tree, parameters);
+        sanitiseParameterElements (tree, parameters);
         parameters.replaceState (tree);
         giveSoundsTheirSamples (sounds, samples, getPreparedSampleRate());
         readMidiMapping (tree);

@@ -1,11 +1,21 @@
 #include "processor/state/ParameterElements.h"
 
-void removeParameterIdsOutsideParamElements (juce::ValueTree& state, juce::AudioProcessorValueTreeState& parameters)
+#include <cmath>
+
+void sanitiseParameterElements (juce::ValueTree& state, juce::AudioProcessorValueTreeState& parameters)
 {
-    const juce::Identifier paramType ("PARAM"), idProperty ("id");
+    const juce::Identifier paramType ("PARAM"), idProperty ("id"), valueProperty ("value");
 
     for (auto child : state)
-        if (! child.hasType (paramType) && child.hasProperty (idProperty)
-            && parameters.getParameter (child[idProperty].toString()) != nullptr)
+    {
+        auto* parameter = child.hasProperty (idProperty) ? parameters.getParameter (child[idProperty].toString()) : nullptr;
+
+        if (parameter == nullptr)
+            continue;
+
+        if (! child.hasType (paramType))
             child.removeProperty (idProperty, nullptr);
+        else if (child.hasProperty (valueProperty) && ! std::isfinite (static_cast<float> (child[valueProperty])))
+            child.setProperty (valueProperty, parameter->convertFrom0to1 (parameter->getDefaultValue()), nullptr);
+    }
 }

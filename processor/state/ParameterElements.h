@@ -2,11 +2,12 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
-// Only "PARAM" children of a state tree name parameters. When a tree becomes
-// the parameter state, the framework binds each parameter to the last child
-// of the root with its "id", whatever that child's tag; a damaged state could
-// so bind a parameter to the MIDI mapping or the sequencer element, which
-// takes the parameter's value from the wrong place and which every save
-// rewrites, losing the binding and the value. This removes such an "id" from
-// every other child of the root before the tree becomes the parameter state.
-void removeParameterIdsOutsideParamElements (juce::ValueTree& state, juce::AudioProcessorValueTreeState& parameters);
+// Readies a state tree from outside to become the parameter state.
+// Only "PARAM" children of the root name parameters: the framework would bind
+// each parameter to the last child of the root with its "id", whatever that
+// child's tag, so a damaged state could bind one to the MIDI mapping or the
+// sequencer element, which takes the value from the wrong place and which every
+// save rewrites, losing the binding and the value. Such an "id" is removed.
+// A parameter's element whose value would read as a non-finite number gets the
+// parameter's default: "nan" or "inf" would otherwise reach the audio.
+void sanitiseParameterElements (juce::ValueTree& state, juce::AudioProcessorValueTreeState& parameters);
