@@ -13,7 +13,7 @@ FrequencyShifter::Running FrequencyShifter::start() const noexcept
 
     for (size_t s = 0; s < sections; ++s)
     {
-        r.chains[s] = bothOf (Float4::load (chainA[s].data()), Float4::load (chainB[s].data()));
+        r.chains[s] = simd::join (Float4::load (chainA[s].data()), Float4::load (chainB[s].data()));
     }
 
     r.cosine = Float4::load (oscillatorCos.data());
@@ -39,8 +39,8 @@ void FrequencyShifter::finish (const Running& r) noexcept
     // The lanes of inactive banks ran along; they keep the states they had.
     for (size_t s = 0; s < sections; ++s)
     {
-        simd::storeWhere (r.isActive, lowHalf (r.chains[s]), chainA[s].data());
-        simd::storeWhere (r.isActive, highHalf (r.chains[s]), chainB[s].data());
+        simd::storeWhere (r.isActive, simd::lowHalf (r.chains[s]), chainA[s].data());
+        simd::storeWhere (r.isActive, simd::highHalf (r.chains[s]), chainB[s].data());
     }
 
     simd::storeWhere (r.isActive, r.cosine, oscillatorCos.data());

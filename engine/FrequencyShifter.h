@@ -45,8 +45,8 @@ public:
     THWOMPER_INLINE simd::Float4 step (Running& r, simd::Float4 x) const noexcept
     {
         using simd::Float4;
-        const simd::Float8 both = runChains (r.chains, bothOf (x, x));
-        const Float4 shifted = r.cosine * lowHalf (both) - r.sine * highHalf (both);
+        const simd::Float8 both = runChains (r.chains, simd::join (x, x));
+        const Float4 shifted = r.cosine * simd::lowHalf (both) - r.sine * simd::highHalf (both);
         const Float4 nextCos = r.rotationCos * r.cosine - r.rotationSin * r.sine;
         const Float4 nextSin = r.rotationCos * r.sine + r.rotationSin * r.cosine;
         r.cosine = nextCos;
@@ -92,16 +92,6 @@ private:
 
         return u;
     }
-
-    using Half = float __attribute__ ((vector_size (16)));
-
-    THWOMPER_INLINE static simd::Float8 bothOf (simd::Float4 low, simd::Float4 high) noexcept
-    {
-        return { __builtin_shufflevector ((Half) low.v, (Half) high.v, 0, 1, 2, 3, 4, 5, 6, 7) };
-    }
-
-    THWOMPER_INLINE static simd::Float4 lowHalf (simd::Float8 x) noexcept { return { (__m128) __builtin_shufflevector (x.v, x.v, 0, 1, 2, 3) }; }
-    THWOMPER_INLINE static simd::Float4 highHalf (simd::Float8 x) noexcept { return { (__m128) __builtin_shufflevector (x.v, x.v, 4, 5, 6, 7) }; }
 
     void updateActivity() noexcept;
     void renormaliseDueBanks (Lanes& cosines, Lanes& sines, int processed) noexcept;

@@ -286,6 +286,17 @@ THWOMPER_INLINE Float8 toFloats (Double4 a, Double4 b) noexcept
     const Half low = __builtin_convertvector (a.v, Half), high = __builtin_convertvector (b.v, Half);
     return { __builtin_shufflevector (low, high, 0, 1, 2, 3, 4, 5, 6, 7) };
 }
+
+// A Float4 in lanes 0-3 and another in lanes 4-7 of one Float8, and back.
+THWOMPER_INLINE Float8 join (Float4 low, Float4 high) noexcept
+{
+    using Half = float __attribute__ ((vector_size (16)));
+    return { __builtin_shufflevector ((Half) low.v, (Half) high.v, 0, 1, 2, 3, 4, 5, 6, 7) };
+}
+
+THWOMPER_INLINE Float4 lowHalf (Float8 x) noexcept { return { (__m128) __builtin_shufflevector (x.v, x.v, 0, 1, 2, 3) }; }
+THWOMPER_INLINE Float4 highHalf (Float8 x) noexcept { return { (__m128) __builtin_shufflevector (x.v, x.v, 4, 5, 6, 7) }; }
+
 //==============================================================================
 // The largest lane of a Float4 or Float8.
 template <typename V>
