@@ -11,7 +11,6 @@
 namespace
 {
 constexpr int gridSize = 8;
-constexpr int maximumCanvasSide = 16384;
 
 struct SectionGroup
 {
@@ -57,9 +56,9 @@ int canvasSideFromVar (const juce::var& value)
     if (! isNumber)
         return 0;
 
-    const auto bounded = juce::jlimit ((juce::int64) -2 * maximumCanvasSide, (juce::int64) 2 * maximumCanvasSide, int64FromVar (value));
+    const auto bounded = juce::jlimit ((juce::int64) -2 * SkinLayout::maximumCanvasSide, (juce::int64) 2 * SkinLayout::maximumCanvasSide, int64FromVar (value));
     const auto snapped = SkinLayout::snapToGrid ((int) bounded);
-    return snapped <= 0 ? 0 : juce::jmin (snapped, maximumCanvasSide);
+    return snapped <= 0 ? 0 : juce::jmin (snapped, SkinLayout::maximumCanvasSide);
 }
 
 juce::DynamicObject* objectIn (const juce::var& value)
@@ -83,13 +82,13 @@ SkinLayout SkinLayout::fromText (const juce::String& text)
 
 void SkinLayout::setPosition (const juce::String& name, juce::Point<int> position)
 {
-    positions[name] = { snapToGrid (position.x), snapToGrid (position.y) };
+    positions[name] = boundedPosition ({ snapToGrid (position.x), snapToGrid (position.y) });
     save();
 }
 
 void SkinLayout::setSize (const juce::String& name, Size size)
 {
-    sizes[name] = { juce::jmax (size.width, 1), juce::jmax (size.height, 1) };
+    sizes[name] = boundedSize (size);
     save();
 }
 
@@ -106,6 +105,18 @@ SkinLayout::Size SkinLayout::getCanvasSize() const
         return { 1600, 1000 };
 
     return { canvasWidth, canvasHeight };
+}
+
+juce::Point<int> SkinLayout::boundedPosition (juce::Point<int> position) const
+{
+    const auto canvas = getCanvasSize();
+    return { juce::jlimit (-canvas.width, canvas.width, position.x), juce::jlimit (-canvas.height, canvas.height, position.y) };
+}
+
+SkinLayout::Size SkinLayout::boundedSize (Size size) const
+{
+    const auto canvas = getCanvasSize();
+    return { juce::jlimit (1, canvas.width, size.width), juce::jlimit (1, canvas.height, size.height) };
 }
 
 int SkinLayout::snapToGrid (int value)
@@ -218,12 +229,12 @@ bool SkinLayout::readText (const juce::String& text)
         const auto name = section.name.toString();
 
         if (entry->hasProperty ("x") && entry->hasProperty ("y"))
-            positions[name] = { intFromVar (entry->getProperty ("x")), intFromVar (entry->getProperty ("y")) };
+            positions[name] = boundedPosition ({ intFromVar (entry->getProperty ("x")), intFromVar (entry->getProperty ("y")) });
 
         const Size size { intFromVar (entry->getProperty ("width")), intFromVar (entry->getProperty ("height")) };
 
         if (size.width > 0 && size.height > 0)
-            sizes[name] = size;
+            sizes[name] = boundedSize (size);
     }
 
     if (auto* colours = objectIn (root.getProperty ("palette", {})))

@@ -53,6 +53,16 @@ public:
     // v / 8 rounded half away from zero, times 8: 3 -> 0, 4 -> 8, -4 -> -8.
     static int snapToGrid (int value);
 
+    // What a screen can use of a stored position or size: each coordinate
+    // within the canvas's side either way, each side from 1 to the canvas's.
+    // Every number a skin holds passes through these before a layout sees it,
+    // so that no layout sum can overflow and no picture outgrows the canvas.
+    juce::Point<int> boundedPosition (juce::Point<int> position) const;
+    Size boundedSize (Size size) const;
+
+    // The largest canvas side.
+    static constexpr int maximumCanvasSide = 16384;
+
     // "<app data>/Quillory Audio/Thwomper V2/ThwomperSkin.json"; an empty File
     // when there is no app-data folder (nothing is then read or written).
     static juce::File getSkinFile();

@@ -32,13 +32,23 @@ void SoundControlsComponent::registerLayoutRect (const juce::String& name, juce:
 juce::Point<int> SoundControlsComponent::getSkinPosition (const juce::String& name, juce::Point<int> fallback) const
 {
     const auto found = skinLayout.positions.find (name);
-    return found != skinLayout.positions.end() ? juce::Point<int> { toPixels (found->second.x), toPixels (found->second.y) } : fallback;
+
+    if (found == skinLayout.positions.end())
+        return fallback;
+
+    const auto position = skinLayout.boundedPosition (found->second);
+    return { toPixels (position.x), toPixels (position.y) };
 }
 
 SkinLayout::Size SoundControlsComponent::getSkinSize (const juce::String& name, SkinLayout::Size fallback) const
 {
     const auto found = skinLayout.sizes.find (name);
-    return found != skinLayout.sizes.end() ? SkinLayout::Size { toPixels (found->second.width), toPixels (found->second.height) } : fallback;
+
+    if (found == skinLayout.sizes.end())
+        return fallback;
+
+    const auto size = skinLayout.boundedSize (found->second);
+    return { toPixels (size.width), toPixels (size.height) };
 }
 
 juce::Point<int> SoundControlsComponent::getSkinOffset (const juce::String& key) const
@@ -180,8 +190,8 @@ void SoundControlsComponent::applyControlOffsets()
                 }
             }
 
-            if (const auto grid = skinLayout.sizes.find (sizeKey); grid != skinLayout.sizes.end())
-                size = { grid->second.width, grid->second.height };
+            if (skinLayout.sizes.find (sizeKey) != skinLayout.sizes.end())
+                size = getSkinSize (sizeKey, size);
         }
 
         const auto offset = getSkinOffset (key);

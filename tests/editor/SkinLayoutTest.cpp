@@ -44,8 +44,15 @@ const LoadCase loadCases[] = {
       R"({"version": 4, "sections": {"a": {"x": 5, "y": 7}, "b": {"width": 0, "height": 50}, "c": {"x": 3},
           "d": {"x": 2.9, "y": -2.9, "width": 10.7, "height": 1}, "e": 5, "f": {"x": 1e20, "y": -1e20, "width": 3e9, "height": 4}}})",
       true, {},
-      { { "a", { 5, 7 } }, { "d", { 2, -2 } }, { "f", { std::numeric_limits<int>::max(), std::numeric_limits<int>::min() } } },
-      { { "d", { 10, 1 } }, { "f", { std::numeric_limits<int>::max(), 4 } } }, {} },
+      { { "a", { 5, 7 } }, { "d", { 2, -2 } }, { "f", { 1600, -1000 } } },
+      { { "d", { 10, 1 } }, { "f", { 1600, 4 } } }, {} },
+    { "positions and sizes within the canvas",
+      R"({"version": 4, "canvasWidth": 800, "canvasHeight": 560, "sections": {"max": {"x": 2147483647, "y": 2147483647,
+          "width": 2147483647, "height": 2147483647}, "min": {"x": -2147483648, "y": -2147483648, "width": 5, "height": 100000},
+          "edge": {"x": -800, "y": 560, "width": 800, "height": 560}}})",
+      true, { 800, 560 },
+      { { "max", { 800, 560 } }, { "min", { -800, -560 } }, { "edge", { -800, 560 } } },
+      { { "max", { 800, 560 } }, { "min", { 5, 560 } }, { "edge", { 800, 560 } } }, {} },
     { "palette: above 2^31, negative, wider than 32 bits, fractional",
       R"({"version": 4, "sections": {}, "palette": {"velocity": 4292251197, "finish": -2716099, "dispersion": 1099511627776.0,
           "resonators": 1103789883136, "synthesis": 4282112511.75}})",
@@ -213,6 +220,16 @@ TEST_F (SkinFile, SettersSnapClampAndSave)
     skin.setPosition ("b", { 11, -4 });
     EXPECT_EQ (skin.sizes.at ("a"), (Size { 1, 1 }));
     EXPECT_EQ (skin.positions.at ("b"), (Point { 8, -8 }));
+
+    // No further than the canvas (1600 x 1000 while unset), either way.
+    skin.setSize ("c", { std::numeric_limits<int>::max(), 1001 });
+    skin.setPosition ("d", { std::numeric_limits<int>::min(), 99999 });
+    EXPECT_EQ (skin.sizes.at ("c"), (Size { 1600, 1000 }));
+    EXPECT_EQ (skin.positions.at ("d"), (Point { -1600, 1000 }));
+    skin.sizes.erase ("c");
+    skin.positions.erase ("d");
+    skin.save();
+
     EXPECT_EQ (file.loadFileAsString(),
                R"({"version": 4, "grid": 8, "canvasWidth": 0, "canvasHeight": 0, "sections": {"a": {"width": 1, "height": 1}, "b": {"x": 8, "y": -8}}, "palette": {}})");
 

@@ -88,8 +88,12 @@ TEST_F (SoundPanelLayout, SubAreaOffsetsAreAddedBeforeSnappingAndKeptInsideThePa
     EXPECT_EQ (rectOf ("osc"), Rect (208 + 1370 - 6 - naturalSize.width, 56 + 212 - 6 - naturalSize.height, naturalSize.width, naturalSize.height));
 
     // Larger than its parent's inner area: at the inner top-left corner.
+    layOut (skinWith (R"("osc":{"width":1500,"height":900},"osc/offset":{"x":400,"y":400})"));
+    EXPECT_EQ (rectOf ("osc"), Rect (214, 62, 1500, 900));
+
+    // Larger than the canvas (1600 x 1000 while the skin sets none): as large as the canvas.
     layOut (skinWith (R"("osc":{"width":3000,"height":3000},"osc/offset":{"x":400,"y":400})"));
-    EXPECT_EQ (rectOf ("osc"), Rect (214, 62, 3000, 3000));
+    EXPECT_EQ (rectOf ("osc"), Rect (214, 62, 1600, 1000));
 }
 
 TEST_F (SoundPanelLayout, EdgeCasesOfTheNaturalLayout)
