@@ -2,18 +2,47 @@
 
 #include <cmath>
 
-void CachedPicture::draw (juce::Graphics& g, int width, int height, Key key, const std::function<void (juce::Graphics&)>& paintPicture)
+namespace
 {
-    if (width <= 0 || height <= 0)
+// A side of the image in device pixels, or 0 when no image of it is made.
+int deviceSide (int side, float scale)
+{
+    const auto pixels = std::ceil ((double) side * (double) scale);
+    return pixels >= 1.0 && pixels <= 16384.0 ? (int) pixels : 0;
+}
+} // namespace
+
+juce::Rectangle<int> CachedPicture::visiblePart (const juce::Component& component)
+{
+    auto area = component.getLocalBounds();
+
+    for (auto* parent = component.getParentComponent(); parent != nullptr && ! area.isEmpty(); parent = parent->getParentComponent())
+        area = area.getIntersection (component.getLocalArea (parent, parent->getLocalBounds()));
+
+    return area;
+}
+
+void CachedPicture::draw (juce::Graphics& g, const juce::Component& owner, Key key, const std::function<void (juce::Graphics&)>& paintPicture)
+{
+    const auto area = visiblePart (owner);
+
+    if (area.isEmpty())
         return;
 
     const float scale = g.getInternalContext().getPhysicalPixelScaleFactor();
+    const int pixelsWide = deviceSide (area.getWidth(), scale), pixelsHigh = deviceSide (area.getHeight(), scale);
 
-    if (image.isNull() || key != paintedKey || width != paintedWidth || height != paintedHeight || scale != paintedScale)
+    // A scale no screen has: painted straight through, with nothing kept.
+    if (pixelsWide == 0 || pixelsHigh == 0)
     {
-        const int pixelsWide = juce::jmax (1, (int) std::ceil ((float) width * scale));
-        const int pixelsHigh = juce::jmax (1, (int) std::ceil ((float) height * scale));
+        const juce::Graphics::ScopedSaveState saved (g);
+        g.reduceClipRegion (area);
+        paintPicture (g);
+        return;
+    }
 
+    if (image.isNull() || key != paintedKey || area != paintedArea || scale != paintedScale)
+    {
         if (image.getWidth() != pixelsWide || image.getHeight() != pixelsHigh)
             image = juce::Image (format, pixelsWide, pixelsHigh, false, juce::SoftwareImageType());
 
@@ -22,12 +51,11 @@ void CachedPicture::draw (juce::Graphics& g, int width, int height, Key key, con
             image.clear (image.getBounds());
 
         juce::Graphics picture (image);
-        picture.addTransform (juce::AffineTransform::scale (scale));
+        picture.addTransform (juce::AffineTransform::translation ((float) -area.getX(), (float) -area.getY()).scaled (scale));
         paintPicture (picture);
 
         paintedKey = std::move (key);
-        paintedWidth = width;
-        paintedHeight = height;
+        paintedArea = area;
         paintedScale = scale;
     }
 
@@ -40,5 +68,5 @@ void CachedPicture::draw (juce::Graphics& g, int width, int height, Key key, con
         g.addTransform (juce::AffineTransform::scale (1.0f / scale));
 
     g.setImageResamplingQuality (juce::Graphics::lowResamplingQuality);
-    g.drawImageAt (image, 0, 0);
+    g.drawImageAt (image, juce::roundToInt ((float) area.getX() * scale), juce::roundToInt ((float) area.getY() * scale));
 }

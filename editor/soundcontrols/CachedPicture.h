@@ -1,6 +1,6 @@
 #pragma once
 
-#include <juce_graphics/juce_graphics.h>
+#include <juce_gui_basics/juce_gui_basics.h>
 
 #include <cstring>
 #include <functional>
@@ -37,15 +37,20 @@ public:
     // opaque: the picture covers every pixel of its size, and needs no alpha.
     explicit CachedPicture (bool opaque) : format (opaque ? juce::Image::RGB : juce::Image::ARGB) {}
 
-    // Draws the picture, width x height at (0, 0), painting it first (into a
-    // context with the same coordinates) when the key, the size or g's scale
-    // changed since.
-    void draw (juce::Graphics& g, int width, int height, Key key, const std::function<void (juce::Graphics&)>& paintPicture);
+    // Draws the picture of the owner, its size at (0, 0), painting it first
+    // (into a context with the owner's coordinates) when the key, the size,
+    // the part of it that can be seen or g's scale changed since. The image
+    // holds only the part that its parents leave visible, so a component
+    // larger than the window costs no more than the window.
+    void draw (juce::Graphics& g, const juce::Component& owner, Key key, const std::function<void (juce::Graphics&)>& paintPicture);
+
+    // The part of the component (in its own coordinates) inside every parent.
+    static juce::Rectangle<int> visiblePart (const juce::Component& component);
 
 private:
     juce::Image::PixelFormat format;
     juce::Image image;
     Key paintedKey;
-    int paintedWidth = 0, paintedHeight = 0;
+    juce::Rectangle<int> paintedArea;
     float paintedScale = 0.0f;
 };

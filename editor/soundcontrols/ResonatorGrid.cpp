@@ -149,7 +149,7 @@ void ResonatorGrid::paint (juce::Graphics& g)
     for (const float value : paintedValues)
         key.add (value);
 
-    picture.draw (g, getWidth(), getHeight(), std::move (key), [this] (juce::Graphics& p) { paintPicture (p); });
+    picture.draw (g, *this, std::move (key), [this] (juce::Graphics& p) { paintPicture (p); });
 }
 
 void ResonatorGrid::paintPicture (juce::Graphics& g) const

@@ -346,7 +346,7 @@ void SoundControlsComponent::paint (juce::Graphics& g)
     }
     else
     {
-        panelPicture.draw (g, getWidth(), getHeight(), pictureKey (*this), [&] (juce::Graphics& picture) { paintSteps (picture, true, false); });
+        panelPicture.draw (g, *this, pictureKey (*this), [&] (juce::Graphics& picture) { paintSteps (picture, true, false); });
         paintSteps (g, false, true);
     }
 
