@@ -175,9 +175,18 @@ void SkinLayout::load()
     const auto file = getSkinFile();
 
     if (file.existsAsFile())
-        userFileNeedsBackup = ! readText (file.loadFileAsString());
-    else
-        readText (embeddedDefaultText());
+    {
+        if (file.getSize() <= maximumFileBytes && readText (file.loadFileAsString()))
+            return;
+
+        // What an unusable file left behind goes; the user's file itself stays
+        // until a change replaces it (backed up then), so that no start writes
+        // a skin over it.
+        *this = SkinLayout (NoLoad {});
+        userFileNeedsBackup = true;
+    }
+
+    readText (embeddedDefaultText());
 }
 
 void SkinLayout::save()
@@ -198,7 +207,7 @@ void SkinLayout::save()
 
 bool SkinLayout::readText (const juce::String& text)
 {
-    if (text.isEmpty())
+    if (text.isEmpty() || (juce::int64) text.getNumBytesAsUTF8() > maximumFileBytes)
         return false;
 
     const auto root = parseUntrustedJson (text);

@@ -60,8 +60,10 @@ public:
     juce::Point<int> boundedPosition (juce::Point<int> position) const;
     Size boundedSize (Size size) const;
 
-    // The largest canvas side.
+    // The largest canvas side, and the largest skin file that is read: a
+    // skin of every section and control takes a few kilobytes.
     static constexpr int maximumCanvasSide = 16384;
+    static constexpr juce::int64 maximumFileBytes = 1 << 20;
 
     // "<app data>/Quillory Audio/Thwomper V2/ThwomperSkin.json"; an empty File
     // when there is no app-data folder (nothing is then read or written).
@@ -78,15 +80,18 @@ public:
 
     // Reads the user's file, or the embedded default while there is none. A
     // user file that cannot be used (unreadable, malformed, a version other than
-    // 3 or 4, no "sections") is copied to "ThwomperSkin.json.bak" before the
-    // first save replaces it.
+    // 3 or 4, no "sections", over maximumFileBytes or the JSON reader's limits)
+    // gives the embedded default exactly as no file does; the file is left as
+    // it is until a change is saved, and then copied to "ThwomperSkin.json.bak"
+    // first.
     void load();
     // Writes the whole skin over the user's file (through a temporary file).
     // Failures are silent; the skin in memory keeps its values.
     void save();
 
     // Reads skin text into this skin as load does. Returns whether the text was
-    // a usable skin: a JSON object of version 3 or 4 with "sections".
+    // a usable skin: a JSON object of version 3 or 4 with "sections", within
+    // maximumFileBytes.
     bool readText (const juce::String& text);
     // The one-line JSON text that save writes.
     juce::String toText() const;

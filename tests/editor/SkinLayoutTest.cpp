@@ -7,6 +7,7 @@
 
 #include <limits>
 #include <optional>
+#include <string>
 
 namespace
 {
@@ -189,27 +190,53 @@ TEST_F (SkinFile, MissingColoursAreAddedAndSavedOnce)
     EXPECT_FALSE (backup().exists());
 }
 
-TEST_F (SkinFile, UnusableUserFileIsBackedUpBeforeItIsReplaced)
+// An unusable file gives the built-in skin exactly as no file does, and stays
+// on disk untouched until a change is saved: then it is backed up first.
+TEST_F (SkinFile, UnusableUserFileGivesTheDefaultSkinAndIsBackedUpWhenReplaced)
 {
-    const char* const unusable[] = {
+    const auto defaultText = SkinLayout::fromText (SkinLayout::embeddedDefaultText()).toText();
+    const auto embedded = SkinLayout::embeddedDefaultText();
+
+    // More distinct names than the reader takes, in a file under the size limit.
+    std::string tooManyNames = R"({"version": 4, "sections": {)";
+
+    for (int i = 0; i < 5000; ++i)
+        tooManyNames += "\"s" + std::to_string (i) + "\": {\"x\": 8, \"y\": 8}, ";
+
+    tooManyNames += "}}";
+
+    // A usable skin, but larger than any skin needs.
+    const auto oversized = embedded.upToLastOccurrenceOf ("}}", false, false) + "}, \"padding\": \""
+                           + juce::String::repeatedString ("x", (int) SkinLayout::maximumFileBytes) + "\"}";
+
+    const juce::String unusable[] = {
         R"({"version": 5, "canvasWidth": 1200, "canvasHeight": 800, "sections": {"velocity": {"x": 5, "y": 7}}})",
-        R"({"version": 4, "canvasWidth": 1200, "sections": {"velocity": {"x": 5,)",
+        embedded.substring (0, embedded.length() / 2),
         R"({"version": 4, "canvasWidth": 1200, "canvasHeight": 800, "palette": {"velocity": 1}})",
+        juce::String (tooManyNames),
+        oversized,
     };
 
-    for (const auto* text : unusable)
+    for (const auto& text : unusable)
     {
-        SCOPED_TRACE (text);
+        SCOPED_TRACE (text.substring (0, 80));
         file.getParentDirectory().deleteRecursively();
         writeUserFile (text);
 
-        const SkinLayout skin;
-        EXPECT_TRUE (skin.positions.empty());
-        EXPECT_EQ (skin.palette.size(), 5u) << "the default colours are added";
-        EXPECT_EQ (skin.palette.at ("velocity").getARGB(), 0xff5ec9ffu);
+        for (int start = 0; start < 2; ++start)
+        {
+            const SkinLayout skin;
+            EXPECT_EQ (skin.toText(), defaultText) << "start " << start;
+            EXPECT_EQ (file.loadFileAsString(), text) << "nothing is written over it at start-up";
+            EXPECT_FALSE (backup().exists());
+        }
 
+        SkinLayout skin;
+        skin.setPosition ("velocity", { 24, 64 });
         EXPECT_EQ (backup().loadFileAsString(), text) << "the original bytes are kept";
-        EXPECT_TRUE (file.loadFileAsString().contains (R"("velocity": 4284402175)"));
+        const auto replaced = SkinLayout::fromText (file.loadFileAsString());
+        EXPECT_EQ (replaced.positions.at ("velocity"), (Point { 24, 64 }));
+        EXPECT_EQ (replaced.sizes.size(), skin.sizes.size()) << "the default sections with the change, never empty ones";
     }
 }
 
