@@ -190,8 +190,7 @@ void SoundControlsComponent::applyControlOffsets()
                 }
             }
 
-            if (skinLayout.sizes.find (sizeKey) != skinLayout.sizes.end())
-                size = getSkinSize (sizeKey, size);
+            size = getSkinSize (sizeKey, size);
         }
 
         const auto offset = getSkinOffset (key);
