@@ -1,0 +1,44 @@
+// libFuzzer target: any skin file on its whole way to the screen: read, the
+// sound panel laid out by it at a small size and at the skin's canvas, and
+// painted once (into an image, shrunk to at most 512 pixels wide).
+
+#include "editor/soundcontrols/SoundControlsComponent.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t size)
+{
+    // One panel for the whole run, never destroyed: making one per input would
+    // cost more than the path itself.
+    static auto* gui = new juce::ScopedJuceInitialiser_GUI();
+    static auto* processor = new ThwomperV2AudioProcessor();
+    static auto* panel = [] { auto* p = new SoundControlsComponent (*processor); p->setSound (0); return p; }();
+    juce::ignoreUnused (gui);
+
+    panel->skinLayout = SkinLayout::fromText (juce::String::fromUTF8 (reinterpret_cast<const char*> (data), (int) size));
+
+    panel->setSize (400, 300);
+    panel->resized();
+
+    const auto canvas = panel->skinLayout.getCanvasSize();
+    panel->setSize (canvas.width, canvas.height);
+    panel->resized();
+
+    const auto scale = juce::jmin (1.0f, 512.0f / (float) canvas.width);
+    juce::Image image (juce::Image::RGB, juce::jmax (1, juce::roundToInt ((float) canvas.width * scale)),
+                       juce::jmax (1, juce::roundToInt ((float) canvas.height * scale)), true);
+    juce::Graphics g (image);
+    g.addTransform (juce::AffineTransform::scale (scale));
+    panel->paintEntireComponent (g, false);
+
+    // Every control lies within a few canvases (stages, sub-areas and
+    // offsets each stay within the canvas's side).
+    const juce::Rectangle<int> reach { -2 * canvas.width, -2 * canvas.height, 5 * canvas.width, 5 * canvas.height };
+
+    for (auto* child : panel->getChildren())
+        if (! reach.contains (child->getBounds()))
+            std::abort();
+
+    return 0;
+}
