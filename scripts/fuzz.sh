@@ -1,13 +1,14 @@
 #!/bin/sh
 # Fuzzes every reader of outside input with libFuzzer: the state block
 # restored and its round trip, a preset file, an audio file imported as a
-# sample, the skin file (ctest label "fuzz"). clang builds them in a folder of
+# sample, the skin file alone and on its way through the sound panel's layout
+# and painting (ctest label "fuzz"). clang builds them in a folder of
 # their own with coverage, AddressSanitizer and UndefinedBehaviorSanitizer, for
 # the project's code and for the framework modules the targets reach.
 # Each target runs for the given time, two at a time; an input that takes
 # longer than 5 seconds counts as a finding. Findings are written to
 # build-fuzz/fuzz-findings/, new inputs are kept in build-fuzz/fuzz-corpus/.
-# Usage: scripts/fuzz.sh [seconds per target]  (default 50: five targets, two at
+# Usage: scripts/fuzz.sh [seconds per target]  (default 50: six targets, two at
 # a time, take two and a half minutes)
 set -eu
 cd "$(dirname "$0")/.."
