@@ -1,6 +1,6 @@
 // libFuzzer target: any skin file on its whole way to the screen: read, the
 // sound panel laid out by it at a small size and at the skin's canvas, and
-// painted once (into an image, shrunk to at most 512 pixels wide).
+// painted once (into an image, shrunk to at most 256 pixels wide).
 
 #include "editor/soundcontrols/SoundControlsComponent.h"
 
@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t siz
     panel->setSize (canvas.width, canvas.height);
     panel->resized();
 
-    const auto scale = juce::jmin (1.0f, 512.0f / (float) canvas.width);
+    const auto scale = juce::jmin (1.0f, 256.0f / (float) canvas.width);
     juce::Image image (juce::Image::RGB, juce::jmax (1, juce::roundToInt ((float) canvas.width * scale)),
                        juce::jmax (1, juce::roundToInt ((float) canvas.height * scale)), true);
     juce::Graphics g (image);
