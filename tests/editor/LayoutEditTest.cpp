@@ -125,7 +125,7 @@ TEST_F (LayoutEdit, ACornerPressResizesTheSmallestAreaAndTheBanksFollow)
     EXPECT_EQ (sizeOnDisk ("resonators"), (SkinLayout::Size { 1560, 232 })) << "the stage is untouched";
 }
 
-TEST_F (LayoutEdit, StagesGrowWithoutBoundSubSectionsOnlyInsideTheirParent)
+TEST_F (LayoutEdit, StagesGrowToTheCanvasSubSectionsOnlyInsideTheirParent)
 {
     // Just outside the corner: the scope's corner inside it is more than 22 pixels away.
     const auto finish = panel->layoutRects["finish"];
@@ -135,7 +135,7 @@ TEST_F (LayoutEdit, StagesGrowWithoutBoundSubSectionsOnlyInsideTheirParent)
     ASSERT_EQ (panel->dragSection, "finish");
     window->mouseDrag ((outside + Point (1000, 0)).toFloat());
     window->mouseUp ((outside + Point (1000, 0)).toFloat());
-    EXPECT_EQ (sizeOnDisk ("finish"), (SkinLayout::Size { 2560, 152 }));
+    EXPECT_EQ (sizeOnDisk ("finish"), (SkinLayout::Size { 1624, 152 })) << "as wide as the canvas at most";
 
     const auto synthesis = panel->layoutRects["synthesis"];
     const auto corner = panel->layoutRects["osc"].getBottomRight() - Point (2, 2);
