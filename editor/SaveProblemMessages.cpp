@@ -34,7 +34,7 @@ juce::String listed (const juce::String& characters)
     if (invisible)
         shown.add ("line breaks or tabs");
 
-    return shown.joinIntoString ("  ");
+    return shown.joinIntoString ("   ");
 }
 
 juce::String lastPartOf (const juce::String& name)
@@ -66,7 +66,7 @@ juce::String message (const PresetSaveResult& result, What what)
             return "The folder \"Factory\" holds the built-in presets, so nothing can be saved in it. Please choose another name, such as "
                    + quoted (lastPartOf (result.name)) + ".";
         case Problem::unusableCharacters:
-            return name + " contains characters that cannot be used in a file name:  " + listed (result.detail) + "\nPlease leave them out.";
+            return name + " contains characters that cannot be used in a file name:\n\n" + listed (result.detail) + "\n\nPlease leave them out.";
         case Problem::nameTooLong:
             return name + " is too long for a file name. Please choose a shorter name.";
         case Problem::noPresetsFolder:
@@ -74,8 +74,8 @@ juce::String message (const PresetSaveResult& result, What what)
         case Problem::noSound:
             return "No sound is selected. Click a pad's name to choose the sound to save.";
         case Problem::notWritten:
-            return "The " + kindOf (what) + " could not be written to the file\n" + result.file.getFullPathName() + "\n\n" + result.detail
-                   + "\nPlease check that the folder can be written to and that the disk has room.";
+            return "The " + kindOf (what) + " could not be written to the file\n" + result.file.getFullPathName() + "\n\nReason: " + result.detail
+                   + "\n\nPlease check that the folder can be written to and that the disk has room.";
     }
 
     return {};

@@ -137,12 +137,12 @@ TEST_F (PresetSave, EverySaveWritesItsFileOrSaysWhy)
         { "an empty folder name", "Kits/Mine", true, "Mine", fullKit, "Drums//Deep", fullKit, {}, "Kit Not Saved", "empty folder name", true, "Kits/Mine", "Start" },
         { "a name outside the presets", "Kits/Mine", true, "Mine", fullKit, "../../Escape", fullKit, {}, "Kit Not Saved", "outside the presets folder", true, "Kits/Mine", "Start" },
         { "a name in the factory folder", rezodo, true, "Rezodo", fullKit, "Factory/Default/Rezodo", fullKit, {}, "Kit Not Saved", "The folder \"Factory\" holds the built-in presets", true, rezodo, "Start" },
-        { "characters that file names cannot hold", "Kits/Mine", true, "Mine", fullKit, "Kick: \"Big\"?", sound, {}, "Sound Not Saved", "cannot be used in a file name:  :  \"  ?", true, "Kits/Mine", "Start" },
+        { "characters that file names cannot hold", "Kits/Mine", true, "Mine", fullKit, "Kick: \"Big\"?", sound, {}, "Sound Not Saved", "cannot be used in a file name:\n\n:   \"   ?\n\nPlease leave them out.", true, "Kits/Mine", "Start" },
         { "a name too long for a file", "Kits/Mine", true, "Mine", fullKit, juce::String::repeatedString ("long ", 50), fullKit, {}, "Kit Not Saved", "is too long for a file name", true, "Kits/Mine", "Start" },
 
         // A file that cannot be written is named.
         { "Save into a read-only folder", "Kits/Mine", false, nullptr, 0, {}, 0, {}, "Kit Not Saved", presetFile ("Kits/Mine.xml").getFullPathName(), false, "Kits/Mine", "Start", "Kits" },
-        { "Save As of a sound into a read-only folder", "Kits/Mine", true, "Mine", fullKit, "Locked", sound, {}, "Sound Not Saved", presetFile ("Sounds/Locked.xml").getFullPathName() + "\n\nPermission denied", false, "Kits/Mine", "Start", "Sounds" },
+        { "Save As of a sound into a read-only folder", "Kits/Mine", true, "Mine", fullKit, "Locked", sound, {}, "Sound Not Saved", presetFile ("Sounds/Locked.xml").getFullPathName() + "\n\nReason: Permission denied", false, "Kits/Mine", "Start", "Sounds" },
     };
 
     for (const auto& c : cases)
