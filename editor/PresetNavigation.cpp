@@ -247,28 +247,19 @@ void MainPanel::saveAs (juce::AlertWindow& dialog, int result)
 
     const auto name = dialog.getTextEditorContents ("name");
     const auto type = dialog.getComboBoxComponent ("type")->getSelectedItemIndex() == fullKitType ? fullKitType : soundType;
+    const auto saved = type == fullKitType ? processor.presetManager.saveKit (name) : saveSoundPreset (getSelectedSound(), name);
 
-    if (type == fullKitType)
+    if (saved && type == fullKitType)
     {
-        const auto saved = processor.presetManager.saveKit (name);
-
-        if (saved)
-        {
-            currentPresetKey = kitPrefix + name;
-            presetButton.setButtonText (displayedName (name));
-        }
-
-        reportSave (saved, type);
+        currentPresetKey = kitPrefix + name;
+        presetButton.setButtonText (displayedName (name));
     }
-    else
+    else if (saved)
     {
-        const auto saved = saveSoundPreset (getSelectedSound(), name);
-
-        if (saved)
-            currentPresetKey = soundPrefix + name;
-
-        reportSave (saved, type);
+        currentPresetKey = soundPrefix + name;
     }
+
+    reportSave (saved, type);
 }
 
 PresetSaveResult MainPanel::saveSoundPreset (int soundIndex, const juce::String& name)
@@ -298,7 +289,7 @@ void MainPanel::reportSave (const PresetSaveResult& result, int type)
     showDialog (&MainPanel::saveProblemBox, std::move (dialog), [correctable, name = result.name, type] (MainPanel& panel, juce::AlertWindow&, int)
     {
         if (correctable)
-            panel.showSaveAs (name, type);
+            panel.showSaveAs (offeredName (name), type);
     });
 }
 
