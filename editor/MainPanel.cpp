@@ -56,7 +56,9 @@ MainPanel::MainPanel (ThwomperV2AudioProcessor& p, EditorServices s)
     setWantsKeyboardFocus (true);
     startTimer (120);
 
-    soundPanel.setSound (0);
+    // The sound on show is the selected one from the start: its pad is marked,
+    // and what acts on "the selected sound" acts on it.
+    selectSound (0);
     refreshPresetButton();
     setLookAndFeel (&lookAndFeel);
     focusPads();
@@ -76,6 +78,10 @@ MainPanel::~MainPanel()
 
 void MainPanel::selectSound (int index)
 {
+    // The sound panel shows only sounds; the selection never leaves the sound it shows.
+    if (index < 0 || index >= numSounds)
+        return;
+
     pads.selectedSound = index;
     pads.repaint();
     soundPanel.setSound (index);

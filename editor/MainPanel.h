@@ -194,9 +194,13 @@ private:
     void showPresetMenu();
     void stepKit (int direction);
     void savePreset();
+    juce::String proposedName (const juce::String& key, int type) const;
     void showSaveAs();
+    // Save As with a name and a type (0 Full Drum Kit, 1 Individual Sound) filled in.
+    void showSaveAs (const juce::String& name, int type);
     void saveAs (juce::AlertWindow& dialog, int result);
-    bool saveSoundPreset (int soundIndex, const juce::String& name);
+    PresetSaveResult saveSoundPreset (int soundIndex, const juce::String& name);
+    void reportSave (const PresetSaveResult& result, int type);
     void openPresetsFolder();
     void showSupport();
     void showDialog (OwnedDialog MainPanel::* slot, OwnedDialog dialog, DialogAnswer onAnswer);
@@ -204,7 +208,7 @@ private:
     int focusAttempts = 0;
     EditorServices services;
     // The open dialogs. Declared last, so that they close first when the panel goes.
-    OwnedDialog unsavedChangesBox, saveAsBox, supportBox;
+    OwnedDialog unsavedChangesBox, saveAsBox, saveProblemBox, supportBox;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainPanel)
 };

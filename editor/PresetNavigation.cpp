@@ -4,6 +4,8 @@
 // it when it goes; an answer reaches the panel only while it exists.
 
 #include "editor/MainPanel.h"
+#include "editor/SaveProblemMessages.h"
+#include "presets/FactoryPresets.h"
 #include "processor/state/DebugLog.h"
 
 namespace
@@ -29,7 +31,7 @@ juce::String displayedName (const juce::String& key)
     return key.fromLastOccurrenceOf ("/", false, false);
 }
 
-// The name that Save As offers for a key: the key without its kind.
+// A key without its kind.
 juce::String offeredName (const juce::String& key)
 {
     for (const juce::String prefix : { kitPrefix, soundPrefix })
@@ -38,6 +40,20 @@ juce::String offeredName (const juce::String& key)
 
     return key;
 }
+
+// The first of name, "name 2", "name 3" ... that no preset in folder has yet.
+juce::String unusedName (const juce::File& folder, const juce::String& name)
+{
+    auto candidate = name;
+
+    for (int n = 2; folder.getChildFile (candidate + ".xml").exists(); ++n)
+        candidate = name + " " + juce::String (n);
+
+    return candidate;
+}
+
+// The items of Save As's "type" box.
+constexpr int fullKitType = 0, soundType = 1;
 
 juce::String supportMessage()
 {
@@ -174,25 +190,46 @@ void MainPanel::loadPresetNow (const juce::String& key, int soundIndex)
 }
 
 //==============================================================================
+// A built-in preset (or none) is never overwritten: Save asks for a name of
+// the user's own, as Save As does.
 void MainPanel::savePreset()
 {
-    if (currentPresetKey.isEmpty() || currentPresetKey == "Default")
-        saveAsButton.triggerClick();
-    else if (isSoundKey (currentPresetKey))
-        saveSoundPreset (getSelectedSound(), currentPresetKey);
+    const auto type = isSoundKey (currentPresetKey) ? soundType : fullKitType;
+
+    if (currentPresetKey.isEmpty() || currentPresetKey == "Default" || FactoryPresets::isFactoryKey (currentPresetKey))
+        showSaveAs (proposedName (currentPresetKey, type), type);
+    else if (type == soundType)
+        reportSave (saveSoundPreset (getSelectedSound(), currentPresetKey), type);
     else
-        processor.presetManager.saveKit (currentPresetKey);
+        reportSave (processor.presetManager.saveKit (currentPresetKey), type);
+}
+
+// The key's own name for a user preset; for a built-in one, its name as a
+// user preset that does not exist yet, so that nothing of the user's is overwritten.
+juce::String MainPanel::proposedName (const juce::String& key, int type) const
+{
+    if (! FactoryPresets::isFactoryKey (key))
+        return offeredName (key);
+
+    const auto& manager = processor.presetManager;
+    return unusedName (type == soundType ? manager.getSoundsFolder() : manager.getKitsFolder(), displayedName (key));
 }
 
 void MainPanel::showSaveAs()
+{
+    showSaveAs (proposedName (currentPresetKey, fullKitType), fullKitType);
+}
+
+void MainPanel::showSaveAs (const juce::String& name, int type)
 {
     if (saveAsBox != nullptr)
         return;
 
     auto dialog = std::make_unique<juce::AlertWindow> ("Save Preset", "Choose what to save and enter a name:",
                                                        juce::MessageBoxIconType::NoIcon, this);
-    dialog->addTextEditor ("name", offeredName (currentPresetKey));
+    dialog->addTextEditor ("name", name);
     dialog->addComboBox ("type", { "Full Drum Kit", "Individual Sound" });
+    dialog->getComboBoxComponent ("type")->setSelectedItemIndex (type, juce::dontSendNotification);
     addAnswerButtons (*dialog, "Save", "Cancel");
 
     showDialog (&MainPanel::saveAsBox, std::move (dialog), [] (MainPanel& panel, juce::AlertWindow& window, int result)
@@ -205,34 +242,55 @@ void MainPanel::showSaveAs()
 // name becomes the current key while the button keeps showing the kit.
 void MainPanel::saveAs (juce::AlertWindow& dialog, int result)
 {
-    const auto name = dialog.getTextEditorContents ("name");
-
-    if (result != confirmResult || name.isEmpty())
+    if (result != confirmResult)
         return;
 
-    if (dialog.getComboBoxComponent ("type")->getSelectedItemIndex() == 0)
+    const auto name = dialog.getTextEditorContents ("name");
+    const auto type = dialog.getComboBoxComponent ("type")->getSelectedItemIndex() == fullKitType ? fullKitType : soundType;
+    const auto saved = type == fullKitType ? processor.presetManager.saveKit (name) : saveSoundPreset (getSelectedSound(), name);
+
+    if (saved && type == fullKitType)
     {
-        if (processor.presetManager.saveKit (name))
-        {
-            currentPresetKey = kitPrefix + name;
-            presetButton.setButtonText (displayedName (name));
-        }
+        currentPresetKey = kitPrefix + name;
+        presetButton.setButtonText (displayedName (name));
     }
-    else if (saveSoundPreset (getSelectedSound(), name))
+    else if (saved)
     {
         currentPresetKey = soundPrefix + name;
     }
+
+    reportSave (saved, type);
 }
 
-bool MainPanel::saveSoundPreset (int soundIndex, const juce::String& name)
+PresetSaveResult MainPanel::saveSoundPreset (int soundIndex, const juce::String& name)
 {
     if (! isSoundIndex (soundIndex))
     {
         DebugLog ("Sound not saved: no sound is selected (click a pad's name to select one)");
-        return false;
+        return PresetSaveResult::refused (PresetSaveResult::Problem::noSound, name);
     }
 
     return processor.presetManager.saveSound (soundIndex, name);
+}
+
+// A save that wrote nothing says why. A refused name comes back in Save As
+// once the message is read, to be put right.
+void MainPanel::reportSave (const PresetSaveResult& result, int type)
+{
+    if (result.saved() || saveProblemBox != nullptr)
+        return;
+
+    using namespace SaveProblemMessages;
+    const auto what = type == soundType ? What::sound : What::kit;
+    auto dialog = std::make_unique<juce::AlertWindow> (title (what), message (result, what), juce::MessageBoxIconType::WarningIcon, this);
+    dialog->addButton ("OK", confirmResult, juce::KeyPress (juce::KeyPress::returnKey));
+
+    const bool correctable = isNameProblem (result.problem);
+    showDialog (&MainPanel::saveProblemBox, std::move (dialog), [correctable, name = result.name, type] (MainPanel& panel, juce::AlertWindow&, int)
+    {
+        if (correctable)
+            panel.showSaveAs (offeredName (name), type);
+    });
 }
 
 //==============================================================================

@@ -66,7 +66,7 @@ juce::ValueTree soundPresetTree (const juce::ValueTree& stateCopy, int soundInde
     return tree;
 }
 
-bool write (const juce::XmlElement& xml, const juce::File& file)
+juce::Result write (const juce::XmlElement& xml, const juce::File& file)
 {
     juce::MemoryBlock text;
 
@@ -78,7 +78,7 @@ bool write (const juce::XmlElement& xml, const juce::File& file)
     return replaceContent (file, text);
 }
 
-bool replaceContent (const juce::File& file, const juce::MemoryBlock& bytes)
+juce::Result replaceContent (const juce::File& file, const juce::MemoryBlock& bytes)
 {
     // Not named "*.xml": one left behind by a crash is never listed as a preset.
     // A random part, as two plug-in instances may write the same file at once.
@@ -88,18 +88,24 @@ bool replaceContent (const juce::File& file, const juce::MemoryBlock& bytes)
     {
         juce::FileOutputStream out (temporary.getFile());
 
-        if (! out.openedOk())
-            return false;
+        if (out.failedToOpen())
+            return out.getStatus();
 
         out.write (bytes.getData(), bytes.getSize());
         out.flush();
 
         if (out.getStatus().failed())
-            return false;
+            return out.getStatus();
     }
 
     // A write cut short by a full disk is not always reported as an error.
-    return temporary.getFile().getSize() == (juce::int64) bytes.getSize() && temporary.overwriteTargetFileWithTemporary();
+    if (temporary.getFile().getSize() != (juce::int64) bytes.getSize())
+        return juce::Result::fail ("The disk is full.");
+
+    if (! temporary.overwriteTargetFileWithTemporary())
+        return juce::Result::fail ("The file could not be replaced.");
+
+    return juce::Result::ok();
 }
 
 std::optional<juce::String> readText (const juce::File& file, juce::int64 maxBytes)

@@ -25,13 +25,13 @@ std::unique_ptr<juce::XmlElement> kitXml (const juce::ValueTree& stateCopy);
 juce::ValueTree soundPresetTree (const juce::ValueTree& stateCopy, int soundIndex, const juce::String& name);
 
 // Writes the framework's default XML text (declaration, two-space indent, CR LF)
-// with replaceContent. False when it failed.
-bool write (const juce::XmlElement& xml, const juce::File& file);
+// with replaceContent.
+juce::Result write (const juce::XmlElement& xml, const juce::File& file);
 
 // Makes bytes the file's whole content: they are written in full beside it
 // first and then take its place, so a write that fails half-way (a full disk)
-// leaves the old file whole. False when anything failed.
-bool replaceContent (const juce::File& file, const juce::MemoryBlock& bytes);
+// leaves the old file whole. A failure carries the file system's reason.
+juce::Result replaceContent (const juce::File& file, const juce::MemoryBlock& bytes);
 
 // The text of a file (a byte-order mark selects UTF-16 or UTF-8, else UTF-8),
 // or nothing when it cannot be read or holds more than maxBytes.

@@ -145,12 +145,12 @@ void PresetManager::storeSampleInState (int soundIndex, const juce::MemoryBlock*
         sampleEntryOf (parameters.state, soundIndex).removeProperty (dataProperty, nullptr);
 }
 
-bool PresetManager::saveKit (const juce::String& name)
+PresetSaveResult PresetManager::saveKit (const juce::String& name)
 {
-    const auto file = fileForTypedName (getKitsFolder(), name);
+    auto result = fileForTypedName (getKitsFolder(), name);
 
-    if (file == juce::File())
-        return false;
+    if (! result.saved())
+        return result;
 
     const std::scoped_lock lock (stateLock);
     auto copy = parameters.copyState();
@@ -158,39 +158,56 @@ bool PresetManager::saveKit (const juce::String& name)
     if (onBeforeKitSave)
         onBeforeKitSave (copy);
 
-    const auto xml = PresetFiles::kitXml (copy);
+    writePresetFile (PresetFiles::kitXml (copy), result);
 
-    if (! file.getParentDirectory().createDirectory() || xml == nullptr || ! PresetFiles::write (*xml, file))
+    if (! result.saved())
     {
-        DebugLog ("Kit not saved: " + file.getFullPathName());
-        return false;
+        DebugLog ("Kit not saved: " + result.file.getFullPathName() + " (" + result.detail + ")");
+        return result;
     }
 
     currentPresetName = name;
-    writeLastPresetKey ("Kits/" + file.getRelativePathFrom (getKitsFolder()).dropLastCharacters (4));
+    writeLastPresetKey ("Kits/" + result.file.getRelativePathFrom (getKitsFolder()).dropLastCharacters (4));
     clearModifiedFlags();
-    return true;
+    return result;
 }
 
-bool PresetManager::saveSound (int soundIndex, const juce::String& name)
+PresetSaveResult PresetManager::saveSound (int soundIndex, const juce::String& name)
 {
     if (! PresetFiles::isSoundIndex (soundIndex))
-        return false;
+    {
+        DebugLog ("Sound not saved: there is no sound " + juce::String (soundIndex + 1));
+        return PresetSaveResult::refused (PresetSaveResult::Problem::noSound, name);
+    }
 
-    const auto file = fileForTypedName (getSoundsFolder(), name);
+    auto result = fileForTypedName (getSoundsFolder(), name);
 
-    if (file == juce::File())
-        return false;
+    if (! result.saved())
+        return result;
 
     const std::scoped_lock lock (stateLock);
-    const auto xml = PresetFiles::soundPresetTree (parameters.copyState(), soundIndex, name).createXml();
+    writePresetFile (PresetFiles::soundPresetTree (parameters.copyState(), soundIndex, name).createXml(), result);
 
-    if (! file.getParentDirectory().createDirectory() || xml == nullptr || ! PresetFiles::write (*xml, file))
+    if (! result.saved())
     {
-        DebugLog ("Sound not saved: " + file.getFullPathName());
-        return false;
+        DebugLog ("Sound not saved: " + result.file.getFullPathName() + " (" + result.detail + ")");
+        return result;
     }
 
     soundModified[(size_t) soundIndex] = false;
-    return true;
+    return result;
+}
+
+void PresetManager::writePresetFile (const std::unique_ptr<juce::XmlElement>& xml, PresetSaveResult& target)
+{
+    auto written = target.file.getParentDirectory().createDirectory();
+
+    if (written.wasOk())
+        written = xml != nullptr ? PresetFiles::write (*xml, target.file) : juce::Result::fail ("There was nothing to write.");
+
+    if (written.failed())
+    {
+        target.problem = PresetSaveResult::Problem::notWritten;
+        target.detail = written.getErrorMessage();
+    }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "presets/PresetSaveResult.h"
 #include "presets/PresetTreeNode.h"
 #include "processor/state/SoundParameterTable.h"
 
@@ -90,13 +91,14 @@ public:
 
     // Writes the whole state as "Kits/" + name + ".xml" (a leading "Kits/" or
     // "Sounds/" of name is dropped). Refused, with nothing changed, when the name
-    // would leave the Kits folder or would pass through a folder "Factory".
-    // Returns whether the file was written.
-    bool saveKit (const juce::String& name);
+    // is empty or blank, would leave the Kits folder, would pass through a
+    // folder "Factory", or holds what a file name cannot. Returns the file
+    // written, or why nothing was.
+    PresetSaveResult saveKit (const juce::String& name);
 
     // Writes sound soundIndex (0..11) as "Sounds/" + name + ".xml", with the same
-    // refusals as saveKit. Returns whether the file was written.
-    bool saveSound (int soundIndex, const juce::String& name);
+    // refusals as saveKit. Returns the file written, or why nothing was.
+    PresetSaveResult saveSound (int soundIndex, const juce::String& name);
 
     //==============================================================================
     // Clipboard and evolve
@@ -132,9 +134,11 @@ public:
 private:
     std::recursive_mutex& stateLock;
 
-    // The file for a typed name in folder, or an empty File when the name is refused.
-    static juce::File fileForTypedName (const juce::File& folder, const juce::String& name);
+    // The file for a typed name in folder, or why the name is refused.
+    static PresetSaveResult fileForTypedName (const juce::File& folder, const juce::String& name);
     static bool writeLastPresetKey (const juce::String& key);
+    // Writes the XML to the target's file; a failure turns the target into notWritten.
+    static void writePresetFile (const std::unique_ptr<juce::XmlElement>& xml, PresetSaveResult& target);
     juce::File findUserPresetFile (const juce::String& key) const;
     juce::ValueTree readPresetTree (const juce::String& key) const;
 

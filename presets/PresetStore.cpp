@@ -56,6 +56,61 @@ bool passesThroughFactoryFolder (const juce::StringArray& elements)
     return false;
 }
 
+// A preset travels between computers: characters that one system or another
+// refuses in file names are refused on every one. The separators are not among them.
+const juce::String refusedInFileNames ("<>:\"|?*");
+
+// Room for ".xml" and for the temporary name that a write uses beside the file,
+// within the 255 bytes that a file name may take.
+constexpr int maxNameElementBytes = 200;
+
+juce::String unusableCharactersIn (const juce::String& name)
+{
+    juce::String found;
+
+    for (auto p = name.getCharPointer(); ! p.isEmpty(); ++p)
+    {
+        const auto c = *p;
+
+        if ((c < 32 || c == 127 || refusedInFileNames.containsChar (c)) && ! found.containsChar (c))
+            found += juce::String::charToString (c);
+    }
+
+    return found;
+}
+
+// Why a typed name (without its kind) cannot name a file below a presets folder.
+PresetSaveResult::Problem problemWithName (const juce::String& name)
+{
+    using Problem = PresetSaveResult::Problem;
+
+    if (name.trim().isEmpty())
+        return Problem::noName;
+
+    if (juce::File::isAbsolutePath (name))
+        return Problem::outsidePresetsFolder;
+
+    const auto elements = juce::StringArray::fromTokens (name, "/\\", "");
+
+    for (const auto& element : elements)
+    {
+        if (element.trim().isEmpty())
+            return Problem::emptyFolderName;
+
+        if (element == "." || element == ".." || element == "~")
+            return Problem::outsidePresetsFolder;
+    }
+
+    if (unusableCharactersIn (name).isNotEmpty())
+        return Problem::unusableCharacters;
+
+    for (const auto& element : elements)
+        if ((int) element.getNumBytesAsUTF8() > maxNameElementBytes)
+            return Problem::nameTooLong;
+
+    return passesThroughFactoryFolder (elements) ? Problem::factoryFolder : Problem::none;
+}
+
 juce::File lastPresetFile()
 {
     const auto root = PresetManager::getPresetsRoot();
@@ -140,20 +195,28 @@ juce::String PresetManager::startupPresetKey() const
     return key.isNotEmpty() && listPresetKeys().contains (key) ? key : juce::String (startupFactoryKit);
 }
 
-juce::File PresetManager::fileForTypedName (const juce::File& folder, const juce::String& name)
+PresetSaveResult PresetManager::fileForTypedName (const juce::File& folder, const juce::String& name)
 {
-    const auto elements = elementsInsideFolder (withoutKindPrefix (name));
-    const auto file = elements.has_value() && ! passesThroughFactoryFolder (*elements) && folder != juce::File()
-                          ? xmlFileBelow (folder, *elements)
-                          : juce::File();
+    const auto plainName = withoutKindPrefix (name);
+    PresetSaveResult target;
+    target.name = name;
+    target.problem = folder == juce::File() ? PresetSaveResult::Problem::noPresetsFolder : problemWithName (plainName);
 
-    if (! file.isAChildOf (folder))
+    if (target.problem == PresetSaveResult::Problem::unusableCharacters)
+        target.detail = unusableCharactersIn (plainName);
+
+    if (target.saved())
     {
-        DebugLog ("Preset name refused: " + name);
-        return {};
+        target.file = xmlFileBelow (folder, juce::StringArray::fromTokens (plainName, "/\\", ""));
+
+        if (! target.file.isAChildOf (folder))
+            target.problem = PresetSaveResult::Problem::outsidePresetsFolder;
     }
 
-    return file;
+    if (! target.saved())
+        DebugLog ("Preset name refused: " + name);
+
+    return target;
 }
 
 juce::File PresetManager::findUserPresetFile (const juce::String& key) const

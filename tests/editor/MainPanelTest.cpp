@@ -126,13 +126,13 @@ TEST_F (MainPanelTest, ViewSwitchShowsOnePageAndKeepsExactlyOneToggleOn)
     }
 }
 
-TEST_F (MainPanelTest, StartsWithTheCurrentPresetTheVelocityStepColourAndNoSelection)
+TEST_F (MainPanelTest, StartsWithTheCurrentPresetTheVelocityStepColourAndTheShownSoundSelected)
 {
     MainPanel panel (processor);
     EXPECT_EQ (panel.presetButton.getButtonText(), "Rezodo");
     EXPECT_EQ (panel.currentPresetKey, "Kits/Factory/Default/Rezodo");
     EXPECT_EQ (panel.sequencerView.stepColour, juce::Colour (0xffd68e3d));
-    EXPECT_EQ (panel.getSelectedSound(), -1);
+    EXPECT_EQ (panel.getSelectedSound(), 0);
     EXPECT_EQ (panel.soundPanel.currentSound, 0);
     EXPECT_FALSE (panel.updateButton.isVisible());
     EXPECT_EQ (panel.updateButton.getButtonText(), "Update Available!");

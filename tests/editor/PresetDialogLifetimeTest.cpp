@@ -84,6 +84,15 @@ protected:
         {
             click (panel().saveAsButton);
         }
+        else if (kind == "save refused")
+        {
+            // Save As answered with no name: the message of why, which would bring Save As back.
+            if (auto* saveAs = openDialog ("save as"))
+            {
+                saveAs->getTextEditor ("name")->setText ({});
+                dialogs::answer (*saveAs, "Save");
+            }
+        }
         else
         {
             click (panel().supportButton);
@@ -100,7 +109,7 @@ protected:
     std::unique_ptr<gui::DesktopWindow> window;
 };
 
-constexpr const char* dialogKinds[] = { "unsaved changes", "save as", "support" };
+constexpr const char* dialogKinds[] = { "unsaved changes", "save as", "save refused", "support" };
 
 TEST_F (HeaderLifetime, ADialogClosesWithTheEditorAndItsLateAnswerDoesNothing)
 {

@@ -5,7 +5,6 @@
 
 #include "editor/MainPanel.h"
 #include "processor/state/AppDataFolder.h"
-#include "processor/state/DebugLog.h"
 #include "tests/editor/FakeEditorServices.h"
 #include "tests/editor/GuiHarness.h"
 #include "tests/editor/OpenDialogs.h"
@@ -353,83 +352,6 @@ TEST_F (PresetNavigation, UnsavedChangesAreAskedAboutBeforeALoad)
 }
 
 //==============================================================================
-TEST_F (PresetNavigation, SaveAndSaveAsWriteWhatTheyNameAndNothingElse)
-{
-    openPanel();
-
-    const struct
-    {
-        const char* what;
-        juce::String startKey;
-        int selected;
-        bool clickSaveAs;
-        const char* offeredName;   // nullptr: no dialog expected
-        const char* typedName;
-        int type;                  // 0 Full Drum Kit, 1 Individual Sound
-        const char* answer;
-        juce::String fileWritten;  // relative to the presets folder
-        juce::String keyAfter, buttonAfter;
-        bool logsNoSound = false;  // the log says that no sound is selected
-    } cases[] = {
-        { "Save with the key Default asks for a name", "Default", -1, false, "Default", "Mine A", 0, "Save", "Kits/Mine A.xml", "Kits/Mine A", "Mine A" },
-        { "Save with no key asks for a name", "", -1, false, "", "Never", 0, "Cancel", "", "", "Start" },
-        { "a kit in a folder", "Kits/Factory/Default/Rezodo", -1, true, "Factory/Default/Rezodo", "Sub/My Kit", 0, "Save", "Kits/Sub/My Kit.xml", "Kits/Sub/My Kit", "My Kit" },
-        { "a sound keeps the button's kit", "Sounds/Snare/Tight", 2, true, "Snare/Tight", "Tight Snare", 1, "Save", "Sounds/Tight Snare.xml", "Sounds/Tight Snare", "Start" },
-        { "a sound with no sound selected", "Kits/Mine", -1, true, "Mine", "Lost", 1, "Save", "", "Kits/Mine", "Start", true },
-        { "Cancel", "Kits/Mine", -1, true, "Mine", "Never", 0, "Cancel", "", "Kits/Mine", "Start" },
-        { "an empty name", "Kits/Mine", -1, true, "Mine", "", 0, "Save", "", "Kits/Mine", "Start" },
-        { "a name outside the presets", "Kits/Mine", -1, true, "Mine", "../../Escape", 0, "Save", "", "Kits/Mine", "Start" },
-        { "Save of a kit", "Kits/Mine", -1, false, nullptr, nullptr, 0, nullptr, "Kits/Mine.xml", "Kits/Mine", "Start" },
-        { "Save of a sound", "Sounds/Tight", 2, false, nullptr, nullptr, 0, nullptr, "Sounds/Tight.xml", "Sounds/Tight", "Start" },
-        { "Save of a sound with no sound selected", "Sounds/Tight", -1, false, nullptr, nullptr, 0, nullptr, "", "Sounds/Tight", "Start", true },
-        { "Save of the factory kit", "Kits/Factory/Default/Rezodo", -1, false, nullptr, nullptr, 0, nullptr, "", "Kits/Factory/Default/Rezodo", "Start" },
-    };
-
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE (c.what);
-        removeUserPresets();
-        DebugLog ("(before)");
-        panel->currentPresetKey = c.startKey;
-        panel->presetButton.setButtonText ("Start");
-        panel->pads.selectedSound = c.selected;
-
-        click (c.clickSaveAs ? panel->saveAsButton : panel->saveButton);
-
-        if (c.offeredName != nullptr)
-        {
-            ASSERT_TRUE (gui::pumpUntil ([] { return dialogs::inFront() != nullptr; })) << "Save As opens";
-            auto& dialog = *dialogs::inFront();
-            EXPECT_EQ (dialog.getName(), "Save Preset");
-            EXPECT_EQ (dialogs::message (dialog), "Choose what to save and enter a name:");
-            EXPECT_EQ (dialog.getAlertType(), juce::MessageBoxIconType::NoIcon);
-            EXPECT_EQ (dialogs::buttonTexts (dialog), juce::StringArray ("Save", "Cancel"));
-            ASSERT_NE (dialog.getTextEditor ("name"), nullptr);
-            ASSERT_NE (dialog.getComboBoxComponent ("type"), nullptr);
-            EXPECT_EQ (dialog.getTextEditorContents ("name"), c.offeredName);
-            auto& type = *dialog.getComboBoxComponent ("type");
-            EXPECT_EQ (type.getSelectedItemIndex(), 0);
-            EXPECT_EQ (type.getItemText (0), "Full Drum Kit");
-            EXPECT_EQ (type.getItemText (1), "Individual Sound");
-
-            dialog.getTextEditor ("name")->setText (c.typedName);
-            type.setSelectedItemIndex (c.type);
-            ASSERT_TRUE (dialogs::answer (dialog, c.answer));
-        }
-        else
-        {
-            gui::pumpMessages (50);
-            EXPECT_EQ (dialogs::inFront(), nullptr) << "no dialog";
-        }
-
-        EXPECT_EQ (presetFiles(), c.fileWritten.isEmpty() ? juce::StringArray() : juce::StringArray (c.fileWritten));
-        EXPECT_EQ (panel->currentPresetKey, c.keyAfter);
-        EXPECT_EQ (panel->presetButton.getButtonText(), c.buttonAfter);
-
-        EXPECT_EQ (getLastLogMessage().contains ("no sound is selected"), c.logsNoSound) << getLastLogMessage();
-    }
-}
-
 TEST_F (PresetNavigation, SaveAfterSavingASoundWritesTheSoundAgain)
 {
     openPanel();

@@ -7,6 +7,7 @@
 #include "presets/FactoryPresets.h"
 #include "presets/PresetFiles.h"
 #include "processor/state/SamplesElement.h"
+#include "tests/support/ReadOnlyFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -58,11 +59,11 @@ std::vector<OperationRow> operationRows()
         { "load sound into 2", [] (PresetManager& m) { return m.loadPreset ("Sounds/Snappy", 2); }, "Before", "Kits/Before", "KSS-SSSSSSSSS", "sample 2", "" },
         { "load factory sound into 0", [] (PresetManager& m) { return m.loadPreset ("Sounds/Factory/Hihats/Hat Closed 01", 0); }, "Before", "Kits/Before", "K-SSSSSSSSSSS", "sample 0", "" },
         { "load sound with no sound", [] (PresetManager& m) { return m.loadPreset ("Sounds/Snappy", -1); }, "Before", "Kits/Before", allSet, "", "" },
-        { "save kit", [] (PresetManager& m) { return m.saveKit ("New Kit"); }, "New Kit", "Kits/New Kit", allClear, "before save", "Kits/New Kit.xml" },
-        { "save kit by key", [] (PresetManager& m) { return m.saveKit ("Kits/New Kit"); }, "Kits/New Kit", "Kits/New Kit", allClear, "before save", "Kits/New Kit.xml" },
-        { "save kit in a sub-folder", [] (PresetManager& m) { return m.saveKit ("Drums\\Deep"); }, "Drums\\Deep", "Kits/Drums/Deep", allClear, "before save", "Kits/Drums/Deep.xml" },
-        { "save sound 3", [] (PresetManager& m) { return m.saveSound (3, "Tight"); }, "Before", "Kits/Before", "KSSS-SSSSSSSS", "", "Sounds/Tight.xml" },
-        { "save sound 3 by key in a sub-folder", [] (PresetManager& m) { return m.saveSound (3, "Sounds/Snares/Tight"); }, "Before", "Kits/Before", "KSSS-SSSSSSSS", "", "Sounds/Snares/Tight.xml" },
+        { "save kit", [] (PresetManager& m) { return m.saveKit ("New Kit").saved(); }, "New Kit", "Kits/New Kit", allClear, "before save", "Kits/New Kit.xml" },
+        { "save kit by key", [] (PresetManager& m) { return m.saveKit ("Kits/New Kit").saved(); }, "Kits/New Kit", "Kits/New Kit", allClear, "before save", "Kits/New Kit.xml" },
+        { "save kit in a sub-folder", [] (PresetManager& m) { return m.saveKit ("Drums\\Deep").saved(); }, "Drums\\Deep", "Kits/Drums/Deep", allClear, "before save", "Kits/Drums/Deep.xml" },
+        { "save sound 3", [] (PresetManager& m) { return m.saveSound (3, "Tight").saved(); }, "Before", "Kits/Before", "KSSS-SSSSSSSS", "", "Sounds/Tight.xml" },
+        { "save sound 3 by key in a sub-folder", [] (PresetManager& m) { return m.saveSound (3, "Sounds/Snares/Tight").saved(); }, "Before", "Kits/Before", "KSSS-SSSSSSSS", "", "Sounds/Snares/Tight.xml" },
     };
 }
 
@@ -75,12 +76,12 @@ std::vector<std::pair<const char*, std::function<bool (PresetManager&)>>> failin
         { "load a missing factory entry", [] (PresetManager& m) { return m.loadPreset ("Kits/Factory/Default/Nothing", -1); } },
         { "load a file that is not XML", [] (PresetManager& m) { return m.loadPreset ("Kits/Garbage", -1); } },
         { "load a foreign XML file", [] (PresetManager& m) { return m.loadPreset ("Kits/Foreign", -1); } },
-        { "save a kit under a factory key", [] (PresetManager& m) { return m.saveKit ("Kits/Factory/Default/Rezodo"); } },
-        { "save a kit outside the Kits folder", [] (PresetManager& m) { return m.saveKit ("../Escape"); } },
-        { "save a kit where a folder is in the way", [] (PresetManager& m) { return m.saveKit ("Blocked"); } },
-        { "save sound 12", [] (PresetManager& m) { return m.saveSound (12, "Snappy"); } },
-        { "save no sound over a sound preset", [] (PresetManager& m) { return m.saveSound (-1, "Snappy"); } },
-        { "save a sound where a folder is in the way", [] (PresetManager& m) { return m.saveSound (3, "Sounds/Blocked"); } },
+        { "save a kit under a factory key", [] (PresetManager& m) { return m.saveKit ("Kits/Factory/Default/Rezodo").saved(); } },
+        { "save a kit outside the Kits folder", [] (PresetManager& m) { return m.saveKit ("../Escape").saved(); } },
+        { "save a kit where a folder is in the way", [] (PresetManager& m) { return m.saveKit ("Blocked").saved(); } },
+        { "save sound 12", [] (PresetManager& m) { return m.saveSound (12, "Snappy").saved(); } },
+        { "save no sound over a sound preset", [] (PresetManager& m) { return m.saveSound (-1, "Snappy").saved(); } },
+        { "save a sound where a folder is in the way", [] (PresetManager& m) { return m.saveSound (3, "Sounds/Blocked").saved(); } },
     };
 }
 
@@ -161,6 +162,85 @@ TEST (PresetLoadSave, FailedOperationsChangeNothing)
         EXPECT_TRUE (f.calls.empty() || f.calls == std::vector<juce::String> { "before save" });
         EXPECT_FALSE (f.manager.loading.load());
     }
+}
+
+// A save that writes nothing says why, for a kit and for a sound alike: the
+// name it refused and what was wrong with it, or the file it could not write.
+TEST (PresetLoadSave, ASaveThatWritesNothingSaysWhy)
+{
+    using Problem = PresetSaveResult::Problem;
+
+    const struct
+    {
+        juce::String name;
+        Problem problem;
+        juce::String detail = {};   // the characters found; for a failed write, a part of the reason
+        juce::String file = {};     // relative to the kind's folder, for a failed write
+        bool readOnly = false;
+    } rows[] = {
+        { "", Problem::noName },
+        { "   ", Problem::noName },
+        { "Kits/", Problem::noName },
+        { "a//b", Problem::emptyFolderName },
+        { "Drums/  /Deep", Problem::emptyFolderName },
+        { "trailing\\", Problem::emptyFolderName },
+        { "../Escape", Problem::outsidePresetsFolder },
+        { "/tmp/Escape", Problem::outsidePresetsFolder },
+        { "~/Escape", Problem::outsidePresetsFolder },
+        { "a/./b", Problem::outsidePresetsFolder },
+        { "Factory/Default/Rezodo", Problem::factoryFolder },
+        { "Kits/Factory/Default/Rezodo", Problem::factoryFolder },
+        { "My\\Factory\\Kit", Problem::factoryFolder },
+        { "What?", Problem::unusableCharacters, "?" },
+        { "a:b<c>:", Problem::unusableCharacters, ":<>" },
+        { "Line\nBreak", Problem::unusableCharacters, "\n" },
+        { juce::String::repeatedString ("x", 201), Problem::nameTooLong },
+        { "Blocked", Problem::notWritten, "", "Blocked.xml" },
+        { "Locked/Kit", Problem::notWritten, "Permission denied", "Locked/Kit.xml", true },
+    };
+
+    for (const auto& row : rows)
+    {
+        for (const bool kit : { true, false })
+        {
+            SCOPED_TRACE ((kit ? "kit " : "sound ") + row.name.quoted());
+            ManagerFixture f;
+            prepareFolder (f);
+            const auto folder = kit ? f.manager.getKitsFolder() : f.manager.getSoundsFolder();
+            const auto filesBefore = filesBelow (presetsRoot());
+
+            const auto result = [&]
+            {
+                const std::unique_ptr<ReadOnlyFolder> locked (row.readOnly ? new ReadOnlyFolder (folder.getChildFile ("Locked")) : nullptr);
+                return kit ? f.manager.saveKit (row.name) : f.manager.saveSound (3, row.name);
+            }();
+
+            EXPECT_FALSE (result);
+            EXPECT_EQ (result.problem, row.problem);
+            EXPECT_EQ (result.name, row.name);
+            EXPECT_EQ (filesBelow (presetsRoot()), filesBefore);
+            EXPECT_EQ (flagsOf (f.manager), allSet);
+
+            if (row.problem == Problem::notWritten)
+            {
+                EXPECT_EQ (result.file, folder.getChildFile (row.file));
+                EXPECT_TRUE (result.detail.isNotEmpty());
+                EXPECT_TRUE (result.detail.contains (row.detail)) << result.detail;
+            }
+            else
+            {
+                EXPECT_EQ (result.detail, row.detail);
+            }
+        }
+    }
+
+    ManagerFixture f;
+    EXPECT_EQ (f.manager.saveSound (-1, "Snappy").problem, Problem::noSound);
+    EXPECT_EQ (f.manager.saveSound (12, "Snappy").problem, Problem::noSound);
+
+    const auto saved = f.manager.saveSound (3, "Sounds/Snares/Tight");
+    EXPECT_TRUE (saved);
+    EXPECT_EQ (saved.file, f.manager.getSoundsFolder().getChildFile ("Snares/Tight.xml"));
 }
 
 // A file that cannot be written in full leaves the old one whole, and a save

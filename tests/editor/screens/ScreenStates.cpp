@@ -1,5 +1,6 @@
 #include "tests/editor/screens/ScreenStates.h"
 #include "tests/editor/screens/LayoutScreenStates.h"
+#include "tests/editor/screens/PresetSaveScreenStates.h"
 #include "tests/editor/screens/SoundActionScreenStates.h"
 #include "tests/editor/screens/SoundPanelScreenStates.h"
 #include "tests/editor/GuiHarness.h"
@@ -239,6 +240,12 @@ const std::vector<ScreenState>& screenStates()
         all.insert (all.end(), {
             { "dialog-unsaved-changes", 1624, 1040, unsavedChanges, dialogInFront },
             { "dialog-save-as", 1624, 1040, saveAs, dialogInFront },
+            { "dialog-save-as-factory-kit", 1624, 1040, presetsavescreens::saveOfFactoryKit, dialogInFront },
+            { "dialog-kit-not-saved-empty-name", 1624, 1040, presetsavescreens::emptyName, dialogInFront },
+            { "dialog-kit-not-saved-factory-folder", 1624, 1040, presetsavescreens::nameInFactoryFolder, dialogInFront },
+            { "dialog-sound-not-saved-characters", 1624, 1040, presetsavescreens::unusableCharacters, dialogInFront },
+            { "dialog-sound-not-saved-read-only", 1624, 1040, presetsavescreens::readOnlyFolder, dialogInFront },
+            { "dialog-save-as-back-with-refused-name", 1624, 1040, presetsavescreens::saveAsBack, dialogInFront },
             { "dialog-support", 1624, 1040, support, dialogInFront },
             { "preset-menu-factory-kits", 1624, 1040, presetMenu, windowInFront },
         });
