@@ -140,7 +140,7 @@ void SoundControlsComponent::importSample (int soundIndex, const juce::File& fil
 {
     // A file the sound did not take (undecodable, or past the processor's
     // limits) leaves the sound as it was, its waveform choice included.
-    if (! processor.loadSampleFile (soundIndex, file))
+    if (processor.loadSampleFile (soundIndex, file) != SampleImport::loaded)
         return;
 
     if (auto* waveform = processor.parameters.getParameter (soundParameterId (soundIndex, "oscWaveform")))
