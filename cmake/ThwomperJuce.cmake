@@ -58,11 +58,10 @@ endfunction()
 # since each run goes through them many times.
 # The framework's audio code shifts negative samples left (the FLAC reader does
 # it on every file), which C++20 defines and C++17 leaves undefined: that one
-# check is left out for the framework. Array-bound reports from the framework
-# may be suppressed one by one (tests/processor/fuzz/ubsan.supp names each and
-# why). Call after the shared-code target exists.
+# check is left out for the framework; every other report halts the fuzzer.
+# Call after the shared-code target exists.
 function(thwomper_instrument_framework_for_fuzzing)
-    set(options ${sanitizer_flags} -fno-sanitize=shift-base -fsanitize-recover=array-bounds -O2)
+    set(options ${sanitizer_flags} -fno-sanitize=shift-base -O2)
 
     foreach(module juce_core juce_audio_formats)
         set_source_files_properties("${JUCE_MODULES_DIR}/${module}/${module}.cpp" TARGET_DIRECTORY ThwomperV2

@@ -1,29 +1,46 @@
 #include "processor/state/SamplesElement.h"
 #include "processor/ThwomperV2AudioProcessor.h"
 
-bool ThwomperV2AudioProcessor::loadSampleFile (int soundIndex, const juce::File& file)
+ThwomperV2AudioProcessor::PreparedSample ThwomperV2AudioProcessor::prepareSampleFile (const juce::File& file,
+                                                                                   const std::function<bool()>& stopRequested)
 {
-    if (soundIndex < 0 || soundIndex >= numSounds)
-        return false;
-
     // Decoded and encoded before anything changes: when the WAV bytes cannot
     // be made, the sound keeps what the state stores.
-    const auto decoded = decodeAudioFile (file);
+    auto decoded = decodeAudioFile (file, stopRequested);
 
-    if (! decoded)
-        return false;
+    if (! decoded.sample)
+        return { {}, {}, decoded.outcome };
 
-    const auto wav = encodeWav16 (*decoded);
+    auto wav = encodeWav16 (*decoded.sample);
 
     if (! wav)
-        return false;
+        return { {}, {}, SampleImport::overLimits };
+
+    return { std::move (decoded.sample), std::move (*wav), SampleImport::loaded };
+}
+
+SampleImport ThwomperV2AudioProcessor::takePreparedSample (int soundIndex, const PreparedSample& prepared)
+{
+    if (soundIndex < 0 || soundIndex >= numSounds)
+        return SampleImport::noSuchSound;
+
+    if (! prepared.decoded)
+        return prepared.outcome;
 
     const std::scoped_lock lock (stateMutex);
 
-    if (! sampleFitsInTree (parameters.state, soundIndex, *wav))
-        return false;
+    if (! sampleFitsInTree (parameters.state, soundIndex, prepared.wav))
+        return SampleImport::overLimits;
 
-    sounds[(size_t) soundIndex].setSample (decoded->audio, decoded->sampleRate);
-    storeSampleInTree (parameters.state, soundIndex, *wav);
-    return true;
+    sounds[(size_t) soundIndex].setSample (prepared.decoded->audio, prepared.decoded->sampleRate);
+    storeSampleInTree (parameters.state, soundIndex, prepared.wav);
+    return SampleImport::loaded;
+}
+
+SampleImport ThwomperV2AudioProcessor::loadSampleFile (int soundIndex, const juce::File& file)
+{
+    if (soundIndex < 0 || soundIndex >= numSounds)
+        return SampleImport::noSuchSound;
+
+    return takePreparedSample (soundIndex, prepareSampleFile (file));
 }

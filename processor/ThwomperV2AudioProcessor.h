@@ -4,12 +4,14 @@
 #include "engine/SoundParams.h"
 #include "presets/PresetManager.h"
 #include "processor/SequencerClock.h"
+#include "processor/state/SampleCodec.h"
 #include "processor/state/SoundParameterTable.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 #include <juce_audio_utils/juce_audio_utils.h>
 #include <array>
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <optional>
 
@@ -113,9 +115,23 @@ public:
     void readSamples (const juce::ValueTree& tree);
 
     // Imports an audio file into a sound and keeps it in the state as 16-bit
-    // WAV bytes. An unreadable file or an index outside 0..11 changes nothing.
-    // Returns whether the sound took the file.
-    bool loadSampleFile (int soundIndex, const juce::File& file);
+    // WAV bytes. A file refused, or an index outside 0..11, changes nothing.
+    // Returns whether the sound took the file, or why not.
+    SampleImport loadSampleFile (int soundIndex, const juce::File& file);
+
+    // The same in two steps, so that the slow one can run on a worker thread.
+    // A file decoded and encoded as the state keeps it; any thread, touching
+    // nothing of the processor. stopRequested, when given, is asked between
+    // blocks of decoding.
+    struct PreparedSample
+    {
+        std::optional<DecodedSample> decoded;
+        juce::MemoryBlock wav;
+        SampleImport outcome = SampleImport::notAudio;
+    };
+    static PreparedSample prepareSampleFile (const juce::File& file, const std::function<bool()>& stopRequested = nullptr);
+    // Gives a prepared file to the sound and keeps it in the state, as loadSampleFile does.
+    SampleImport takePreparedSample (int soundIndex, const PreparedSample& prepared);
 
     // The preset manager's callbacks. An empty block clears the sound's sample.
     void loadSampleFromWav (int soundIndex, const juce::MemoryBlock& wav);

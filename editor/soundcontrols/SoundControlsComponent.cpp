@@ -321,6 +321,7 @@ void SoundControlsComponent::setSound (int index)
     updateWaveformDisplay();
     refreshDisplays();
     bindSelectors();
+    showSampleLoadingState();
     repaint();
 }
 

@@ -13,6 +13,7 @@
 #include "editor/soundcontrols/ResonatorGrid.h"
 #include "editor/soundcontrols/ResonatorPreview.h"
 #include "editor/soundcontrols/ResponseCalculator.h"
+#include "editor/soundcontrols/SampleLoader.h"
 #include "editor/soundcontrols/SoundControlTable.h"
 #include "editor/soundcontrols/WaveformVisualizer.h"
 #include "processor/ThwomperV2AudioProcessor.h"
@@ -130,9 +131,13 @@ public:
     void pasteIntoCurrentSound();
     void evolveCurrentSound();
     void chooseSampleFile();
-    // Imports a file into a sound; only a file the sound took switches its
-    // oscillator to the sample.
-    void importSample (int soundIndex, const juce::File& file);
+    // Imports the first of the files that the sound takes, decoding them on
+    // the sample loader's thread; only a file the sound took switches its
+    // oscillator to the sample, and every file refused is named in a message.
+    void importSamples (int soundIndex, const juce::Array<juce::File>& files);
+    void sampleImportEnded (const SampleLoader::Result& result);
+    // The "Load" button reads "Loading..." while the bound sound's import goes on.
+    void showSampleLoadingState();
     void setDropHighlight (bool on);
 
     ThwomperV2AudioProcessor& processor;
@@ -142,6 +147,11 @@ public:
 
     // The sound being edited, 0..11; -1 until the first setSound.
     int currentSound = -1;
+
+    // Decodes imported samples off the message thread; it stops with the panel.
+    SampleLoader sampleLoader { processor, [this] (const SampleLoader::Result& result) { sampleImportEnded (result); } };
+    // Why the last import's files were refused; the panel closes it when it goes.
+    std::unique_ptr<juce::AlertWindow> sampleMessage;
 
     // Layout registry: canvas units to panel pixels (1.0); where each stage or
     // sub-section would sit and how large it would be without the skin, the

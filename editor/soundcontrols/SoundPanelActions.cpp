@@ -1,9 +1,11 @@
 // What the panel does to the sound it edits: copy, paste and evolve from the
 // header buttons, renaming from the title strip, and loading a sample through
-// the "Load" chooser or by dropping files on the oscillator area. The work is
-// the preset manager's and the processor's; every edit of the kit is announced
-// to the host, which otherwise would not offer to save it.
+// the "Load" chooser or by dropping files on the oscillator area (decoded on
+// the sample loader's thread). The work is the preset manager's and the
+// processor's; every edit of the kit is announced to the host, which otherwise
+// would not offer to save it.
 
+#include "editor/soundcontrols/SampleRefusalText.h"
 #include "editor/soundcontrols/SoundControlsComponent.h"
 
 namespace
@@ -12,15 +14,20 @@ constexpr int renameAccepted = 1;
 
 const char* const chooserPatterns = "*.wav;*.aif;*.aiff";
 
-// The first path, in the order given, of a file that a drop may import.
-juce::String firstDroppableAudioFile (const juce::StringArray& files)
+// The files a drop may import, in the order given.
+juce::Array<juce::File> droppableAudioFiles (const juce::StringArray& files)
 {
+    juce::Array<juce::File> droppable;
+
     for (const auto& path : files)
         for (const auto* extension : { ".wav", ".aif", ".aiff", ".mp3" })
             if (path.endsWithIgnoreCase (extension))
-                return path;
+            {
+                droppable.add (juce::File (path));
+                break;
+            }
 
-    return {};
+    return droppable;
 }
 } // namespace
 
@@ -133,26 +140,52 @@ void SoundControlsComponent::loadChosenSample (const juce::FileChooser& chooser)
     const auto file = chooser.getResult();
 
     if (currentSound >= 0 && file.existsAsFile())
-        importSample (currentSound, file);
+        importSamples (currentSound, { file });
 }
 
-void SoundControlsComponent::importSample (int soundIndex, const juce::File& file)
+void SoundControlsComponent::importSamples (int soundIndex, const juce::Array<juce::File>& files)
 {
-    // A file the sound did not take (undecodable, or past the processor's
-    // limits) leaves the sound as it was, its waveform choice included.
-    if (! processor.loadSampleFile (soundIndex, file))
+    sampleLoader.load (soundIndex, files);
+    showSampleLoadingState();
+}
+
+void SoundControlsComponent::sampleImportEnded (const SampleLoader::Result& result)
+{
+    showSampleLoadingState();
+
+    // A file the sound did not take leaves it as it was, its waveform choice included.
+    if (result.taken != juce::File())
+    {
+        if (auto* waveform = processor.parameters.getParameter (soundParameterId (result.soundIndex, "oscWaveform")))
+            waveform->setValueNotifyingHost (waveform->convertTo0to1 ((float) sampleWaveform));
+
+        processor.announceStateChange();
+    }
+
+    if (result.refused.empty())
         return;
 
-    if (auto* waveform = processor.parameters.getParameter (soundParameterId (soundIndex, "oscWaveform")))
-        waveform->setValueNotifyingHost (waveform->convertTo0to1 ((float) sampleWaveform));
+    // The newest message replaces one still open.
+    sampleMessage = std::make_unique<juce::AlertWindow> ("Sample Not Loaded", sampleRefusalText (result.refused),
+                                                         juce::MessageBoxIconType::WarningIcon, this);
+    sampleMessage->addButton ("OK", 1, juce::KeyPress (juce::KeyPress::returnKey), juce::KeyPress (juce::KeyPress::escapeKey));
+    sampleMessage->enterModalState (true, juce::ModalCallbackFunction::create (
+        [safe = SafePointer<SoundControlsComponent> (this), shown = sampleMessage.get()] (int)
+    {
+        if (safe != nullptr && safe->sampleMessage.get() == shown)
+            safe->sampleMessage.reset();
+    }), false);
+}
 
-    processor.announceStateChange();
+void SoundControlsComponent::showSampleLoadingState()
+{
+    loadButton->setButtonText (sampleLoader.isLoading (currentSound) ? juce::String::fromUTF8 ("Loading\u2026") : "Load");
 }
 
 //==============================================================================
 bool SoundControlsComponent::isInterestedInFileDrag (const juce::StringArray& files)
 {
-    return firstDroppableAudioFile (files).isNotEmpty();
+    return ! droppableAudioFiles (files).isEmpty();
 }
 
 void SoundControlsComponent::fileDragEnter (const juce::StringArray& files, int x, int y)
@@ -173,8 +206,8 @@ void SoundControlsComponent::fileDragExit (const juce::StringArray&)
 void SoundControlsComponent::filesDropped (const juce::StringArray& files, int x, int y)
 {
     if (currentSound >= 0 && waveformDropArea.contains (x, y))
-        if (const auto path = firstDroppableAudioFile (files); path.isNotEmpty())
-            importSample (currentSound, juce::File (path));
+        if (const auto droppable = droppableAudioFiles (files); ! droppable.isEmpty())
+            importSamples (currentSound, droppable);
 
     setDropHighlight (false);
 }

@@ -1,8 +1,10 @@
 #include "processor/state/SampleCodec.h"
+#include "processor/state/Mp3AudioFormat.h"
 #include "processor/state/StateLimits.h"
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <new>
 
@@ -13,21 +15,22 @@ namespace
 // Its WAV reader also names each channel of an extensible format chunk before
 // anyone can check their number, counting past the last channel name there is:
 // a WAV format chunk may claim no more channels than we take. Other formats
-// pass unchecked.
-bool headerIsSafeToRead (juce::InputStream& input)
+// pass unchecked. The input should be buffered: each chunk costs a seek and
+// two reads. Nothing when the header is safe to read, else why not.
+std::optional<SampleImport> headerProblem (juce::InputStream& input)
 {
     const auto total = input.getTotalLength();
     char form[4] {};
 
     if (total < 12 || input.read (form, 4) != 4)
-        return true;
+        return {};
 
     const bool riff = std::memcmp (form, "RIFF", 4) == 0;
     const bool rf64 = std::memcmp (form, "RF64", 4) == 0;
     const bool iff = std::memcmp (form, "FORM", 4) == 0;
 
     if (! (riff || rf64 || iff))
-        return true;
+        return {};
 
     for (juce::int64 position = 12; position + 8 <= total;)
     {
@@ -41,7 +44,7 @@ bool headerIsSafeToRead (juce::InputStream& input)
             input.skipNextBytes (2);   // the format tag
 
             if (static_cast<juce::uint16> (input.readShort()) > maxSampleChannels)
-                return false;
+                return SampleImport::tooManyChannels;
         }
 
         // Its AIFF reader reads as many markers as the count after the chunk's
@@ -49,22 +52,22 @@ bool headerIsSafeToRead (juce::InputStream& input)
         // hold the count), four text entries each: a marker takes at least 8 bytes.
         if (iff && std::memcmp (id, "MARK", 4) == 0 && position + 10 <= total)
             if (static_cast<juce::uint16> (input.readShortBigEndian()) * 8 > static_cast<juce::int64> (length) - 2)
-                return false;
+                return SampleImport::damaged;
 
         // An RF64 data chunk keeps its real size in the "ds64" chunk; the
         // frame count derived from it is checked against the data's size.
         if (rf64 && length == 0xffffffffu)
-            return true;
+            return {};
 
         const auto end = position + 8 + static_cast<juce::int64> (length);
 
         if (end > total)
-            return false;
+            return SampleImport::damaged;
 
         position = end + (length & 1);
     }
 
-    return true;
+    return {};
 }
 
 bool isUncompressedPcm (const juce::AudioFormatReader& reader)
@@ -73,39 +76,68 @@ bool isUncompressedPcm (const juce::AudioFormatReader& reader)
         || reader.getFormatName() == juce::AiffAudioFormat().getFormatName();
 }
 
-// Whether the reader describes audio within the bounds, and whether the source
-// can hold all the frames it claims (for compressed audio, at a compression no
-// real sample reaches); nothing is read or allocated.
-bool isWithinBounds (const juce::AudioFormatReader& reader, juce::int64 sourceBytes)
+// Whether the reader describes audio within the bounds, whose 16-bit WAV
+// copy takes at most maxWavBytes, and whether the source can hold all the
+// frames it claims (for compressed audio, at a compression no real sample
+// reaches): nothing when it does, else why not. Nothing is read or allocated.
+std::optional<SampleImport> boundsProblem (const juce::AudioFormatReader& reader, juce::int64 sourceBytes, juce::int64 maxWavBytes)
 {
     const auto channels = static_cast<juce::int64> (reader.numChannels);
     const auto frames = reader.lengthInSamples;
     const auto rate = reader.sampleRate;
 
-    if (channels < 1 || channels > maxSampleChannels || frames < 0 || frames > maxSampleFrames
-        || ! (rate >= minSampleRate && rate <= maxSampleRate))
-        return false;
+    if (channels < 1 || frames < 0)
+        return SampleImport::damaged;
+
+    if (channels > maxSampleChannels)
+        return SampleImport::tooManyChannels;
+
+    if (! (rate >= minSampleRate && rate <= maxSampleRate))
+        return SampleImport::unsupportedRate;
+
+    if (frames > maxSampleFrames)
+        return SampleImport::tooLong;
+
+    if (wav16Bytes (channels, frames) > maxWavBytes)
+        return SampleImport::overLimits;
 
     if (! isUncompressedPcm (reader))
-        return frames * channels <= sourceBytes * maxSamplesPerCompressedByte;
+        return frames * channels <= sourceBytes * maxSamplesPerCompressedByte ? std::nullopt : std::optional (SampleImport::damaged);
 
     const auto bytesPerFrame = std::max<juce::int64> (1, (channels * reader.bitsPerSample + 7) / 8);
-    return frames * bytesPerFrame <= sourceBytes;
+    return frames * bytesPerFrame <= sourceBytes ? std::nullopt : std::optional (SampleImport::damaged);
 }
 
-std::optional<DecodedSample> readWhole (juce::AudioFormatReader* reader, juce::int64 sourceBytes)
+// Frames decoded at a time, between which decoding may be stopped.
+constexpr int decodeBlockFrames = 1 << 16;
+
+// Bytes held in memory are already in the state, or small enough for it.
+constexpr auto storedWav = std::numeric_limits<juce::int64>::max();
+
+DecodedFile readWhole (juce::AudioFormatReader* reader, juce::int64 sourceBytes, juce::int64 maxWavBytes,
+                       const std::function<bool()>& stopRequested)
 {
-    if (reader == nullptr || ! isWithinBounds (*reader, sourceBytes))
-        return {};
+    if (reader == nullptr)
+        return { {}, SampleImport::notAudio };
+
+    if (const auto problem = boundsProblem (*reader, sourceBytes, maxWavBytes))
+        return { {}, *problem };
 
     DecodedSample sample;
-    sample.audio.setSize (static_cast<int> (reader->numChannels), static_cast<int> (reader->lengthInSamples));
+    const auto frames = static_cast<int> (reader->lengthInSamples);
+    sample.audio.setSize (static_cast<int> (reader->numChannels), frames);
     sample.sampleRate = reader->sampleRate;
 
-    if (! reader->read (&sample.audio, 0, static_cast<int> (reader->lengthInSamples), 0, true, true))
-        return {};
+    for (int start = 0; start < frames; start += decodeBlockFrames)
+    {
+        if (stopRequested != nullptr && stopRequested())
+            return { {}, SampleImport::stopped };
 
-    return sample;
+        if (! reader->read (&sample.audio, start, std::min (decodeBlockFrames, frames - start), start, true, true))
+            return { {}, SampleImport::damaged };
+    }
+
+    return { std::move (sample), SampleImport::loaded };
 }
 
 // A reader of the WAV bytes, or nullptr when they are no WAV or a chunk
@@ -114,49 +146,69 @@ std::unique_ptr<juce::AudioFormatReader> wavReaderFor (const juce::MemoryBlock& 
 {
     auto stream = std::make_unique<juce::MemoryInputStream> (wav, false);
 
-    if (! headerIsSafeToRead (*stream))
+    if (headerProblem (*stream))
         return {};
 
     stream->setPosition (0);
     return std::unique_ptr<juce::AudioFormatReader> (juce::WavAudioFormat().createReaderFor (stream.release(), true));
 }
+
+// Enough for a header's chunks to cost one system call per 64 KB.
+constexpr int fileBufferBytes = 1 << 16;
+
+DecodedFile decodeOpenedFile (const juce::File& file, const std::function<bool()>& stopRequested)
+{
+    // One handle for the chunk check and the read, so that what is read is
+    // what was checked.
+    auto opened = file.createInputStream();
+
+    if (opened == nullptr)
+        return { {}, SampleImport::cannotOpen };
+
+    auto stream = std::make_unique<juce::BufferedInputStream> (opened.release(), fileBufferBytes, true);
+
+    if (const auto problem = headerProblem (*stream))
+        return { {}, *problem };
+
+    const auto sourceBytes = stream->getTotalLength();
+    juce::AudioFormatManager formats;
+    formats.registerBasicFormats();
+    formats.registerFormat (new Mp3AudioFormat(), false);
+
+    for (auto* format : formats)
+    {
+        if (! format->canHandleFile (file))
+            continue;
+
+        stream->setPosition (0);
+
+        // On success the reader owns the stream; on failure it stays ours.
+        if (std::unique_ptr<juce::AudioFormatReader> reader (format->createReaderFor (stream.get(), false)); reader != nullptr)
+        {
+            stream.release();
+            return readWhole (reader.get(), sourceBytes, maxSampleBytesInState, stopRequested);
+        }
+    }
+
+    return { {}, SampleImport::notAudio };
+}
 } // namespace
 
-std::optional<DecodedSample> decodeAudioFile (const juce::File& file)
+DecodedFile decodeAudioFile (const juce::File& file, const std::function<bool()>& stopRequested)
 {
+    if (! file.existsAsFile())
+        return { {}, SampleImport::cannotOpen };
+
+    if (file.getSize() > maxSampleFileBytes)
+        return { {}, SampleImport::tooBig };
+
     try
     {
-        // One handle for the chunk check and the read, so that what is read
-        // is what was checked.
-        auto stream = file.createInputStream();
-
-        if (stream == nullptr || ! headerIsSafeToRead (*stream))
-            return {};
-
-        const auto sourceBytes = stream->getTotalLength();
-        juce::AudioFormatManager formats;
-        formats.registerBasicFormats();
-
-        for (auto* format : formats)
-        {
-            if (! format->canHandleFile (file))
-                continue;
-
-            stream->setPosition (0);
-
-            // On success the reader owns the stream; on failure it stays ours.
-            if (std::unique_ptr<juce::AudioFormatReader> reader (format->createReaderFor (stream.get(), false)); reader != nullptr)
-            {
-                stream.release();
-                return readWhole (reader.get(), sourceBytes);
-            }
-        }
-
-        return {};
+        return decodeOpenedFile (file, stopRequested);
     }
     catch (const std::bad_alloc&)
     {
-        return {};
+        return { {}, SampleImport::overLimits };
     }
 }
 
@@ -164,7 +216,7 @@ std::optional<DecodedSample> decodeWavBytes (const juce::MemoryBlock& wav)
 {
     try
     {
-        return readWhole (wavReaderFor (wav).get(), static_cast<juce::int64> (wav.getSize()));
+        return readWhole (wavReaderFor (wav).get(), static_cast<juce::int64> (wav.getSize()), storedWav, nullptr).sample;
     }
     catch (const std::bad_alloc&)
     {
@@ -177,7 +229,7 @@ bool isReadableWav (const juce::MemoryBlock& wav)
     try
     {
         const auto reader = wavReaderFor (wav);
-        return reader != nullptr && isWithinBounds (*reader, static_cast<juce::int64> (wav.getSize()));
+        return reader != nullptr && ! boundsProblem (*reader, static_cast<juce::int64> (wav.getSize()), storedWav);
     }
     catch (const std::bad_alloc&)
     {
@@ -199,8 +251,7 @@ std::optional<juce::MemoryBlock> encodeWav16 (const DecodedSample& sample)
             // that cannot move pages copies what it holds each time: room for
             // the whole file keeps the encoding linear.
             auto stream = std::make_unique<juce::MemoryOutputStream> (wav, false);
-            stream->preallocate (wavHeaderRoom + static_cast<size_t> (sample.audio.getNumChannels()) * 2
-                                                     * static_cast<size_t> (sample.audio.getNumSamples()));
+            stream->preallocate (static_cast<size_t> (wav16Bytes (sample.audio.getNumChannels(), sample.audio.getNumSamples())));
             const std::unique_ptr<juce::AudioFormatWriter> writer (juce::WavAudioFormat().createWriterFor (
                 stream.get(), sample.sampleRate, static_cast<unsigned int> (sample.audio.getNumChannels()), 16, {}, 0));
 
@@ -219,4 +270,9 @@ std::optional<juce::MemoryBlock> encodeWav16 (const DecodedSample& sample)
     {
         return {};
     }
+}
+
+juce::int64 wav16Bytes (juce::int64 channels, juce::int64 frames)
+{
+    return static_cast<juce::int64> (wavHeaderRoom) + channels * frames * 2;
 }

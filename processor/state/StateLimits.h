@@ -32,6 +32,9 @@ constexpr int maxUntrustedJsonNames = 4096;
 constexpr std::int64_t maxSampleBytesInState = std::int64_t { 128 } * 1024 * 1024;
 
 // Audio from files and from the state.
+// No drum sample needs a file larger than this (a minute of 24-bit, 96 kHz
+// audio on eight channels takes 132 MB); a larger one is refused unread.
+constexpr std::int64_t maxSampleFileBytes = std::int64_t { 256 } * 1024 * 1024;
 constexpr int maxSampleChannels = 8;
 constexpr double minSampleRate = 8000.0;
 constexpr double maxSampleRate = 384000.0;

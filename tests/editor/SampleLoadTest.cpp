@@ -1,12 +1,16 @@
 // Samples loaded into the bound sound: files dragged over and dropped on the
 // panel's window through its peer, as the window system delivers them, and
 // files chosen in the "Load" chooser by clicking through its dialog. Only a
-// file the sound took switches its oscillator to "Sample".
+// file the sound took switches its oscillator to "Sample"; every file refused
+// is named in a message that says why, and the sound stays as it was.
 
+#include "tests/editor/OpenDialogs.h"
 #include "tests/editor/SampleFiles.h"
 #include "tests/editor/SoundActionsFixture.h"
+#include "tests/processor/HostileAudioFiles.h"
 #include "tests/processor/StateTestSupport.h"
 
+#include <map>
 #include <vector>
 
 namespace
@@ -36,6 +40,24 @@ protected:
         panel->setSound (sound);
     }
 
+    // Waits until the sound's import has ended; then the message about the
+    // files it refused is in front, if there are any: the text of that
+    // message, answered, or an empty text.
+    juce::String importEnded (int sound)
+    {
+        EXPECT_TRUE (gui::pumpUntil ([&] { return ! panel->sampleLoader.isLoading (sound); }, 20000));
+        gui::pumpMessages (20);
+        auto* message = dialogs::inFront();
+
+        if (message == nullptr)
+            return {};
+
+        EXPECT_EQ (message->getName(), "Sample Not Loaded");
+        const auto text = dialogs::message (*message);
+        EXPECT_TRUE (dialogs::answer (*message, "OK"));
+        return text;
+    }
+
     juce::ComponentPeer::DragInfo drag (const std::vector<juce::String>& names, juce::Point<int> position) const
     {
         juce::StringArray paths;
@@ -57,6 +79,8 @@ struct Drop
     bool inside;
     // The file the sound takes (its channels and frames), or nullptr.
     const char* imported;
+    // The file the message names as refused, or nullptr for no message.
+    const char* refused;
 };
 
 TEST_F (SampleLoad, ADropOnTheOscillatorAreaImportsTheFirstAudioFile)
@@ -64,15 +88,16 @@ TEST_F (SampleLoad, ADropOnTheOscillatorAreaImportsTheFirstAudioFile)
     using samplefiles::Folder;
 
     const Drop drops[] = {
-        { "16-bit mono", { Folder::mono16 }, true, Folder::mono16 },
-        { "24-bit stereo at 48 kHz", { Folder::stereo24 }, true, Folder::stereo24 },
-        { "upper-case WAV beside a text file", { Folder::text, Folder::upperCase }, true, Folder::upperCase },
-        { "the same outside the area", { Folder::text, Folder::upperCase }, false, nullptr },
-        { "two WAVs", { Folder::second, Folder::mono16 }, true, Folder::second },
-        { "a WAV claiming a 4 GB data chunk", { Folder::huge }, true, nullptr },
-        { "an empty WAV", { Folder::empty }, true, nullptr },
-        { "an MP3", { Folder::mp3 }, true, Folder::mp3 },
-        { "a text file alone", { Folder::text }, true, nullptr },
+        { "16-bit mono", { Folder::mono16 }, true, Folder::mono16, nullptr },
+        { "24-bit stereo at 48 kHz", { Folder::stereo24 }, true, Folder::stereo24, nullptr },
+        { "upper-case WAV beside a text file", { Folder::text, Folder::upperCase }, true, Folder::upperCase, nullptr },
+        { "the same outside the area", { Folder::text, Folder::upperCase }, false, nullptr, nullptr },
+        { "two WAVs", { Folder::second, Folder::mono16 }, true, Folder::second, nullptr },
+        { "a WAV claiming a 4 GB data chunk", { Folder::huge }, true, nullptr, Folder::huge },
+        { "an empty WAV", { Folder::empty }, true, nullptr, Folder::empty },
+        { "a refused WAV before a good one", { Folder::huge, Folder::mono16 }, true, Folder::mono16, Folder::huge },
+        { "an MP3", { Folder::mp3 }, true, Folder::mp3, nullptr },
+        { "a text file alone", { Folder::text }, true, nullptr, nullptr },
     };
 
     // The area's left and top edges belong to it, its right and bottom ones do not.
@@ -97,8 +122,13 @@ TEST_F (SampleLoad, ADropOnTheOscillatorAreaImportsTheFirstAudioFile)
 
         peer.handleDragDrop (info);
         gui::pumpUntil ([this] { return ! panel->dropHighlight; }, 2000);
-        gui::pumpMessages (20);
+        const auto message = importEnded (sound);
         EXPECT_FALSE (panel->dropHighlight);
+
+        if (drop.refused != nullptr)
+            EXPECT_TRUE (message.startsWith ("\"" + juce::String (drop.refused) + "\" was not loaded: ")) << message;
+        else
+            EXPECT_EQ (message, "");
 
         const auto held = heldSample (processor->sounds[(size_t) sound]);
 
@@ -173,6 +203,9 @@ TEST_F (SampleLoad, TheLoadChoosersAnswerImportsAnAudioFile)
         ASSERT_NE (chooser, nullptr);
         EXPECT_EQ (chooser->getName(), "Select Sample");
         ASSERT_TRUE (samplefiles::answerChooser (*chooser, scratch.folder.getChildFile (choice.typed), choice.button));
+        const auto message = importEnded (sound);
+        const bool refused = juce::String (choice.button) == "Open" && ! choice.imported;
+        EXPECT_EQ (message.startsWith ("\"" + juce::String (choice.typed) + "\" was not loaded: "), refused) << message;
 
         const auto held = heldSample (processor->sounds[(size_t) sound]);
         EXPECT_EQ (files->isHeld (choice.typed, held), choice.imported);
@@ -180,5 +213,50 @@ TEST_F (SampleLoad, TheLoadChoosersAnswerImportsAnAudioFile)
         EXPECT_EQ (stateChanges.announcements - announcedBefore, choice.imported ? 1 : 0);
         ++sound;
     }
+}
+
+//==============================================================================
+// Refused files, dropped on a sound that holds a sample of its own: the
+// message names the file and says why; the sound, its waveform choice and
+// the state stay as they were, and the host hears of no change.
+TEST_F (SampleLoad, ARefusedFileIsNamedWithWhyAndTheSoundStaysAsItWas)
+{
+    const std::map<SampleImport, const char*> why {
+        { SampleImport::notAudio, "it is not an audio file that can be read" },
+        { SampleImport::damaged, "the file is damaged" },
+        { SampleImport::tooManyChannels, "it has more than 8 channels" },
+        { SampleImport::unsupportedRate, "its sample rate is outside 8 to 384 kHz" },
+        { SampleImport::tooLong, "it is longer than 16777216 frames" },
+        { SampleImport::overLimits, "it is too large to keep with the kit" },
+    };
+
+    const auto area = panel->waveformDropArea;
+    ASSERT_EQ (processor->loadSampleFile (0, scratch.folder.getChildFile (samplefiles::Folder::mono16)), SampleImport::loaded);
+    bind (0);
+    const auto before = statetest::observe (*processor);
+    const int announcedBefore = stateChanges.announcements;
+
+    for (const auto& refused : hostile::refusedSampleFiles())
+    {
+        // The panel takes no FLAC; the processor's tests have it.
+        if (! panel->isInterestedInFileDrag (juce::StringArray (refused.name)))
+            continue;
+
+        SCOPED_TRACE (refused.name);
+        const auto file = hostile::writtenFile (scratch.folder.getChildFile (refused.name), refused.bytes);
+
+        window->peer().handleDragMove (drag ({ refused.name }, area.getCentre()));
+        window->peer().handleDragDrop (drag ({ refused.name }, area.getCentre()));
+        // The drop reaches the panel from the message loop.
+        ASSERT_TRUE (gui::pumpUntil ([this] { return ! panel->dropHighlight; }, 2000));
+        const auto message = importEnded (0);
+
+        EXPECT_TRUE (message.startsWith ("\"" + juce::String (refused.name) + "\" was not loaded: " + why.at (refused.why))) << message;
+        EXPECT_TRUE (statetest::observe (*processor) == before);
+        EXPECT_EQ (value (0, "oscWaveform"), triangle);
+        file.deleteFile();
+    }
+
+    EXPECT_EQ (stateChanges.announcements, announcedBefore);
 }
 } // namespace

@@ -1,6 +1,7 @@
 // libFuzzer target: any file dropped on a sound as a sample. The first byte
 // picks the extension, which picks the reader (WAV, AIFF, FLAC, Ogg Vorbis,
-// MP3); the rest is the file. Each import replaces the sound's sample.
+// MP3 through libmpg123); the rest is the file. Each import replaces the
+// sound's sample.
 
 #include "processor/ThwomperV2AudioProcessor.h"
 #include "tests/support/FuzzInputFile.h"

@@ -2,6 +2,7 @@
 // keeps, and what a restored state plays.
 
 #include "StateTestSupport.h"
+#include "tests/processor/HostileAudioFiles.h"
 #include "processor/state/StateLimits.h"
 #include "tests/engine/RenderHarness.h"
 #include "tests/support/SignalPeak.h"
@@ -9,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include <unistd.h>
 
 namespace
 {
@@ -149,7 +152,7 @@ TEST (SampleImport, CompressedFilesLoad)
         const auto file = writeAudioFile (scratch.folder.getChildFile (cases[i].name), cases[i].format, audio, 44100.0, 16);
         ASSERT_GT (file.getSize() * maxSamplesPerCompressedByte, 2 * (juce::int64) audio.getNumSamples() * audio.getNumChannels());
 
-        EXPECT_TRUE (processor.loadSampleFile (i, file));
+        EXPECT_EQ (processor.loadSampleFile (i, file), SampleImport::loaded);
         EXPECT_EQ (heldSample (processor.sounds[(size_t) i]).channels, audio.getNumChannels());
         EXPECT_EQ (heldSample (processor.sounds[(size_t) i]).frames, audio.getNumSamples());
     }
@@ -237,16 +240,59 @@ TEST (SampleImport, NothingChangesForABadIndexOrAFileThatIsNotAudio)
     text.replaceWithText ("these are not samples");
 
     ThwomperV2AudioProcessor processor;
-    EXPECT_TRUE (processor.loadSampleFile (1, audio));
+    EXPECT_EQ (processor.loadSampleFile (1, audio), SampleImport::loaded);
     const auto before = observe (processor);
 
-    EXPECT_FALSE (processor.loadSampleFile (12, audio));
-    EXPECT_FALSE (processor.loadSampleFile (-1, audio));
-    EXPECT_FALSE (processor.loadSampleFile (1, text));
-    EXPECT_FALSE (processor.loadSampleFile (1, scratch.folder.getChildFile ("missing.wav")));
-    EXPECT_FALSE (processor.loadSampleFile (1, scratch.folder));
+    EXPECT_EQ (processor.loadSampleFile (12, audio), SampleImport::noSuchSound);
+    EXPECT_EQ (processor.loadSampleFile (-1, audio), SampleImport::noSuchSound);
+    EXPECT_EQ (processor.loadSampleFile (1, text), SampleImport::notAudio);
+    EXPECT_EQ (processor.loadSampleFile (1, scratch.folder.getChildFile ("missing.wav")), SampleImport::cannotOpen);
+    EXPECT_EQ (processor.loadSampleFile (1, scratch.folder), SampleImport::cannotOpen);
 
     EXPECT_TRUE (observe (processor) == before);
+}
+
+// Each refusal says why, and the sound and the state stay as they were.
+TEST (SampleImport, RefusedFilesSayWhy)
+{
+    ScratchFolder scratch;
+    ThwomperV2AudioProcessor processor;
+    importTone (processor, 1, 1, 1000, 44100.0);
+    const auto before = observe (processor);
+
+    for (const auto& refused : hostile::refusedSampleFiles())
+    {
+        SCOPED_TRACE (refused.name);
+        const auto file = hostile::writtenFile (scratch.folder.getChildFile (refused.name), refused.bytes);
+        EXPECT_EQ (processor.loadSampleFile (1, file), refused.why);
+        EXPECT_TRUE (observe (processor) == before);
+    }
+
+    // Larger than any drum sample needs: refused unread (a sparse file).
+    const auto huge = scratch.folder.getChildFile ("huge.wav");
+    ASSERT_TRUE (huge.replaceWithData (hostile::stereoWav (0.1).getData(), 1000));
+    ASSERT_EQ (truncate (huge.getFullPathName().toRawUTF8(), maxSampleFileBytes + 1), 0);
+    EXPECT_EQ (processor.loadSampleFile (1, huge), SampleImport::tooBig);
+    EXPECT_TRUE (observe (processor) == before);
+}
+
+// Decoding runs in blocks and stops between them when asked.
+TEST (SampleImport, PreparingAFileStopsWhenAsked)
+{
+    ScratchFolder scratch;
+    const auto bytes = hostile::stereoWav (10.0);
+    const auto file = scratch.folder.getChildFile ("ten seconds.wav");
+    file.replaceWithData (bytes.getData(), bytes.getSize());
+
+    int asked = 0;
+    const auto stopped = ThwomperV2AudioProcessor::prepareSampleFile (file, [&] { return ++asked > 2; });
+    EXPECT_EQ (stopped.outcome, SampleImport::stopped);
+    EXPECT_FALSE (stopped.decoded.has_value());
+    EXPECT_EQ (asked, 3);
+
+    const auto whole = ThwomperV2AudioProcessor::prepareSampleFile (file, [] { return false; });
+    ASSERT_EQ (whole.outcome, SampleImport::loaded);
+    EXPECT_EQ (whole.decoded->audio.getNumSamples(), 480000);
 }
 
 TEST (SampleImport, RestoredStatesKeepOnlyTheirOwnSamples)

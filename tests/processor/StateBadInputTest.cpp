@@ -2,6 +2,8 @@
 // that the block's bytes do not justify, and nothing changes.
 
 #include "HostileTexts.h"
+#include "tests/processor/HostileAudioFiles.h"
+#include "tests/support/PeakMemory.h"
 #include "StateTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -338,9 +340,46 @@ TEST (StateBadInput, ForgedFilesImportNothing)
         SCOPED_TRACE (name);
         const auto file = scratch.folder.getChildFile (name);
         file.replaceWithData (bytes.getData(), bytes.getSize());
-        EXPECT_LT (hostile::cpuSecondsOf ([&] { EXPECT_FALSE (processor.loadSampleFile (1, file)); }), hostile::testSeconds);
+        EXPECT_LT (hostile::cpuSecondsOf ([&] { EXPECT_NE (processor.loadSampleFile (1, file), SampleImport::loaded); }), hostile::testSeconds);
         processor.loadSampleFromWav (1, bytes.isEmpty() ? juce::MemoryBlock ("x", 1) : bytes);
         EXPECT_TRUE (observe (processor) == before);
+    }
+}
+
+// A WAV of 1,200,000 empty chunks (9.6 MB) took seconds of system calls to
+// check, two for each chunk; a 64 KB FLAC claiming 8 channels of 16,777,215
+// frames was decoded (783 MB) before it was found too big for the state. Both
+// now cost little time and memory beside their size: the WAV loads its tone,
+// the FLAC is refused unread.
+TEST (StateBadInput, ImportCostsStayInProportionToTheFile)
+{
+    const struct
+    {
+        const char* name;
+        juce::MemoryBlock bytes;
+        SampleImport outcome;
+    } files[] = {
+        { "empty chunks.wav", hostile::wavOfEmptyChunks (1200000), SampleImport::loaded },
+        { "claims 8 channels.flac", hostile::flacClaimingFrames (8, 16777215, 64 * 1024), SampleImport::overLimits },
+    };
+    ASSERT_GT (files[0].bytes.getSize(), 9600000u);
+    ASSERT_LT (files[1].bytes.getSize(), 70000u);
+
+    ScratchFolder scratch;
+    ThwomperV2AudioProcessor processor;
+
+    for (const auto& [name, bytes, outcome] : files)
+    {
+        SCOPED_TRACE (name);
+        const auto file = scratch.folder.getChildFile (name);
+        file.replaceWithData (bytes.getData(), bytes.getSize());
+        SampleImport result {};
+        double seconds = 0.0;
+        const auto grown = peakmemory::growthOf ([&] { seconds = hostile::cpuSecondsOf ([&] { result = processor.loadSampleFile (1, file); }); });
+
+        EXPECT_EQ (result, outcome);
+        EXPECT_LT (seconds, hostile::testSeconds);
+        EXPECT_LT (grown, 4 * (long long) bytes.getSize() + (32 << 20));
     }
 }
 } // namespace

@@ -234,6 +234,7 @@ const std::vector<ScreenState>& screenStates()
             { "sound-layout-edit-1600x880", 1624, 1040, layoutscreens::layoutEditMode, layoutscreens::soundPanel },
             { "sound-narrow-panel-900x600", 1624, 1040, layoutscreens::narrowPanel, layoutscreens::soundPanel },
             { "dialog-rename-sound", 1624, 1040, soundactionscreens::renameDialog, dialogInFront },
+            { "dialog-sample-not-loaded", 1624, 1040, soundactionscreens::sampleNotLoaded, dialogInFront },
         });
 
         addAtSizes (all, { "update-button", 0, 0, updateAvailable }, { fullSize, smallSize });

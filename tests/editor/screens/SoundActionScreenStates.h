@@ -4,8 +4,10 @@
 #include "tests/editor/GuiHarness.h"
 
 // States of the sound panel's actions for thwomper_screens: the rename dialog
-// opened by a click in the title strip.
+// opened by a click in the title strip, and the message naming a dropped
+// sample file that was refused.
 namespace soundactionscreens
 {
 void renameDialog (ThwomperV2AudioProcessor&, ThwomperV2AudioProcessorEditor&, gui::DesktopWindow&);
+void sampleNotLoaded (ThwomperV2AudioProcessor&, ThwomperV2AudioProcessorEditor&, gui::DesktopWindow&);
 } // namespace soundactionscreens
