@@ -52,11 +52,17 @@ void SequencerComponent::resized()
 
 void SequencerComponent::paint (juce::Graphics& g)
 {
-    paintSequencer (g, { getWidth(), getHeight() }, SequencerPicture::capture (processor, viewState()));
+    // The playhead is the column the timer last asked to repaint, never the
+    // clock's newer one: a paint clipped to other columns would otherwise
+    // light a column that no later repaint clears.
+    auto picture = SequencerPicture::capture (processor, viewState());
+    picture.playhead = shownPicture.playhead;
+    paintSequencer (g, { getWidth(), getHeight() }, picture);
 }
 
 void SequencerComponent::timerCallback()
 {
+    showModelValues();
     auto picture = SequencerPicture::capture (processor, viewState());
 
     if (picture == shownPicture)
@@ -77,6 +83,18 @@ void SequencerComponent::timerCallback()
     }
 
     shownPicture = std::move (picture);
+}
+
+void SequencerComponent::showModelValues()
+{
+    // A value being typed into the tempo box is left alone until it is entered.
+    const auto bpm = (double) processor.bpm.load();
+
+    if (bpmSlider.getValue() != bpm && ! bpmSlider.isParentOf (juce::Component::getCurrentlyFocusedComponent()))
+        bpmSlider.setValue (bpm, juce::dontSendNotification);
+
+    for (int row = 0; row < numSequencerRows; ++row)
+        rowResolutionButtons[(size_t) row].setButtonText (resolutionName (processor.rowResolution[(size_t) row].load()));
 }
 
 void SequencerComponent::repaintColumn (int sixteenth)
