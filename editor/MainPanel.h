@@ -2,6 +2,7 @@
 
 #include "editor/EditorServices.h"
 #include "editor/FolderButton.h"
+#include "editor/KeyFocusKeeper.h"
 #include "editor/SequencerComponent.h"
 #include "editor/ThwomperLookAndFeel.h"
 #include "editor/UpdateCheck.h"
@@ -157,6 +158,7 @@ public:
     bool keyPressed (const juce::KeyPress&) override;
     bool keyStateChanged (bool isKeyDown) override;
     void focusGained (FocusChangeType) override;
+    void parentHierarchyChanged() override;
     void resized() override;
 
     enum class ViewMode : juce::uint8
@@ -172,6 +174,8 @@ public:
     ThwomperV2AudioProcessor& processor;
     SoundControlsComponent soundPanel;
     DrumPadComponent pads;
+    // The focus goes back to the pads whenever it lands elsewhere in the window.
+    KeyFocusKeeper keyFocus { *this, pads };
     juce::TextButton presetButton;
     juce::String currentPresetKey { "Default" };
     juce::TextButton saveButton { "Save" };
