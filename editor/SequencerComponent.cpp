@@ -11,7 +11,7 @@ constexpr int numResolutions = (int) std::size (resolutionNames);
 constexpr int defaultResolution = 2;
 constexpr int repaintIntervalMs = 50;
 
-juce::String resolutionName (int index)
+const char* resolutionName (int index)
 {
     return juce::isPositiveAndBelow (index, numResolutions) ? resolutionNames[index] : "";
 }
@@ -93,8 +93,15 @@ void SequencerComponent::showModelValues()
     if (bpmSlider.getValue() != bpm && ! bpmSlider.isParentOf (juce::Component::getCurrentlyFocusedComponent()))
         bpmSlider.setValue (bpm, juce::dontSendNotification);
 
+    // Compared without making a string: this runs on every tick.
     for (int row = 0; row < numSequencerRows; ++row)
-        rowResolutionButtons[(size_t) row].setButtonText (resolutionName (processor.rowResolution[(size_t) row].load()));
+    {
+        auto& button = rowResolutionButtons[(size_t) row];
+        const auto* name = resolutionName (processor.rowResolution[(size_t) row].load());
+
+        if (button.getButtonText() != name)
+            button.setButtonText (name);
+    }
 }
 
 void SequencerComponent::repaintColumn (int sixteenth)
