@@ -181,7 +181,6 @@ protected:
     std::unique_ptr<gui::DesktopWindow> window;
 };
 
-
 TEST_F (ShownValues, EverySourceOfChangeShowsInEveryControlAfterOneTick)
 {
     juce::MemoryBlock changedState;
