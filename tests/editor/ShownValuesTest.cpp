@@ -13,9 +13,8 @@
 namespace
 {
 constexpr int selected = 2;   // the sound the editor edits
-// The longest refresh interval of the editor's views (the sequencer's), with
-// room for the paint that follows.
-constexpr int oneTickMilliseconds = 50 + 40;
+// Room for the paints that follow a tick.
+constexpr int paintMilliseconds = 60;
 
 const char* const resolutionNames[] = { "1/8", "1/8T", "1/16", "1/16T", "1/32", "1/32T" };
 
@@ -124,7 +123,16 @@ protected:
     }
 
     void settle() const { gui::pumpMessages (300); }
-    void oneTick() const { gui::pumpMessages (oneTickMilliseconds); }
+    // What is posted already (the attachments' updates from other threads)
+    // arrives, each refresh timer of the editor ticks once, and its paints land.
+    void oneTick() const
+    {
+        gui::pumpMessages (20);
+        sounds().timerCallback();
+        panel().sequencerView.timerCallback();
+        panel().pads.timerCallback();
+        gui::pumpMessages (paintMilliseconds);
+    }
 
     juce::Slider& bpmSlider() const { return *gui::childrenOfType<juce::Slider> (panel().sequencerView).at (0); }
 
