@@ -341,23 +341,43 @@ void MainPanel::DrumPadComponent::paint (juce::Graphics& g)
     {
         const auto& pad = pads[(size_t) i];
         const auto zones = zonesOf (pad);
-        const auto sound = soundOfPad (i);
-        const bool selected = sound >= 0 && sound == selectedSound;
-
         // A flash repaints its pad's body only.
-        if (g.clipRegionIntersects (headerOf (zones)))
-        {
-            const bool muted = sound >= 0 && processor.sounds[(size_t) sound].muted.load();
-            const bool soloed = sound >= 0 && processor.sounds[(size_t) sound].soloed.load();
-            paintHeader (g, zones, firstPadNote + i, muted, soloed, selected);
-        }
+        const bool header = g.clipRegionIntersects (headerOf (zones)), body = g.clipRegionIntersects (bodyArea (zones));
 
-        if (g.clipRegionIntersects (bodyArea (zones)))
-        {
-            const auto name = sound < 0 ? "Pad " + juce::String (i + 1) : processor.getSoundName (sound);
-            paintBody (g, zones, pad, selected, name.isNotEmpty() ? name : juce::String (sound + 1));
-        }
+        if (! header && ! body)
+            continue;
+
+        const auto label = labelOf (i);
+
+        if (header)
+            paintHeader (g, zones, firstPadNote + i, label.muted, label.soloed, label.selected);
+
+        if (body)
+            paintBody (g, zones, pad, label.selected, label.name);
     }
+}
+
+MainPanel::DrumPadComponent::Label MainPanel::DrumPadComponent::labelOf (int i) const
+{
+    Label label;
+    label.sound = soundOfPad (i);
+
+    if (label.sound < 0)
+    {
+        label.name = "Pad " + juce::String (i + 1);
+        return label;
+    }
+
+    const auto& sound = processor.sounds[(size_t) label.sound];
+    label.muted = sound.muted.load();
+    label.soloed = sound.soloed.load();
+    label.selected = label.sound == selectedSound;
+    label.name = processor.getSoundName (label.sound);
+
+    if (label.name.isEmpty())
+        label.name = juce::String (label.sound + 1);
+
+    return label;
 }
 
 //==============================================================================
@@ -418,6 +438,14 @@ void MainPanel::DrumPadComponent::timerCallback()
 
         if (pad.held != before.held || bodyColour (pad.flash) != bodyColour (before.flash))
             changed = changed.getUnion (bodyArea (zonesOf (pad)));
+
+        // A preset load, the host, the sequencer view or a rename may have
+        // changed what the pad is labelled with.
+        if (auto label = labelOf (i); label != shownLabels[(size_t) i])
+        {
+            changed = changed.getUnion (zonesOf (pad).inner.expanded (1));
+            shownLabels[(size_t) i] = std::move (label);
+        }
     }
 
     if (! changed.isEmpty())

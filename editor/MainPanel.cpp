@@ -280,6 +280,11 @@ void MainPanel::focusGained (FocusChangeType)
     focusPads();
 }
 
+void MainPanel::parentHierarchyChanged()
+{
+    keyFocus.followTopLevel();
+}
+
 // Gives the pads the focus once the window has it: a host may show the window
 // or give it the focus later than 120 ms after the panel is built. It stops
 // once something of the editor's own has the focus (it takes the focus from

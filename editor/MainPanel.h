@@ -2,6 +2,7 @@
 
 #include "editor/EditorServices.h"
 #include "editor/FolderButton.h"
+#include "editor/KeyFocusKeeper.h"
 #include "editor/SequencerComponent.h"
 #include "editor/ThwomperLookAndFeel.h"
 #include "editor/UpdateCheck.h"
@@ -89,8 +90,24 @@ public:
         int selectedSound = -1;         // the sound selected for editing, -1 none
 
     private:
+        // What a pad's header and name show.
+        struct Label
+        {
+            int sound = -1;
+            bool muted = false, soloed = false, selected = false;
+            juce::String name;
+
+            bool operator== (const Label& other) const
+            {
+                return sound == other.sound && muted == other.muted && soloed == other.soloed && selected == other.selected
+                    && name == other.name;
+            }
+            bool operator!= (const Label& other) const { return ! operator== (other); }
+        };
+
         // The sound pad i plays, or -1 when its note-map entry is not a sound.
         int soundOfPad (int i) const;
+        Label labelOf (int i) const;
         // Releases pad i unless the mouse or a key still holds it.
         void letGo (int i);
         // A key no longer holds pad i.
@@ -108,6 +125,9 @@ public:
         // audio thread: bit i = a note-on of pad i, bit 12 + i = a note-off of
         // pad i after its last note-on. The timer takes them.
         std::atomic<juce::uint32> heardNotes { 0 };
+
+        // The labels as the timer last saw them: it repaints a pad whose label changed.
+        std::array<Label, 12> shownLabels;
 
         JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (DrumPadComponent)
     };
@@ -138,6 +158,7 @@ public:
     bool keyPressed (const juce::KeyPress&) override;
     bool keyStateChanged (bool isKeyDown) override;
     void focusGained (FocusChangeType) override;
+    void parentHierarchyChanged() override;
     void resized() override;
 
     enum class ViewMode : juce::uint8
@@ -153,6 +174,8 @@ public:
     ThwomperV2AudioProcessor& processor;
     SoundControlsComponent soundPanel;
     DrumPadComponent pads;
+    // The focus goes back to the pads whenever it lands elsewhere in the window.
+    KeyFocusKeeper keyFocus { *this, pads };
     juce::TextButton presetButton;
     juce::String currentPresetKey { "Default" };
     juce::TextButton saveButton { "Save" };

@@ -11,7 +11,7 @@ constexpr int numResolutions = (int) std::size (resolutionNames);
 constexpr int defaultResolution = 2;
 constexpr int repaintIntervalMs = 50;
 
-juce::String resolutionName (int index)
+const char* resolutionName (int index)
 {
     return juce::isPositiveAndBelow (index, numResolutions) ? resolutionNames[index] : "";
 }
@@ -52,11 +52,17 @@ void SequencerComponent::resized()
 
 void SequencerComponent::paint (juce::Graphics& g)
 {
-    paintSequencer (g, { getWidth(), getHeight() }, SequencerPicture::capture (processor, viewState()));
+    // The playhead is the column the timer last asked to repaint, never the
+    // clock's newer one: a paint clipped to other columns would otherwise
+    // light a column that no later repaint clears.
+    auto picture = SequencerPicture::capture (processor, viewState());
+    picture.playhead = shownPicture.playhead;
+    paintSequencer (g, { getWidth(), getHeight() }, picture);
 }
 
 void SequencerComponent::timerCallback()
 {
+    showModelValues();
     auto picture = SequencerPicture::capture (processor, viewState());
 
     if (picture == shownPicture)
@@ -77,6 +83,25 @@ void SequencerComponent::timerCallback()
     }
 
     shownPicture = std::move (picture);
+}
+
+void SequencerComponent::showModelValues()
+{
+    // A value being typed into the tempo box is left alone until it is entered.
+    const auto bpm = (double) processor.bpm.load();
+
+    if (bpmSlider.getValue() != bpm && ! bpmSlider.isParentOf (juce::Component::getCurrentlyFocusedComponent()))
+        bpmSlider.setValue (bpm, juce::dontSendNotification);
+
+    // Compared without making a string: this runs on every tick.
+    for (int row = 0; row < numSequencerRows; ++row)
+    {
+        auto& button = rowResolutionButtons[(size_t) row];
+        const auto* name = resolutionName (processor.rowResolution[(size_t) row].load());
+
+        if (button.getButtonText() != name)
+            button.setButtonText (name);
+    }
 }
 
 void SequencerComponent::repaintColumn (int sixteenth)

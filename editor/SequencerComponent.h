@@ -10,7 +10,7 @@
 // The step-sequencer page: shows and edits the processor's sequencer model
 // (patterns, steps and velocities, row resolutions, mute and solo, tempo,
 // song chain, transport). It keeps no copy of the model; a 50 ms timer
-// repaints it when what it shows has changed.
+// repaints what it shows when that has changed, whatever changed it.
 class SequencerComponent : public juce::Component, private juce::Timer
 {
 public:
@@ -43,6 +43,8 @@ private:
     static void toggle (std::atomic<bool>& flag);
     SequencerPicture::ViewState viewState() const;
     void repaintColumn (int sixteenth);
+    // The tempo slider and the row resolution buttons take the model's values.
+    void showModelValues();
 
     ThwomperV2AudioProcessor& processor;
     juce::Slider bpmSlider;

@@ -202,7 +202,7 @@ void paintSequencer (juce::Graphics& g, const SequencerLayout& layout, const Seq
                juce::Justification::centredLeft);
     paintRuler (g, layout);
 
-    if (picture.playing)
+    if (picture.playhead >= 0)
     {
         g.setColour (colours::accent.withAlpha ((juce::uint8) 36));
         g.fillRect (sixteenthColumn (layout, picture.playhead, 0.0f));
@@ -217,7 +217,7 @@ void paintSequencer (juce::Graphics& g, const SequencerLayout& layout, const Seq
         g.fillRect (layout.sixteenthX (k), (float) SequencerLayout::gridTop, 1.0f, (float) layout.gridHeight());
     }
 
-    if (picture.playing)
+    if (picture.playhead >= 0)
     {
         g.setColour (colours::accent.withAlpha ((juce::uint8) 102));
         g.fillRect (sixteenthColumn (layout, picture.playhead, 3.0f));

@@ -284,15 +284,22 @@ juce::Slider* SoundControlsComponent::findSlider (const juce::String& parameter)
 //==============================================================================
 void SoundControlsComponent::setSound (int index)
 {
-    if (index < 0 || index >= numSounds || index == currentSound)
+    if (index < 0 || index >= numSounds)
         return;
+
+    // The bound sound again (a click on its pad, a held pad key) rebinds
+    // nothing: its controls follow their parameters already.
+    if (index == currentSound)
+    {
+        showModelValues();
+        return;
+    }
 
     currentSound = index;
 
     {
         const juce::ScopedValueSetter<bool> binding (rebinding, true);
         unbind();
-        pasteButton.setEnabled (! processor.presetManager.clipboardValues.empty());
 
         // The box shows the value's item before its attachment exists, so
         // that binding it sends nothing.
@@ -353,18 +360,7 @@ void SoundControlsComponent::attachSlider (juce::Slider& slider, const juce::Str
 
 void SoundControlsComponent::bindSelectors()
 {
-    const int bus = (int) parameterValue ("outputBus");
-
-    if (bus >= 1 && bus <= OutputSelector::numBuses)
-    {
-        outputSelector->currentBus = bus;
-        outputSelector->repaint();
-    }
-
-    const int group = (int) parameterValue ("chokeGroup");
-
-    if (group >= 0 && group < ChokeSelector::numGroups)
-        chokeSelector->buttons[(size_t) group]->setToggleState (true, juce::dontSendNotification);
+    showModelValues();
 
     // Each callback sets the parameter of the sound bound now, as one change.
     const auto setter = [this, index = currentSound] (const char* name)
@@ -396,6 +392,35 @@ float SoundControlsComponent::parameterValue (const juce::String& parameter) con
         return p->convertFrom0to1 (p->getValue());
 
     return 0.0f;
+}
+
+void SoundControlsComponent::showModelValues()
+{
+    if (currentSound < 0)
+        return;
+
+    // The attachments keep the other controls in step; these have none.
+    const int bus = (int) parameterValue ("outputBus");
+
+    if (bus >= 1 && bus <= OutputSelector::numBuses && bus != outputSelector->currentBus)
+    {
+        outputSelector->currentBus = bus;
+        outputSelector->repaint();
+    }
+
+    const int group = (int) parameterValue ("chokeGroup");
+
+    if (group >= 0 && group < ChokeSelector::numGroups)
+        chokeSelector->buttons[(size_t) group]->setToggleState (true, juce::dontSendNotification);
+
+    pasteButton.setEnabled (! processor.presetManager.clipboardValues.empty());
+
+    // The title shows the sound's name, which a preset load or the host may change.
+    if (auto name = processor.getSoundName (currentSound); name != shownSoundName)
+    {
+        shownSoundName = std::move (name);
+        repaint (0, 0, getWidth(), titleStripHeight);
+    }
 }
 
 //==============================================================================
@@ -479,6 +504,7 @@ void SoundControlsComponent::timerCallback()
     if (currentSound < 0)
         return;
 
+    showModelValues();
     updateScopeAndPlayheads();
     updateDispersionActivity();
 }

@@ -64,8 +64,9 @@ public:
     explicit SoundControlsComponent (ThwomperV2AudioProcessor& processor);
     ~SoundControlsComponent() override;
 
-    // Binds every control to sound index 0..11. Any other index, or the index
-    // already bound (a held pad key repeats it), changes nothing.
+    // Binds every control to sound index 0..11; any other index changes
+    // nothing. The index already bound (a held pad key repeats it) is not
+    // bound again, only shown with the model's current values.
     void setSound (int index);
 
     // Shows the controls of the current detail level and hides those that
@@ -98,8 +99,9 @@ public:
     void saveLayoutToSkin();
 
     // Every 30 ms: visibility, waveform display, dispersion preview, the
-    // grids' dimming and points, and for the bound sound the scope, the
-    // playheads and the dispersion activity; each repaints only what changed.
+    // grids' dimming and points, and for the bound sound the selectors, the
+    // title, the scope, the playheads and the dispersion activity; each
+    // repaints only what changed.
     void timerCallback() override;
 
     void paint (juce::Graphics&) override;
@@ -288,6 +290,10 @@ private:
     void unbind();
     void attachSlider (juce::Slider& slider, const juce::String& parameter);
     void bindSelectors();
+    // The selectors, the paste button and the title take what the model holds
+    // now, each repainting only when it changed.
+    void showModelValues();
+    juce::String shownSoundName;
     // The bound sound's value of a parameter name without the prefix; 0 when none.
     float parameterValue (const juce::String& parameter) const;
     juce::RangedAudioParameter* boundParameter (const juce::String& parameter) const;

@@ -1,5 +1,6 @@
 #include "tests/editor/GuiHarness.h"
 #include "tests/editor/ServerKeys.h"
+#include "tests/editor/ServerWindow.h"
 #include "tests/editor/WindowManagerAtoms.h"
 
 #include <algorithm>
@@ -186,6 +187,24 @@ bool DesktopWindow::holdKey (char key)
 bool DesktopWindow::letGoOfKey (char key)
 {
     return sendServerKey (key, false) && pumpUntil ([key] { return ! juce::KeyPress::isKeyCurrentlyDown (key); }, 5000);
+}
+
+bool DesktopWindow::receiveFocusFromOutside()
+{
+    return giveServerFocus ((unsigned long) (juce::pointer_sized_uint) peer().getNativeHandle())
+           && pumpUntil ([this] { return peer().isFocused(); }, 5000);
+}
+
+juce::Image DesktopWindow::screenPixels() const
+{
+    const auto pixels = readServerPixels ((unsigned long) (juce::pointer_sized_uint) peer().getNativeHandle());
+    juce::Image image (juce::Image::ARGB, juce::jmax (1, pixels.width), juce::jmax (1, pixels.height), true);
+
+    for (int y = 0; y < pixels.height; ++y)
+        for (int x = 0; x < pixels.width; ++x)
+            image.setPixelAt (x, y, juce::Colour (pixels.argb[(size_t) (y * pixels.width + x)]));
+
+    return image;
 }
 
 void clickInWindow (juce::Component& window, juce::Point<float> position)

@@ -80,6 +80,14 @@ public:
     bool holdKey (char key);
     bool letGoOfKey (char key);
 
+    // Another program (a window manager) gives the window the keyboard focus
+    // through the X server; returns once the window has it.
+    bool receiveFocusFromOutside();
+
+    // The window's pixels as the X server shows them now: what the paints
+    // so far left on the screen, not a fresh paint.
+    juce::Image screenPixels() const;
+
 private:
     void sendMouse (juce::Point<float> position, juce::ModifierKeys buttons, int millisecondsLater);
 

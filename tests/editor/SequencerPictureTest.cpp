@@ -88,6 +88,7 @@ TEST (SequencerPicture, TransportPlayheadAndSongPositionInTheAccent)
     p.currentStep = 5;
     p.songMode = true;
     p.songPosition = 2;
+    sv.view->timerCallback();   // the playhead shows from the view's next tick
     picture = sv.picture();
     gui::writePng (picture, gui::snapshotFile ("sequencer-playing-song"));
     EXPECT_TRUE (gui::pixelIs (picture, play, accent));

@@ -3,6 +3,7 @@
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 namespace gui
 {
@@ -39,7 +40,8 @@ bool sendServerKey (char key, bool down)
     if (connection.display == nullptr)
         return false;
 
-    const auto keycode = ::XKeysymToKeycode (connection.display, (KeySym) (unsigned char) key);
+    const auto keysym = key == '\r' ? (KeySym) XK_Return : (KeySym) (unsigned char) key;
+    const auto keycode = ::XKeysymToKeycode (connection.display, keysym);
 
     if (keycode == 0 || ! ::XTestFakeKeyEvent (connection.display, keycode, down ? True : False, CurrentTime))
         return false;

@@ -199,7 +199,7 @@ TEST_F (Binding, TextBoxesShowTheDecimalsOfTheirKind)
     }
 }
 
-TEST_F (Binding, SelectorsAreSynchronisedOnlyByANewBinding)
+TEST_F (Binding, SelectorsFollowTheirParametersOnEveryTickAndOnSelectingTheBoundSound)
 {
     show();
     // The start-up kit puts sound 7 in choke group A.
@@ -214,24 +214,24 @@ TEST_F (Binding, SelectorsAreSynchronisedOnlyByANewBinding)
     set (6, "chokeGroup", 1.0f);
     set (6, "outputBus", 1.0f);
     set (6, "oscDecay", 0.5f);
-    panel->setSound (0);
-    panel->setSound (6);
+    ticks (1);
     ASSERT_TRUE (panel->chokeSelector->buttons[1]->getToggleState());
     ASSERT_EQ (panel->outputSelector->currentBus, 1);
 
     processor->presetManager.loadPreset ("Kits/Binding test", 6);
     ASSERT_EQ (value (6, "chokeGroup"), 2.0f);
     EXPECT_NEAR (slider ("oscDecay").getValue(), 6.0, 1.0e-6) << "the sliders show the kit at once";
-    EXPECT_TRUE (panel->chokeSelector->buttons[1]->getToggleState()) << "the selectors keep what they showed";
-    EXPECT_EQ (panel->outputSelector->currentBus, 1);
-
-    panel->setSound (6);
-    EXPECT_TRUE (panel->chokeSelector->buttons[1]->getToggleState()) << "selecting the bound sound again rebinds nothing";
-
-    panel->setSound (0);
-    panel->setSound (6);
-    EXPECT_TRUE (panel->chokeSelector->buttons[2]->getToggleState());
+    ticks (1);
+    EXPECT_TRUE (panel->chokeSelector->buttons[2]->getToggleState()) << "the selectors show it on the next tick";
+    EXPECT_FALSE (panel->chokeSelector->buttons[1]->getToggleState());
     EXPECT_EQ (panel->outputSelector->currentBus, 3);
+
+    // Selecting the bound sound again shows its values at once.
+    set (6, "chokeGroup", 0.0f);
+    set (6, "outputBus", 12.0f);
+    panel->setSound (6);
+    EXPECT_TRUE (panel->chokeSelector->buttons[0]->getToggleState());
+    EXPECT_EQ (panel->outputSelector->currentBus, 12);
 }
 
 TEST_F (Binding, TheOutputMenuListsTheBusesAndADismissedMenuChangesNothing)
