@@ -51,6 +51,14 @@ ThwomperLookAndFeel::ThwomperLookAndFeel()
     setColour (juce::PopupMenu::highlightedTextColourId, windowBackground);
 }
 
+juce::Label* ThwomperLookAndFeel::createSliderTextBox (juce::Slider& slider)
+{
+    auto* box = juce::LookAndFeel_V4::createSliderTextBox (slider);
+    box->setFont (valueBoxFont());
+    box->setBorderSize ({ 1, valueBoxSideBorder, 1, valueBoxSideBorder });
+    return box;
+}
+
 void ThwomperLookAndFeel::drawButtonBackground (juce::Graphics& g, juce::Button& button, const juce::Colour& backgroundColour,
                                                 bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown)
 {

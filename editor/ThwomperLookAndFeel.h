@@ -9,7 +9,14 @@
 class ThwomperLookAndFeel : public juce::LookAndFeel_V4
 {
 public:
+    // The value boxes of sliders: their font, and the room left on each side
+    // of their text (the framework's five would cut four digits in a knob's box).
+    static juce::Font valueBoxFont() { return juce::Font (15.0f); }
+    static constexpr int valueBoxSideBorder = 2;
+
     ThwomperLookAndFeel();
+
+    juce::Label* createSliderTextBox (juce::Slider&) override;
 
     void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour& backgroundColour,
                                bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
