@@ -23,7 +23,7 @@ SequencerComponent::SequencerComponent (ThwomperV2AudioProcessor& processorToEdi
     bpmSlider.setRange (sequencertiming::minimumBpm, sequencertiming::maximumBpm, 1.0);
     bpmSlider.setValue (processor.bpm.load(), juce::dontSendNotification);
     bpmSlider.setTextBoxStyle (juce::Slider::TextBoxRight, false, 58, 20);
-    bpmSlider.setTooltip ("Sequencer BPM");
+    bpmSlider.setTooltip ("Sequencer tempo in BPM: drag to change it, click the number to type it");
     bpmSlider.onValueChange = [this] { onBpmChanged(); };
     addAndMakeVisible (bpmSlider);
 
@@ -31,7 +31,7 @@ SequencerComponent::SequencerComponent (ThwomperV2AudioProcessor& processorToEdi
     {
         auto& button = rowResolutionButtons[(size_t) row];
         button.setButtonText (resolutionName (processor.rowResolution[(size_t) row].load()));
-        button.setTooltip ("Pattern row resolution");
+        button.setTooltip ("Choose this row's resolution (steps per bar)");
         button.onClick = [this, row] { showRowResolutionMenu (row); };
         addAndMakeVisible (button);
     }

@@ -55,12 +55,12 @@ SoundControlsComponent::SoundControlsComponent (ThwomperV2AudioProcessor& p) : p
     createSliders (SliderGroup::combFeedbacks);
     createResonatorGrids();
 
-    dispersionPowerSwitch.setTooltip ("Send the filtered drum signal directly to the comb bank");
+    dispersionPowerSwitch.setTooltip ("Turn the dispersion on or off (off sends the filtered drum signal directly to the comb bank)");
     dispersionPowerSwitch.onClick = [this] { refreshDisplays(); };
     addAndMakeVisible (dispersionPowerSwitch);
-    resonatorPowerSwitch.setTooltip ("Send the dispersion output directly to the post-processing stage");
+    resonatorPowerSwitch.setTooltip ("Turn the resonators on or off (off sends the dispersion output directly to the post-processing stage)");
     addAndMakeVisible (resonatorPowerSwitch);
-    advancedButton.setTooltip ("Show detailed dispersion and comb-bank controls");
+    advancedButton.setTooltip ("Show or hide the detailed dispersion and comb-bank controls");
     advancedButton.onClick = [this]
     {
         showAdvanced = ! showAdvanced;
