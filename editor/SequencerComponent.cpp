@@ -109,6 +109,7 @@ void SequencerComponent::showRowResolutionMenu (int row)
 
     // The menu may outlive the view (an editor closed while it is open): a
     // choice made then reaches no view.
+    menu.setLookAndFeel (&getLookAndFeel());
     menu.showMenuAsync (juce::PopupMenu::Options().withDeletionCheck (*this),
                         [view = juce::Component::SafePointer<SequencerComponent> (this), row] (int result)
                         {

@@ -33,3 +33,11 @@ public:
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ThwomperLookAndFeel)
 };
+
+// A dialog in the editor's look: an alert window drawing with the
+// look-and-feel of the component it belongs to (a top-level window would
+// otherwise take the framework's default look). Set before anything is added,
+// so that the text fields and buttons take the look too. The component's
+// look-and-feel must outlive the dialog.
+std::unique_ptr<juce::AlertWindow> makeDialog (const juce::String& title, const juce::String& message, juce::MessageBoxIconType icon,
+                                               juce::Component& owner);

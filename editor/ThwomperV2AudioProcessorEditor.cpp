@@ -24,6 +24,8 @@ ThwomperV2AudioProcessorEditor::ThwomperV2AudioProcessorEditor (ThwomperV2AudioP
     : juce::AudioProcessorEditor (p), mainPanel (p), thwomperProcessor (p)
 {
     addAndMakeVisible (mainPanel);
+    // A tooltip window of its own on the desktop: it takes the panel's look.
+    tooltipWindow.setLookAndFeel (&mainPanel.lookAndFeel);
     mainPanel.onLayoutEditChanged = [this] (bool on) { onLayoutEditChanged (on); };
 
     const auto size = initialSize (thwomperProcessor.getStoredEditorSize(), mainPanel.getCanvasSize(), screenToOpenOn());

@@ -74,7 +74,7 @@ bool SoundControlsComponent::handleRenameStripPress (const juce::MouseEvent& e)
         || position.x >= (float) (getWidth() / 2))
         return false;
 
-    renameDialog = std::make_unique<juce::AlertWindow> ("Rename Sound", "Enter new name:", juce::MessageBoxIconType::NoIcon, this);
+    renameDialog = makeDialog ("Rename Sound", "Enter new name:", juce::MessageBoxIconType::NoIcon, *this);
     renameDialog->addTextEditor ("name", processor.getSoundName (currentSound), {});
     renameDialog->addButton ("OK", renameAccepted, juce::KeyPress (juce::KeyPress::returnKey));
     renameDialog->addButton ("Cancel", 0, juce::KeyPress (juce::KeyPress::escapeKey));
