@@ -46,21 +46,23 @@ SkinLayout::Size ThwomperV2AudioProcessorEditor::initialSize (const std::optiona
     // Sizes that earlier layouts stored.
     const SkinLayout::Size earlier[] = { { 1600, 1350 }, { 1600, 1100 }, { 1200, 1100 }, { 1450, 1100 } };
 
+    const SkinLayout::Size room { (int) (screen.getWidth() * screenShare), (int) (screen.getHeight() * screenShare) };
+
     auto size = first;
-    auto fitsOn = SkinLayout::Size { (int) (screen.getWidth() * screenShare), (int) (screen.getHeight() * screenShare) };
+    auto holder = room;
 
     if (stored.has_value() && stored->width >= 1 && stored->height >= 1
         && std::find (std::begin (earlier), std::end (earlier), SkinLayout::Size { stored->width, stored->height }) == std::end (earlier))
     {
         size = { juce::jmax (stored->width, 1100), juce::jmax (stored->height, 688) };
         // A size the user chose stays while the screen holds it.
-        fitsOn = { screen.getWidth(), screen.getHeight() };
+        holder = { screen.getWidth(), screen.getHeight() };
     }
 
-    if (screen.isEmpty() || (size.width <= fitsOn.width && size.height <= fitsOn.height))
+    if (screen.isEmpty() || (size.width <= holder.width && size.height <= holder.height))
         return size;
 
-    return largestAtRatio (ratio, { (int) (screen.getWidth() * screenShare), (int) (screen.getHeight() * screenShare) });
+    return largestAtRatio (ratio, room);
 }
 
 juce::Rectangle<int> ThwomperV2AudioProcessorEditor::screenToOpenOn()
