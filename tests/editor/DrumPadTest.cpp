@@ -198,6 +198,17 @@ TEST_F (DrumPads, EachZoneOfAPadDoesWhatItSaysWithEitherButton)
         window->mouseUp (position);
         EXPECT_EQ (padNotesOn(), "");
     }
+
+    // Over a badge that is on, a click turns it off, and the tooltip says so.
+    processor.sounds[7].muted = processor.sounds[7].soloed = true;
+
+    for (const auto& [dx, tooltip] : { std::pair { 10.5f, "Unmute Sound" }, { 115.5f, "Unsolo Sound" } })
+    {
+        const auto position = onPad (3, dx, 10.5f);
+        window->mouseMove (position);
+        juce::Desktop::setMousePosition (editor->localPointToGlobal (position).roundToInt());
+        EXPECT_EQ (strip().getTooltip(), tooltip);
+    }
 }
 
 TEST_F (DrumPads, TheMouseReleasesThePadItPressedWhereverThePointerIsThen)
