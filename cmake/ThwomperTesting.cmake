@@ -9,16 +9,33 @@ set(THWOMPER_WITH_DISPLAY "${PROJECT_SOURCE_DIR}/tests/support/with-display.sh")
 
 # thwomper_add_test(<name> SOURCES <files...> [LIBS <libs...>] [LABELS <labels...>]
 #                   [ARGS <arguments...>] [TIMEOUT <seconds>]
-#                   [NEEDS_DISPLAY | NEEDS_PRIVATE_DISPLAY])
+#                   [NEEDS_DISPLAY | NEEDS_PRIVATE_DISPLAY | SCREENS <WIDTHxHEIGHT...>])
 # LABELS: "sanitize" marks the concurrency and bad-input tests that the
 # sanitizer builds run. NEEDS_DISPLAY: the test opens windows, so it runs on
 # a virtual display when there is no X display. NEEDS_PRIVATE_DISPLAY: it
 # needs the keyboard focus, so it always gets a virtual display of its own
 # (tests running in parallel on one display take the focus from each other).
+# SCREENS: the test runs once per size, as <name>_<size>, each time on a
+# virtual display of its own with a screen of that size, which it finds in
+# the environment variable THWOMPER_TEST_SCREEN.
 function(thwomper_add_test name)
-    cmake_parse_arguments(ARG "NEEDS_DISPLAY;NEEDS_PRIVATE_DISPLAY" "TIMEOUT" "SOURCES;LIBS;LABELS;ARGS" ${ARGN})
+    cmake_parse_arguments(ARG "NEEDS_DISPLAY;NEEDS_PRIVATE_DISPLAY" "TIMEOUT" "SOURCES;LIBS;LABELS;ARGS;SCREENS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} thwomper_test_support thwomper_code_options)
+
+    if(NOT ARG_TIMEOUT)
+        set(ARG_TIMEOUT 300)
+    endif()
+
+    if(ARG_SCREENS)
+        foreach(screen ${ARG_SCREENS})
+            add_test(NAME ${name}_${screen}
+                COMMAND ${THWOMPER_FRESH_HOME} ${THWOMPER_WITH_DISPLAY} --screen ${screen} $<TARGET_FILE:${name}> ${ARG_ARGS})
+            set_tests_properties(${name}_${screen} PROPERTIES TIMEOUT ${ARG_TIMEOUT} LABELS "${ARG_LABELS}"
+                ENVIRONMENT "THWOMPER_TEST_SCREEN=${screen}")
+        endforeach()
+        return()
+    endif()
 
     if(ARG_NEEDS_PRIVATE_DISPLAY)
         set(display ${THWOMPER_WITH_DISPLAY} --private)
@@ -27,11 +44,6 @@ function(thwomper_add_test name)
     endif()
 
     add_test(NAME ${name} COMMAND ${THWOMPER_FRESH_HOME} ${display} $<TARGET_FILE:${name}> ${ARG_ARGS})
-
-    if(NOT ARG_TIMEOUT)
-        set(ARG_TIMEOUT 300)
-    endif()
-
     set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT} LABELS "${ARG_LABELS}")
 endfunction()
 

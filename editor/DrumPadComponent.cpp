@@ -305,16 +305,22 @@ juce::String MainPanel::DrumPadComponent::getTooltip()
     if (p < 0)
         return {};
 
+    // What a click there does, zone by zone as mouseDown tells them apart.
     const auto zones = zonesOf (pads[(size_t) p]);
+    const auto sound = soundOfPad (p);
 
-    if (zones.muteBadge.contains (position))
-        return "Mute Sound";
-    if (zones.soloBadge.contains (position))
-        return "Solo Sound";
+    if (zones.trigger.contains (position))
+        return "Trigger Sound";
+    if (zones.assignment.contains (position))
+        return "Assign the Next Sound to This Pad (Right-Click: Previous)";
+    if (sound < 0)
+        return {};
     if (zones.nameStrip.contains (position))
         return "Edit Sound";
-    if (zones.inner.withTrimmedTop (zones.nameStrip.getHeight()).contains (position))
-        return "Trigger Sound";
+    if (zones.muteBadge.contains (position))
+        return processor.sounds[(size_t) sound].muted.load() ? "Unmute Sound" : "Mute Sound";
+    if (zones.soloBadge.contains (position))
+        return processor.sounds[(size_t) sound].soloed.load() ? "Unsolo Sound" : "Solo Sound";
 
     return {};
 }

@@ -41,7 +41,7 @@ MainPanel::MainPanel (ThwomperV2AudioProcessor& p, EditorServices s)
     addAndMakeVisible (supportButton);
 
     layoutButton.setClickingTogglesState (true);
-    layoutButton.setTooltip ("Developer layout editor. Drag stage headers on the 8 px grid.");
+    layoutButton.setTooltip ("Turn the developer layout editor on or off (drag stage headers on the 8 px grid)");
     layoutButton.onClick = [this] { onLayoutClicked(); };
     layoutButton.setVisible (false);
 

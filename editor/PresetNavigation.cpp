@@ -113,7 +113,10 @@ void MainPanel::addPresetMenuItems (juce::PopupMenu& menu, const PresetTreeNode&
 void MainPanel::showPresetMenu()
 {
     const auto options = juce::PopupMenu::Options().withTargetComponent (presetButton).withDeletionCheck (*this);
-    buildPresetMenu().showMenuAsync (options, [safe = SafePointer<MainPanel> (this)] (int id)
+    auto menu = buildPresetMenu();
+    // A menu draws with the framework's default look unless given one.
+    menu.setLookAndFeel (&lookAndFeel);
+    menu.showMenuAsync (options, [safe = SafePointer<MainPanel> (this)] (int id)
     {
         if (safe != nullptr)
             safe->onPresetMenuResult (id);
@@ -162,10 +165,9 @@ void MainPanel::loadPresetChecked (const juce::String& key, int soundIndex)
     if (unsavedChangesBox != nullptr)
         return;
 
-    auto dialog = std::make_unique<juce::AlertWindow> (
-        "Unsaved Changes",
-        "The current " + juce::String (sound ? "Sound" : "Kit") + " has unsaved changes. Do you want to overwrite it?",
-        juce::MessageBoxIconType::QuestionIcon, this);
+    auto dialog = makeDialog ("Unsaved Changes",
+                              "The current " + juce::String (sound ? "Sound" : "Kit") + " has unsaved changes. Do you want to overwrite it?",
+                              juce::MessageBoxIconType::QuestionIcon, *this);
     addAnswerButtons (*dialog, "Yes", "Cancel");
 
     showDialog (&MainPanel::unsavedChangesBox, std::move (dialog), [key, soundIndex] (MainPanel& panel, juce::AlertWindow&, int result)
@@ -225,8 +227,7 @@ void MainPanel::showSaveAs (const juce::String& name, int type)
     if (saveAsBox != nullptr)
         return;
 
-    auto dialog = std::make_unique<juce::AlertWindow> ("Save Preset", "Choose what to save and enter a name:",
-                                                       juce::MessageBoxIconType::NoIcon, this);
+    auto dialog = makeDialog ("Save Preset", "Choose what to save and enter a name:", juce::MessageBoxIconType::NoIcon, *this);
     dialog->addTextEditor ("name", name);
     dialog->addComboBox ("type", { "Full Drum Kit", "Individual Sound" });
     dialog->getComboBoxComponent ("type")->setSelectedItemIndex (type, juce::dontSendNotification);
@@ -282,7 +283,7 @@ void MainPanel::reportSave (const PresetSaveResult& result, int type)
 
     using namespace SaveProblemMessages;
     const auto what = type == soundType ? What::sound : What::kit;
-    auto dialog = std::make_unique<juce::AlertWindow> (title (what), message (result, what), juce::MessageBoxIconType::WarningIcon, this);
+    auto dialog = makeDialog (title (what), message (result, what), juce::MessageBoxIconType::WarningIcon, *this);
     dialog->addButton ("OK", confirmResult, juce::KeyPress (juce::KeyPress::returnKey));
 
     const bool correctable = isNameProblem (result.problem);
@@ -307,7 +308,7 @@ void MainPanel::showSupport()
     if (supportBox != nullptr)
         return;
 
-    auto dialog = std::make_unique<juce::AlertWindow> ("Thwomper V2 Support", supportMessage(), juce::MessageBoxIconType::InfoIcon, this);
+    auto dialog = makeDialog ("Thwomper V2 Support", supportMessage(), juce::MessageBoxIconType::InfoIcon, *this);
     dialog->addButton ("OK", 1, juce::KeyPress (juce::KeyPress::returnKey));
     showDialog (&MainPanel::supportBox, std::move (dialog), [] (MainPanel&, juce::AlertWindow&, int) {});
 }

@@ -23,7 +23,7 @@ SequencerComponent::SequencerComponent (ThwomperV2AudioProcessor& processorToEdi
     bpmSlider.setRange (sequencertiming::minimumBpm, sequencertiming::maximumBpm, 1.0);
     bpmSlider.setValue (processor.bpm.load(), juce::dontSendNotification);
     bpmSlider.setTextBoxStyle (juce::Slider::TextBoxRight, false, 58, 20);
-    bpmSlider.setTooltip ("Sequencer BPM");
+    bpmSlider.setTooltip ("Sequencer tempo in BPM: drag to change it, click the number to type it");
     bpmSlider.onValueChange = [this] { onBpmChanged(); };
     addAndMakeVisible (bpmSlider);
 
@@ -31,7 +31,7 @@ SequencerComponent::SequencerComponent (ThwomperV2AudioProcessor& processorToEdi
     {
         auto& button = rowResolutionButtons[(size_t) row];
         button.setButtonText (resolutionName (processor.rowResolution[(size_t) row].load()));
-        button.setTooltip ("Pattern row resolution");
+        button.setTooltip ("Choose this row's resolution (steps per bar)");
         button.onClick = [this, row] { showRowResolutionMenu (row); };
         addAndMakeVisible (button);
     }
@@ -134,6 +134,7 @@ void SequencerComponent::showRowResolutionMenu (int row)
 
     // The menu may outlive the view (an editor closed while it is open): a
     // choice made then reaches no view.
+    menu.setLookAndFeel (&getLookAndFeel());
     menu.showMenuAsync (juce::PopupMenu::Options().withDeletionCheck (*this),
                         [view = juce::Component::SafePointer<SequencerComponent> (this), row] (int result)
                         {

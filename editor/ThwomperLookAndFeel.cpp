@@ -24,9 +24,17 @@ float fillOrigin (const juce::Slider& slider, float minSliderPos, float maxSlide
     return vertical ? maxSliderPos - zeroProportion * (maxSliderPos - minSliderPos)
                     : minSliderPos + zeroProportion * (maxSliderPos - minSliderPos);
 }
+
+// The framework's scheme in the palette's colours: every widget it draws
+// (dialogs, tooltips, text fields, menus, scroll bars) starts from these.
+juce::LookAndFeel_V4::ColourScheme paletteScheme()
+{
+    using namespace paletteColours;
+    return { windowBackground, surface, surface, outline, text, accent, windowBackground, accent, text };
+}
 } // namespace
 
-ThwomperLookAndFeel::ThwomperLookAndFeel()
+ThwomperLookAndFeel::ThwomperLookAndFeel() : juce::LookAndFeel_V4 (paletteScheme())
 {
     using namespace paletteColours;
 
@@ -49,6 +57,26 @@ ThwomperLookAndFeel::ThwomperLookAndFeel()
     setColour (juce::PopupMenu::textColourId, text);
     setColour (juce::PopupMenu::highlightedBackgroundColourId, accent);
     setColour (juce::PopupMenu::highlightedTextColourId, windowBackground);
+
+    // Where the scheme alone would not read well: tooltips stand out from the
+    // panels, selected text stays light, a field being typed in is marked.
+    setColour (juce::TooltipWindow::backgroundColourId, titleStrip);
+    setColour (juce::TooltipWindow::textColourId, text);
+    setColour (juce::TooltipWindow::outlineColourId, accent);
+    setColour (juce::AlertWindow::backgroundColourId, backgroundRaised);
+    setColour (juce::AlertWindow::outlineColourId, outline);
+    setColour (juce::TextEditor::backgroundColourId, displayBackground);
+    setColour (juce::TextEditor::highlightedTextColourId, text);
+    setColour (juce::TextEditor::focusedOutlineColourId, accent);
+    setColour (juce::PopupMenu::headerTextColourId, textMuted);
+}
+
+juce::Label* ThwomperLookAndFeel::createSliderTextBox (juce::Slider& slider)
+{
+    auto* box = juce::LookAndFeel_V4::createSliderTextBox (slider);
+    box->setFont (valueBoxFont());
+    box->setBorderSize ({ 1, valueBoxSideBorder, 1, valueBoxSideBorder });
+    return box;
 }
 
 void ThwomperLookAndFeel::drawButtonBackground (juce::Graphics& g, juce::Button& button, const juce::Colour& backgroundColour,
@@ -165,4 +193,12 @@ void ThwomperLookAndFeel::drawRotarySlider (juce::Graphics& g, int x, int y, int
 
     g.setColour (fillColour.withMultipliedBrightness (0.75f));
     g.fillEllipse (cx - 1.75f, cy - 1.75f, 3.5f, 3.5f);
+}
+
+std::unique_ptr<juce::AlertWindow> makeDialog (const juce::String& title, const juce::String& message, juce::MessageBoxIconType icon,
+                                               juce::Component& owner)
+{
+    auto dialog = std::make_unique<juce::AlertWindow> (title, message, icon, &owner);
+    dialog->setLookAndFeel (&owner.getLookAndFeel());
+    return dialog;
 }

@@ -9,7 +9,14 @@
 class ThwomperLookAndFeel : public juce::LookAndFeel_V4
 {
 public:
+    // The value boxes of sliders: their font, and the room left on each side
+    // of their text (the framework's five would cut four digits in a knob's box).
+    static juce::Font valueBoxFont() { return juce::Font (15.0f); }
+    static constexpr int valueBoxSideBorder = 2;
+
     ThwomperLookAndFeel();
+
+    juce::Label* createSliderTextBox (juce::Slider&) override;
 
     void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour& backgroundColour,
                                bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
@@ -26,3 +33,11 @@ public:
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ThwomperLookAndFeel)
 };
+
+// A dialog in the editor's look: an alert window drawing with the
+// look-and-feel of the component it belongs to (a top-level window would
+// otherwise take the framework's default look). Set before anything is added,
+// so that the text fields and buttons take the look too. The component's
+// look-and-feel must outlive the dialog.
+std::unique_ptr<juce::AlertWindow> makeDialog (const juce::String& title, const juce::String& message, juce::MessageBoxIconType icon,
+                                               juce::Component& owner);

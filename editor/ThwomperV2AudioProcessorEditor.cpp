@@ -9,38 +9,71 @@ double ratioOf (SkinLayout::Size canvas)
 {
     return (double) canvas.width / (double) canvas.height;
 }
+
+// The largest size at the ratio that is no larger than room in either direction.
+SkinLayout::Size largestAtRatio (double ratio, SkinLayout::Size room)
+{
+    const auto width = juce::jmin (room.width, (int) ((double) room.height * ratio));
+    return { width, juce::jmin (room.height, (int) ((double) width / ratio)) };
+}
+
+constexpr int minimumWidth = 800, minimumHeight = 560;
 } // namespace
 
 ThwomperV2AudioProcessorEditor::ThwomperV2AudioProcessorEditor (ThwomperV2AudioProcessor& p)
     : juce::AudioProcessorEditor (p), mainPanel (p), thwomperProcessor (p)
 {
     addAndMakeVisible (mainPanel);
+    // A tooltip window of its own on the desktop: it takes the panel's look.
+    tooltipWindow.setLookAndFeel (&mainPanel.lookAndFeel);
     mainPanel.onLayoutEditChanged = [this] (bool on) { onLayoutEditChanged (on); };
 
-    const auto size = initialSize (thwomperProcessor.getStoredEditorSize());
+    const auto size = initialSize (thwomperProcessor.getStoredEditorSize(), mainPanel.getCanvasSize(), screenToOpenOn());
     setSize (size.width, size.height);
     setResizable (true, true);
     getConstrainer()->setFixedAspectRatio (ratioOf (mainPanel.getCanvasSize()));
-    setResizeLimits (800, 560, 5000, 4000);
+    // On a screen too small for the usual smallest window, the first size is the smallest.
+    setResizeLimits (juce::jmin (minimumWidth, size.width), juce::jmin (minimumHeight, size.height), 5000, 4000);
 }
 
 ThwomperV2AudioProcessorEditor::~ThwomperV2AudioProcessorEditor() = default;
 
-SkinLayout::Size ThwomperV2AudioProcessorEditor::initialSize (const std::optional<ThwomperV2AudioProcessor::EditorSize>& stored)
+SkinLayout::Size ThwomperV2AudioProcessorEditor::initialSize (const std::optional<ThwomperV2AudioProcessor::EditorSize>& stored,
+                                                               SkinLayout::Size canvas, juce::Rectangle<int> screen)
 {
-    const SkinLayout::Size fallback { 1600, 1000 };
-
-    if (! stored.has_value() || stored->width < 1 || stored->height < 1)
-        return fallback;
-
+    const auto ratio = ratioOf (canvas);
+    const SkinLayout::Size first { 1600, juce::roundToInt (1600.0 / ratio) };
     // Sizes that earlier layouts stored.
     const SkinLayout::Size earlier[] = { { 1600, 1350 }, { 1600, 1100 }, { 1200, 1100 }, { 1450, 1100 } };
-    const SkinLayout::Size size { stored->width, stored->height };
 
-    if (std::find (std::begin (earlier), std::end (earlier), size) != std::end (earlier))
-        return fallback;
+    const SkinLayout::Size room { (int) (screen.getWidth() * screenShare), (int) (screen.getHeight() * screenShare) };
 
-    return { juce::jmax (size.width, 1100), juce::jmax (size.height, 688) };
+    auto size = first;
+    auto holder = room;
+
+    if (stored.has_value() && stored->width >= 1 && stored->height >= 1
+        && std::find (std::begin (earlier), std::end (earlier), SkinLayout::Size { stored->width, stored->height }) == std::end (earlier))
+    {
+        size = { juce::jmax (stored->width, 1100), juce::jmax (stored->height, 688) };
+        // A size the user chose stays while the screen holds it.
+        holder = { screen.getWidth(), screen.getHeight() };
+    }
+
+    if (screen.isEmpty() || (size.width <= holder.width && size.height <= holder.height))
+        return size;
+
+    return largestAtRatio (ratio, room);
+}
+
+juce::Rectangle<int> ThwomperV2AudioProcessorEditor::screenToOpenOn()
+{
+    const auto& displays = juce::Desktop::getInstance().getDisplays();
+    const auto* display = displays.getDisplayForPoint (juce::Desktop::getMousePosition());
+
+    if (display == nullptr)
+        display = displays.getPrimaryDisplay();
+
+    return display != nullptr ? display->userArea : juce::Rectangle<int>();
 }
 
 void ThwomperV2AudioProcessorEditor::resized()

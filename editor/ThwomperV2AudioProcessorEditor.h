@@ -24,9 +24,19 @@ public:
     // Called by the main panel when the layout-edit mode goes on or off.
     void onLayoutEditChanged (bool on);
 
-    // The size to open at, from the size stored by an earlier window (none
-    // when the state has never held one); limits and ratio apply afterwards.
-    static SkinLayout::Size initialSize (const std::optional<ThwomperV2AudioProcessor::EditorSize>& stored);
+    // The size to open at on a screen whose user area is given (empty: not
+    // known), from the size stored by an earlier window (none when the state
+    // has never held one). Without a usable stored size it is 1600 wide at
+    // the canvas's ratio; that, and a stored size larger than the screen, is
+    // brought within screenShare of the screen in each direction, leaving
+    // room for a host's window frame. The limits apply afterwards.
+    static SkinLayout::Size initialSize (const std::optional<ThwomperV2AudioProcessor::EditorSize>& stored, SkinLayout::Size canvas,
+                                         juce::Rectangle<int> screen);
+    static constexpr double screenShare = 0.9;
+
+    // The user area of the screen the editor opens on: the one under the
+    // mouse pointer (where a host's window is opened from), else the main one.
+    static juce::Rectangle<int> screenToOpenOn();
 
     MainPanel mainPanel;
     juce::TooltipWindow tooltipWindow;

@@ -1,4 +1,5 @@
 #include "editor/soundcontrols/BankSliders.h"
+#include "editor/soundcontrols/ValueText.h"
 
 #include <cmath>
 
@@ -15,12 +16,13 @@ double numberBefore (const juce::String& text, const juce::String& unit)
 
 juce::String HzSlider::getTextFromValue (double value)
 {
-    return juce::String (static_cast<juce::int64> (std::llround (value))) + " Hz";
+    const auto number = valuetext::format (value, 0);
+    return number.endsWithChar ('k') ? number.dropLastCharacters (1) + " kHz" : number + " Hz";
 }
 
 double HzSlider::getValueFromText (const juce::String& text)
 {
-    return numberBefore (text, "Hz");
+    return valuetext::parse (text);
 }
 
 juce::String BankLevelSlider::getTextFromValue (double value)

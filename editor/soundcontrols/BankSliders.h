@@ -6,13 +6,14 @@
 // conversions are virtual overrides, so a parameter attachment (which installs
 // the parameter's own text function) does not replace them.
 
-// A frequency as a whole number of hertz: "120 Hz".
+// A frequency as a whole number of hertz, "120 Hz", or from five digits on
+// in kilohertz, "18.0 kHz".
 class HzSlider : public juce::Slider
 {
 public:
     // Halves round away from zero: 119.5 -> "120 Hz", -0.5 -> "-1 Hz".
     juce::String getTextFromValue (double value) override;
-    // The number before the first "Hz" (or in the whole text); 0 without one.
+    // The number before "Hz" or "kHz" (or the whole text's); 0 without one.
     // Not limited here: the slider keeps values inside its range.
     double getValueFromText (const juce::String& text) override;
 };

@@ -23,6 +23,7 @@ void OutputSelector::mouseDown (const juce::MouseEvent&)
         menu.addItem (bus, juce::String (bus), true, bus == currentBus);
 
     juce::Component::SafePointer<OutputSelector> selector (this);
+    menu.setLookAndFeel (&getLookAndFeel());
     menu.showMenuAsync (juce::PopupMenu::Options().withTargetComponent (this).withDeletionCheck (*this),
                         [selector] (int result)
                         {

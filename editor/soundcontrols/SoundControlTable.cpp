@@ -61,17 +61,19 @@ std::vector<SliderRow> buildRows()
     t.hidden ("cymbalBrightness", "Brightness");
     t.hidden ("cymbalWash", "Wash");
 
+    // One word each: nine knobs side by side leave a caption the knob's width,
+    // which the longer names ("Diffusion Time") would fill only at a smaller font.
     t.group = SliderGroup::dispersion;
-    t.advanced ("dispersion-delay", "metalDispDelay", "Delay Time", 4, 800);
+    t.advanced ("dispersion-delay", "metalDispDelay", "Delay", 4, 800);
     t.advanced ("dispersion-feedback", "metalFeedbackDb", "Feedback");
     t.advanced ("dispersion-mix", "metalDispMix", "Dry/Wet");
-    t.advanced ("dispersion-time", "metalAllpassDelay", "Diffusion Time", 3, 600);
+    t.advanced ("dispersion-time", "metalAllpassDelay", "Diffusion", 3, 600);
     t.advanced ("dispersion-diffuse-a", "metalAllpass1", "Diffuse A", 3);
     t.advanced ("dispersion-diffuse-b", "metalAllpass2", "Diffuse B", 3);
-    t.advanced ("dispersion-motion-depth", "metalVibratoDepth", "Motion Depth", 3, 600);
-    t.advanced ("dispersion-motion-rate", "metalVibratoSpeed", "Motion Rate", 2, 600);
+    t.advanced ("dispersion-motion-depth", "metalVibratoDepth", "Depth", 3, 600);
+    t.advanced ("dispersion-motion-rate", "metalVibratoSpeed", "Rate", 2, 600);
     t.hidden ("metalVibratoSmoothing", "Motion Smooth", 3);
-    t.advanced ("dispersion-phase-warp", "metalPhaseDistortion", "Phase Warp", 3);
+    t.advanced ("dispersion-phase-warp", "metalPhaseDistortion", "Warp", 3);
     t.advanced ("resonators-mix", "metalCombMix", "Dry/Wet", 2, 0, SliderStyle::resonatorMix);
 
     t.group = SliderGroup::combLevels;
@@ -134,6 +136,31 @@ std::vector<SliderRow> buildRows()
     return t.rows;
 }
 } // namespace
+
+CaptionRow captionRowOf (const SliderRow& row)
+{
+    if (row.shown == Shown::never)
+        return CaptionRow::none;
+
+    switch (row.group)
+    {
+        case SliderGroup::oscillator:
+        case SliderGroup::noise:
+        case SliderGroup::pitch:
+        case SliderGroup::clapperAndFilter: return CaptionRow::synthesis;
+        case SliderGroup::dispersion: return row.style == SliderStyle::resonatorMix ? CaptionRow::resonators : CaptionRow::dispersion;
+        case SliderGroup::banks: return CaptionRow::resonators;
+        case SliderGroup::finish:
+        case SliderGroup::output: return CaptionRow::finish;
+        case SliderGroup::velocity: return CaptionRow::velocity;
+        case SliderGroup::cymbal:
+        case SliderGroup::combLevels:
+        case SliderGroup::combFrequencies:
+        case SliderGroup::combFeedbacks: break;
+    }
+
+    return CaptionRow::none;
+}
 
 const std::vector<SliderRow>& sliderRows()
 {

@@ -56,6 +56,21 @@ struct SliderRow
     Shown shown;
 };
 
+// Captions seen side by side, which share one font size: a section's knobs,
+// the resonator banks' sliders with their mix knob, the velocity column.
+// Captions never shown belong to none.
+enum class CaptionRow
+{
+    synthesis,
+    dispersion,
+    resonators,
+    finish,
+    velocity,
+    none
+};
+
+CaptionRow captionRowOf (const SliderRow&);
+
 constexpr int numCombs = 12;
 constexpr int numBanks = 3;
 constexpr int combsPerBank = 4;

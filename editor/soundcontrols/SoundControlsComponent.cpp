@@ -1,6 +1,7 @@
 #include "editor/soundcontrols/SoundControlsComponent.h"
 #include "editor/PaletteColours.h"
 #include "editor/soundcontrols/EnvelopePlayhead.h"
+#include "editor/soundcontrols/ValueText.h"
 
 #include <cmath>
 
@@ -10,6 +11,21 @@ using soundcontrols::Shown;
 using soundcontrols::SliderGroup;
 using soundcontrols::SliderRow;
 using soundcontrols::SliderStyle;
+
+// The decimals a slider shows: the table's, no more than its parameter's step
+// has, and fewer where its widest value would not fit its box whole.
+int decimalsShown (const SliderRow& row, int boxWidth)
+{
+    const auto position = soundParameterPosition (row.parameter);
+
+    if (position < 0)
+        return row.decimals;
+
+    const auto& parameter = soundParameterTable()[(size_t) position];
+    const auto wanted = juce::jmin (row.decimals, valuetext::decimalsOfStep (parameter.interval));
+    const auto textWidth = (float) (boxWidth - 2 * ThwomperLookAndFeel::valueBoxSideBorder);
+    return valuetext::decimalsThatFit (parameter.minimum, parameter.maximum, wanted, ThwomperLookAndFeel::valueBoxFont(), textWidth);
+}
 
 // The waveform number a parameter value plays: halves round away from zero.
 int waveformNumber (float value)
@@ -39,12 +55,12 @@ SoundControlsComponent::SoundControlsComponent (ThwomperV2AudioProcessor& p) : p
     createSliders (SliderGroup::combFeedbacks);
     createResonatorGrids();
 
-    dispersionPowerSwitch.setTooltip ("Send the filtered drum signal directly to the comb bank");
+    dispersionPowerSwitch.setTooltip ("Turn the dispersion on or off (off sends the filtered drum signal directly to the comb bank)");
     dispersionPowerSwitch.onClick = [this] { refreshDisplays(); };
     addAndMakeVisible (dispersionPowerSwitch);
-    resonatorPowerSwitch.setTooltip ("Send the dispersion output directly to the post-processing stage");
+    resonatorPowerSwitch.setTooltip ("Turn the resonators on or off (off sends the dispersion output directly to the post-processing stage)");
     addAndMakeVisible (resonatorPowerSwitch);
-    advancedButton.setTooltip ("Show detailed dispersion and comb-bank controls");
+    advancedButton.setTooltip ("Show or hide the detailed dispersion and comb-bank controls");
     advancedButton.onClick = [this]
     {
         showAdvanced = ! showAdvanced;
@@ -125,6 +141,8 @@ juce::Label& SoundControlsComponent::createCaptionLabel (const juce::String& tex
     auto label = std::make_unique<juce::Label> (juce::String(), text);
     label->attachToComponent (&control, false);
     label->setFont (juce::Font (captionFontHeight));
+    // Centred or beside a slider: a pixel of room around the text is enough.
+    label->setBorderSize ({ 1, 1, 1, 1 });
     label->setMinimumHorizontalScale (captionMinimumHorizontalScale);
     label->setJustificationType (juce::Justification::centred);
     addAndMakeVisible (*label);
@@ -160,7 +178,7 @@ std::unique_ptr<juce::Slider> SoundControlsComponent::createSlider (const Slider
             slider->setRange (BankLevelSlider::offDecibels, 0.0, 0.1);
             slider->setName ("bank-level");
             break;
-        default: slider = std::make_unique<juce::Slider>(); break;
+        default: slider = std::make_unique<ValueSlider>(); break;
     }
 
     switch (row.style)
@@ -189,9 +207,9 @@ std::unique_ptr<juce::Slider> SoundControlsComponent::createSlider (const Slider
     slider->setWantsKeyboardFocus (false);
     slider->setMouseClickGrabsKeyboardFocus (false);
 
-    // The bank-level slider's text is its own; the others show the table's decimals.
-    if (row.style != SliderStyle::bankLevel)
-        slider->setNumDecimalPlacesToDisplay (row.decimals);
+    // The bank sliders' texts are their own; the others show the decimals that fit.
+    if (row.style != SliderStyle::bankLevel && row.style != SliderStyle::bankHz)
+        slider->setNumDecimalPlacesToDisplay (decimalsShown (row, slider->getTextBoxWidth()));
 
     if (row.dragSensitivity > 0)
         slider->setMouseDragSensitivity (row.dragSensitivity);
@@ -351,11 +369,9 @@ void SoundControlsComponent::attachSlider (juce::Slider& slider, const juce::Str
     sliderAttachments.push_back (std::make_unique<juce::AudioProcessorValueTreeState::SliderAttachment> (
         processor.parameters, soundParameterId (currentSound, parameter), slider));
 
-    // The attachment gives the slider the parameter's own text, which prints
-    // every digit of its step ("60.0000000"); the panel shows the table's
-    // decimals instead. Sliders with texts of their own override both.
-    slider.textFromValueFunction = nullptr;
-    slider.updateText();
+    // The attachment's text functions (the parameter's own text prints every
+    // digit of its step, "60.0000000") go unused: every slider of the panel
+    // overrides them with texts of its own.
 }
 
 void SoundControlsComponent::bindSelectors()

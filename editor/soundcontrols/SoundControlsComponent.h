@@ -56,8 +56,9 @@ public:
     static constexpr int sampleWaveform = 5;
     // The waveform box's text, the Evolve button's tint and the drop highlight.
     static inline const juce::Colour highlightColour { 0xff34d1ff };
-    // Captions are made at this font height; one too long for its label even
-    // at the minimum horizontal scale gets a smaller one, down to the smallest.
+    // Captions are made at this font height. Captions seen side by side
+    // share one font (soundcontrols::CaptionRow): the largest, down to the
+    // smallest, at which each of them shows its whole text unsqueezed.
     static constexpr float captionFontHeight = 12.5f, smallestCaptionFontHeight = 9.0f;
     static constexpr float captionMinimumHorizontalScale = 0.68f;
 
@@ -311,9 +312,10 @@ private:
     void placeSubArea (const juce::String& name, const juce::String& parent, const std::vector<juce::Component*>& controls);
     // The control stored under a fixed key ("osc-pitch"), or nullptr.
     juce::Component* controlForKey (const juce::String& key) const;
-    // Detaches a control's caption, puts it at bounds and gives it the font at
-    // which its whole text shows there.
+    // Detaches a control's caption and puts it at bounds.
     void placeCaption (juce::Component& control, juce::Rectangle<int> bounds, juce::Justification);
+    // Gives each row of captions its font, for the captions' present widths.
+    void fitCaptionFonts();
     juce::Rectangle<int> oscillatorDropArea() const;
     std::map<const juce::Component*, juce::String> fixedControlKeys;
 

@@ -81,7 +81,7 @@ bool SoundControlsComponent::handleRenameStripPress (const juce::MouseEvent& e)
         || position.x >= (float) (getWidth() / 2))
         return false;
 
-    renameDialog = std::make_unique<juce::AlertWindow> ("Rename Sound", "Enter new name:", juce::MessageBoxIconType::NoIcon, this);
+    renameDialog = makeDialog ("Rename Sound", "Enter new name:", juce::MessageBoxIconType::NoIcon, *this);
     renameDialog->addTextEditor ("name", processor.getSoundName (currentSound), {});
     renameDialog->addButton ("OK", renameAccepted, juce::KeyPress (juce::KeyPress::returnKey));
     renameDialog->addButton ("Cancel", 0, juce::KeyPress (juce::KeyPress::escapeKey));
@@ -166,8 +166,7 @@ void SoundControlsComponent::sampleImportEnded (const SampleLoader::Result& resu
         return;
 
     // The newest message replaces one still open.
-    sampleMessage = std::make_unique<juce::AlertWindow> ("Sample Not Loaded", sampleRefusalText (result.refused),
-                                                         juce::MessageBoxIconType::WarningIcon, this);
+    sampleMessage = makeDialog ("Sample Not Loaded", sampleRefusalText (result.refused), juce::MessageBoxIconType::WarningIcon, *this);
     sampleMessage->addButton ("OK", 1, juce::KeyPress (juce::KeyPress::returnKey), juce::KeyPress (juce::KeyPress::escapeKey));
     sampleMessage->enterModalState (true, juce::ModalCallbackFunction::create (
         [safe = SafePointer<SoundControlsComponent> (this), shown = sampleMessage.get()] (int)

@@ -27,27 +27,6 @@ juce::Rectangle<int> unionIgnoringEmpty (juce::Rectangle<int> a, juce::Rectangle
     return b.isEmpty() ? a : a.getUnion (b);
 }
 
-// Whether the label draws its whole text at the font: the framework's fitted
-// text squeezes one line down to the label's minimum horizontal scale and
-// cuts what is wider than that.
-bool showsWhole (juce::Label& label, const juce::Font& font)
-{
-    const auto textArea = label.getLookAndFeel().getLabelBorderSize (label).subtractedFrom (label.getLocalBounds());
-    return font.getStringWidthFloat (label.getText().trim()) * label.getMinimumHorizontalScale() < (float) textArea.getWidth();
-}
-
-// The caption font for the label's current width: the one captions are made
-// with when the text shows whole at it, otherwise the largest half-pixel step
-// smaller at which it does, the smallest caption font at the least.
-juce::Font fittedCaptionFont (juce::Label& label)
-{
-    auto height = SoundControlsComponent::captionFontHeight;
-
-    while (height > SoundControlsComponent::smallestCaptionFontHeight && ! showsWhole (label, juce::Font (height)))
-        height = juce::jmax (height - 0.5f, SoundControlsComponent::smallestCaptionFontHeight);
-
-    return juce::Font (height);
-}
 } // namespace
 
 void SoundControlsComponent::resized()
@@ -314,6 +293,7 @@ void SoundControlsComponent::resized()
     }
 
     waveformDropArea = oscillatorDropArea();
+    fitCaptionFonts();
     updateWaveformDisplay();
     refreshDisplays();
 }
@@ -344,7 +324,6 @@ void SoundControlsComponent::placeCaption (juce::Component& control, juce::Recta
         caption->attachToComponent (nullptr, false);
         caption->setBounds (bounds);
         caption->setJustificationType (justification);
-        caption->setFont (fittedCaptionFont (*caption));
     }
 }
 

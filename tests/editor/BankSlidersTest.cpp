@@ -14,6 +14,8 @@ TEST (HzSliderText, ShowsWholeHertzRoundingHalvesAwayFromZero)
 
     const std::pair<double, const char*> cases[] = {
         { 119.5, "120 Hz" }, { 119.6, "120 Hz" }, { -0.5, "-1 Hz" }, { 0.4, "0 Hz" }, { -35.2, "-35 Hz" }, { 2.5, "3 Hz" },
+        // Five digits read in kilohertz, which the slider's box shows whole.
+        { 9999.4, "9999 Hz" }, { 9999.5, "10.0 kHz" }, { 18000.0, "18.0 kHz" }, { -1200.0, "-1200 Hz" },
     };
 
     for (const auto& [value, text] : cases)
@@ -27,6 +29,7 @@ TEST (HzSliderText, ReadsTheNumberBeforeTheUnit)
 
     const std::pair<const char*, double> cases[] = {
         { "250 Hz", 250.0 }, { "250 hz", 250.0 }, { " 250", 250.0 }, { "abc", 0.0 }, { "-40.5Hz", -40.5 }, { "99999 Hz", 99999.0 },
+        { "18.0 kHz", 18000.0 }, { "1.5k", 1500.0 }, { "2 KHZ", 2000.0 },
     };
 
     for (const auto& [text, value] : cases)

@@ -109,6 +109,8 @@ juce::MidiBuffer hostNotes (std::initializer_list<juce::MidiMessage> messages)
 TEST_F (DrumPads, EachZoneOfAPadDoesWhatItSaysWithEitherButton)
 {
     const auto left = juce::ModifierKeys::leftButtonModifier, right = juce::ModifierKeys::rightButtonModifier;
+    // Each tooltip says what a click there does.
+    const auto* assignTip = "Assign the Next Sound to This Pad (Right-Click: Previous)";
     // Pad 3 plays sound 7, pad 9 sound 11, pad 10 sound 0, pad 11 nothing.
     const std::array<int, 12> noteMap { 0, 1, 2, 7, 4, 5, 6, 7, 8, 11, 0, 12 };
 
@@ -134,7 +136,7 @@ TEST_F (DrumPads, EachZoneOfAPadDoesWhatItSaysWithEitherButton)
         { "solo badge, right button", 3, 106.5f, 4.5f, right, -1, -1, 7 },
         { "margin around the mute badge", 3, 3.5f, 10.5f, left },
         { "margin below the solo badge", 3, 110.5f, 22.5f, left },
-        { "assignment zone steps up", 5, 60.5f, 70.5f, left, -1, -1, -1, 5, 6, -1, "Trigger Sound" },
+        { "assignment zone steps up", 5, 60.5f, 70.5f, left, -1, -1, -1, 5, 6, -1, assignTip },
         { "assignment zone's first row", 5, 4.5f, 60.5f, left, -1, -1, -1, 5, 6 },
         { "assignment zone's last row", 5, 122.5f, 80.5f, left, -1, -1, -1, 5, 6 },
         { "right button steps down", 5, 60.5f, 70.5f, right, -1, -1, -1, 5, 4 },
@@ -143,15 +145,15 @@ TEST_F (DrumPads, EachZoneOfAPadDoesWhatItSaysWithEitherButton)
         { "trigger zone", 3, 60.5f, 40.5f, left, 7, -1, -1, -1, -1, 39, "Trigger Sound" },
         { "trigger zone's first row", 4, 3.5f, 27.5f, left, 4, -1, -1, -1, -1, 40 },
         { "trigger zone's last row, right button", 4, 122.5f, 59.5f, right, 4, -1, -1, -1, -1, 40 },
-        { "gap above the body", 4, 60.5f, 24.5f, left, -1, -1, -1, -1, -1, -1, "Trigger Sound" },
+        { "gap above the body", 4, 60.5f, 24.5f, left, -1, -1, -1, -1, -1, -1, "" },
         { "pad border", 4, 1.5f, 40.5f, left, -1, -1, -1, -1, -1, -1, "" },
         { "between two pads", 4, 129.5f, 40.5f, left, -1, -1, -1, -1, -1, -1, "" },
-        { "pad without a sound: name strip", 11, 60.5f, 10.5f, left },
+        { "pad without a sound: name strip", 11, 60.5f, 10.5f, left, -1, -1, -1, -1, -1, -1, "" },
         { "pad without a sound: mute badge", 11, 10.5f, 10.5f, left },
         { "pad without a sound: solo badge", 11, 115.5f, 10.5f, left },
-        { "pad without a sound steps up to 0", 11, 60.5f, 70.5f, left, -1, -1, -1, 11, 0 },
+        { "pad without a sound steps up to 0", 11, 60.5f, 70.5f, left, -1, -1, -1, 11, 0, -1, assignTip },
         { "pad without a sound steps down to 11", 11, 60.5f, 70.5f, right, -1, -1, -1, 11, 11 },
-        { "pad without a sound plays its note", 11, 60.5f, 40.5f, left, -1, -1, -1, -1, -1, 47 },
+        { "pad without a sound plays its note", 11, 60.5f, 40.5f, left, -1, -1, -1, -1, -1, 47, "Trigger Sound" },
     };
 
     for (const auto& c : cases)
@@ -195,6 +197,17 @@ TEST_F (DrumPads, EachZoneOfAPadDoesWhatItSaysWithEitherButton)
 
         window->mouseUp (position);
         EXPECT_EQ (padNotesOn(), "");
+    }
+
+    // Over a badge that is on, a click turns it off, and the tooltip says so.
+    processor.sounds[7].muted = processor.sounds[7].soloed = true;
+
+    for (const auto& [dx, tooltip] : { std::pair { 10.5f, "Unmute Sound" }, { 115.5f, "Unsolo Sound" } })
+    {
+        const auto position = onPad (3, dx, 10.5f);
+        window->mouseMove (position);
+        juce::Desktop::setMousePosition (editor->localPointToGlobal (position).roundToInt());
+        EXPECT_EQ (strip().getTooltip(), tooltip);
     }
 }
 

@@ -46,14 +46,40 @@ TEST_F (EditorWindow, FirstSizeComesFromTheStoredSize)
         { ThwomperV2AudioProcessor::EditorSize { 2400, 600 }, { 2400, 688 } },
     };
 
+    // On a screen that holds them all, with a canvas of ratio 1.6.
+    const Size canvas { 1600, 1000 };
+    const juce::Rectangle<int> largeScreen (0, 0, 5120, 2880);
+
     for (const auto& c : cases)
-        EXPECT_EQ (ThwomperV2AudioProcessorEditor::initialSize (c.stored), c.size)
+        EXPECT_EQ (ThwomperV2AudioProcessorEditor::initialSize (c.stored, canvas, largeScreen), c.size)
             << (c.stored ? juce::String (c.stored->width) + " x " + juce::String (c.stored->height) : "none");
 
     processor.parameters.state.setProperty ("editorWidth", 1300, nullptr);
     const auto widthOnly = processor.getStoredEditorSize();
     ASSERT_TRUE (widthOnly.has_value());
-    EXPECT_EQ (ThwomperV2AudioProcessorEditor::initialSize (widthOnly), (Size { 1600, 1000 })) << "no stored height reads as 0";
+    EXPECT_EQ (ThwomperV2AudioProcessorEditor::initialSize (widthOnly, canvas, largeScreen), (Size { 1600, 1000 })) << "no stored height reads as 0";
+}
+
+TEST_F (EditorWindow, FirstSizeLeavesRoomOnTheScreenAndAStoredSizeTheScreenCannotHoldShrinks)
+{
+    const Size canvas { 1624, 1040 };
+    const struct { Stored stored; juce::Rectangle<int> screen; Size size; } cases[] = {
+        // None stored: 1600 wide at the canvas's ratio, within 90 % of the screen.
+        { std::nullopt, { 0, 0, 2560, 1440 }, { 1600, 1025 } },
+        { std::nullopt, { 0, 0, 1920, 1080 }, { 1517, 971 } },
+        { std::nullopt, { 0, 0, 1366, 768 }, { 1079, 690 } },
+        { std::nullopt, { 0, 30, 1920, 1050 }, { 1475, 944 } },          // a desktop panel takes 30 rows
+        { std::nullopt, { 0, 0, 800, 600 }, { 720, 461 } },
+        { std::nullopt, {}, { 1600, 1025 } },                           // no screen known
+        // Stored: kept while the screen holds it, else brought within 90 % of it.
+        { ThwomperV2AudioProcessor::EditorSize { 1800, 1050 }, { 0, 0, 1920, 1080 }, { 1800, 1050 } },
+        { ThwomperV2AudioProcessor::EditorSize { 2400, 1400 }, { 0, 0, 1920, 1080 }, { 1517, 971 } },
+        { ThwomperV2AudioProcessor::EditorSize { 1600, 1000 }, { 0, 0, 1366, 768 }, { 1079, 690 } },
+        { ThwomperV2AudioProcessor::EditorSize { 1600, 1350 }, { 0, 0, 1366, 768 }, { 1079, 690 } },   // an earlier layout's
+    };
+
+    for (const auto& c : cases)
+        EXPECT_EQ (ThwomperV2AudioProcessorEditor::initialSize (c.stored, canvas, c.screen), c.size) << c.screen.toString();
 }
 
 TEST_F (EditorWindow, OpensAtTheCanvasRatioStoresItsSizeAndLeavesTheKitUnmodified)

@@ -30,13 +30,13 @@ TEST (SequencerControls, SitAtTheirPlacesForBothRowHeightsWithTheResolutionsTheV
 
     SequencerComponent view (processor);
     EXPECT_EQ (bpmSlider (view).getValue(), 150.0);
-    EXPECT_EQ (bpmSlider (view).getTooltip(), "Sequencer BPM");
+    EXPECT_EQ (bpmSlider (view).getTooltip(), "Sequencer tempo in BPM: drag to change it, click the number to type it");
     ASSERT_EQ (childrenOfType<juce::TextButton> (view).size(), 12u);
     EXPECT_EQ (rowButton (view, 0).getButtonText(), "1/32T");
     EXPECT_EQ (rowButton (view, 1).getButtonText(), "");
     EXPECT_EQ (rowButton (view, 2).getButtonText(), "1/8");
     EXPECT_EQ (rowButton (view, 3).getButtonText(), "1/16");
-    EXPECT_EQ (rowButton (view, 3).getTooltip(), "Pattern row resolution");
+    EXPECT_EQ (rowButton (view, 3).getTooltip(), "Choose this row's resolution (steps per bar)");
 
     struct Size
     {

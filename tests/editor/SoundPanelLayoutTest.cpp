@@ -214,7 +214,6 @@ TEST_F (SoundPanelLayout, EveryCaptionShowsWholeAtTheDefaultSize)
     layOut ({});
     ASSERT_TRUE (panel->showAdvanced);
     const juce::Font createdFont (12.5f);
-    int shrunk = 0;
 
     for (const auto& slider : panel->sliders)
     {
@@ -226,22 +225,34 @@ TEST_F (SoundPanelLayout, EveryCaptionShowsWholeAtTheDefaultSize)
         const auto text = caption->getText();
         const auto font = caption->getLookAndFeel().getLabelFont (*caption);
         EXPECT_EQ (drawnText (*caption, font), text.trim()) << caption->getBounds().toString();
-
-        // A caption whole at the font it was made with keeps it; only the others get smaller, to 9 px at the least.
-        if (drawnText (*caption, createdFont) == text.trim())
-        {
-            EXPECT_EQ (font, createdFont) << text;
-        }
-        else
-        {
-            ++shrunk;
-            EXPECT_LT (font.getHeight(), createdFont.getHeight()) << text;
-            EXPECT_GE (font.getHeight(), 9.0f) << text;
-        }
+        // The captions are short enough for their place: none needs a smaller font.
+        EXPECT_EQ (font, createdFont) << text;
     }
+}
 
-    // "Diffusion Time" and "Motion Depth" do not fit their knobs at 12.5 px.
-    EXPECT_GE (shrunk, 2);
+TEST_F (SoundPanelLayout, ACaptionTooLongForItsPlaceMakesItsWholeRowSmaller)
+{
+    layOut ({});
+    auto* feedback = panel->getCaption (panel->findSlider ("metalFeedbackDb"));
+    feedback->setText ("Feedback Amount", juce::dontSendNotification);
+    panel->resized();
+
+    const auto height = feedback->getFont().getHeight();
+    EXPECT_LT (height, 12.5f);
+    EXPECT_EQ (drawnText (*feedback, feedback->getFont()), "Feedback Amount") << "whole, unsqueezed";
+
+    const auto& rows = soundcontrols::sliderRows();
+
+    for (size_t i = 0; i < rows.size(); ++i)
+    {
+        const auto row = soundcontrols::captionRowOf (rows[i]);
+
+        if (row == soundcontrols::CaptionRow::none)
+            continue;
+
+        const auto expected = row == soundcontrols::CaptionRow::dispersion ? height : 12.5f;
+        EXPECT_EQ (panel->getCaption (panel->sliders[i].get())->getFont().getHeight(), expected) << rows[i].parameter;
+    }
 }
 
 // Whether a rectangle lies inside the inset of another, or is larger than it

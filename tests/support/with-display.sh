@@ -3,12 +3,20 @@
 # else a virtual one (Xvfb) for as long as the program runs. With --private
 # it always gets a virtual display of its own: for tests that need the
 # keyboard focus, which other programs on a shared display can take.
-# Usage: with-display.sh [--private] <program> [arguments...]
+# With --screen WIDTHxHEIGHT the virtual display (always a private one) has a
+# screen of that size instead of 1920x1080.
+# Usage: with-display.sh [--private] [--screen WIDTHxHEIGHT] <program> [arguments...]
 set -u
 private=false
+screen=1920x1080
 if [ "${1:-}" = "--private" ]; then
     private=true
     shift
+fi
+if [ "${1:-}" = "--screen" ]; then
+    private=true
+    screen=$2
+    shift 2
 fi
 if [ -n "${DISPLAY:-}" ] && [ "$private" = false ]; then
     exec "$@"
@@ -25,7 +33,7 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 143' INT TERM
 mkfifo "$work/display" || exit 1
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 read -r number < "$work/display"
 if [ -z "$number" ]; then

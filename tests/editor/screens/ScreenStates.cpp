@@ -1,5 +1,6 @@
 #include "tests/editor/screens/ScreenStates.h"
 #include "tests/editor/screens/LayoutScreenStates.h"
+#include "tests/editor/screens/PaletteScreenStates.h"
 #include "tests/editor/screens/PresetSaveScreenStates.h"
 #include "tests/editor/screens/SoundActionScreenStates.h"
 #include "tests/editor/screens/SoundPanelScreenStates.h"
@@ -250,6 +251,7 @@ const std::vector<ScreenState>& screenStates()
             { "dialog-support", 1624, 1040, support, dialogInFront },
             { "preset-menu-factory-kits", 1624, 1040, presetMenu, windowInFront },
         });
+        palettescreens::addStates (all);
         return all;
     }();
 

@@ -29,6 +29,10 @@ int main (int argc, char* argv[])
             // Every state starts from the built-in skin: one in the layout-edit
             // mode rewrites the skin file, which the next editor would read.
             SkinLayout::getSkinFile().deleteFile();
+            // Nor does a menu or dialog of the last state block this one's windows.
+            juce::PopupMenu::dismissAllActiveMenus();
+            juce::ModalComponentManager::getInstance()->cancelAllModalComponents();
+            gui::pumpMessages (50);
             ThwomperV2AudioProcessor processor;
             ThwomperV2AudioProcessorEditor editor (processor);
             editor.setSize (state.width, state.height);
