@@ -4,6 +4,7 @@
 #include "engine/SoundParams.h"
 #include "presets/PresetManager.h"
 #include "processor/SequencerClock.h"
+#include "processor/TwoStateParameter.h"
 #include "processor/state/SoundParameterTable.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -208,6 +209,11 @@ private:
     void endSequencerBar();
 
     double preparedSampleRate = 44100.0;
+
+    // Tells the host the value each two-state parameter took from a fraction
+    // it was sent; a save announces first, so that the host holds what the
+    // state holds.
+    TwoStateAnnouncer twoStateAnnouncer { *this };
 
     // Room for a block's MIDI (about 3,600 three-byte events), reserved ahead so
     // that the audio thread does not grow a MIDI buffer in normal use.
