@@ -1,4 +1,5 @@
 #include "processor/TwoStateParameter.h"
+#include "processor/state/StateNumbers.h"
 
 namespace
 {
@@ -75,7 +76,7 @@ float TwoStateParameter::getValueForText (const juce::String& text) const
         if (lower == off)
             return 0.0f;
 
-    return text.getIntValue() != 0 ? 1.0f : 0.0f;
+    return leadingInteger (text.toStdString()) != 0 ? 1.0f : 0.0f;
 }
 
 TwoStateAnnouncer::TwoStateAnnouncer (juce::AudioProcessor& processor)

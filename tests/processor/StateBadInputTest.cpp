@@ -184,6 +184,41 @@ TEST (StateBadInput, HostileTextsAreRestoredInTimeThatGrowsWithTheirLength)
     }
 }
 
+// Each piece of a list is read by a bounded reader: the sound first piece
+// is taken, the hostile one falls back or is clamped, and reading stays
+// within the bound (the sanitizer builds report any overflow).
+TEST (StateBadInput, NumberListsWithOverflowingPiecesAreReadPieceByPiece)
+{
+    for (const auto& list : hostile::overflowingNumberLists())
+    {
+        SCOPED_TRACE (juce::String (list.attribute) + " " + juce::String (list.text.substr (0, 40)));
+        ThwomperV2AudioProcessor processor;
+        auto state = stateXmlOf (processor);
+        auto* sequencer = state->getChildByName ("Sequencer");
+        ASSERT_NE (sequencer, nullptr);
+        auto* target = juce::String (list.attribute) == "songChain" ? sequencer : sequencer->getFirstChildElement()->getFirstChildElement();
+        target->setAttribute (list.attribute, juce::String (list.text));
+        const auto block = blockFromXml (*state);
+
+        EXPECT_LT (hostile::cpuSecondsOf ([&] { restore (processor, block); }), hostile::testSeconds);
+
+        if (juce::String (list.attribute) == "songChain")
+        {
+            EXPECT_EQ (processor.songChain[0].load(), 1);
+
+            for (const auto& slot : processor.songChain)
+                EXPECT_TRUE (slot.load() >= 0 && slot.load() < numPatterns);
+        }
+        else
+        {
+            EXPECT_FLOAT_EQ (processor.getStepVelocity (0, 0, 0), 0.5f);
+
+            for (int step = 0; step < maxStepsPerBar; ++step)
+                EXPECT_TRUE (processor.getStepVelocity (0, 0, step) >= 0.01f && processor.getStepVelocity (0, 0, step) <= 1.0f);
+        }
+    }
+}
+
 TEST (StateBadInput, NestingWithinTheLimitIsRead)
 {
     ThwomperV2AudioProcessor processor;
