@@ -193,20 +193,7 @@ TEST (PresetBadInput, KitNumberListsWithOverflowingPiecesAreReadPieceByPiece)
         EXPECT_LT (hostile::cpuSecondsOf ([&] { EXPECT_TRUE (processor.presetManager.loadPreset ("Kits/Hostile", -1)); }),
                    hostile::testSeconds);
 
-        if (chain.isNotEmpty())
-        {
-            EXPECT_EQ (processor.songChain[0].load(), 1);
-
-            for (const auto& slot : processor.songChain)
-                EXPECT_TRUE (slot.load() >= 0 && slot.load() < numPatterns);
-        }
-        else
-        {
-            EXPECT_FLOAT_EQ (processor.getStepVelocity (0, 0, 0), 0.5f);
-
-            for (int step = 0; step < maxStepsPerBar; ++step)
-                EXPECT_TRUE (processor.getStepVelocity (0, 0, step) >= 0.01f && processor.getStepVelocity (0, 0, step) <= 1.0f);
-        }
+        expectSoundFirstPieceAndNothingOutOfRange (processor, list);
     }
 }
 
