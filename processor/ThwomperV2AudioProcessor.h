@@ -23,8 +23,9 @@ constexpr int firstSoundNote = 36;
 
 // The plug-in instance: twelve drum sounds with their parameters, the step
 // sequencer, the note map and the preset manager. The fields that the editor
-// and the audio thread share are public atomics; the sound names and the state
-// tree are read and written under the state lock, never by the audio thread.
+// and the audio thread share are public atomics; the state tree is read and
+// written under the state lock, never by the audio thread, and the sound names
+// are published whole, so that the editor never waits for a restore.
 class ThwomperV2AudioProcessor : public juce::AudioProcessor
 {
 public:
@@ -124,8 +125,9 @@ public:
     void readKitSoundMetadata (const juce::ValueTree& kit);  // names, mute and solo
     void writeKitExtras (juce::ValueTree& kit);               // names, note map, sequencer
 
-    // Sound names are read and written under the state lock: a host may
-    // restore a state on its own thread while the editor shows them.
+    // Any thread, without waiting: a host may restore a state on its own
+    // thread while the editor paints the names (each sound publishes its
+    // name whole).
     juce::String getSoundName (int soundIndex) const;
     void renameSound (int soundIndex, const juce::String& newName);
 
