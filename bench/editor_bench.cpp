@@ -1,10 +1,12 @@
 #include "editor/ThwomperV2AudioProcessorEditor.h"
 #include "tests/editor/GuiHarness.h"
+#include "tests/processor/StateTestSupport.h"
 
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <thread>
@@ -126,6 +128,93 @@ void editorMessageLoop (benchmark::State& state, Scene scene)
         state.counters["process %"] = 100.0 * (cpuSeconds (RUSAGE_SELF) - processBefore) / seconds;
     }
 }
+
+// Times the gaps between the callbacks of a fast message-thread timer: how
+// long the message thread was kept from its timers, and so from painting.
+class TimerGapProbe : private juce::Timer
+{
+public:
+    TimerGapProbe() { startTimer (2); }
+    ~TimerGapProbe() override { stopTimer(); }
+
+    void restart() { longestGap = 0.0; last = juce::Time::getMillisecondCounterHiRes(); }
+    double longestGapMs() const { return std::max (longestGap, juce::Time::getMillisecondCounterHiRes() - last); }
+
+private:
+    void timerCallback() override
+    {
+        const auto now = juce::Time::getMillisecondCounterHiRes();
+        longestGap = std::max (longestGap, now - last);
+        last = now;
+    }
+
+    double longestGap = 0.0;
+    double last = juce::Time::getMillisecondCounterHiRes();
+};
+
+// A host restores a kit with a one-second stereo sample in all twelve sounds
+// on its own thread while the editor is open (on the sequencer, playing):
+// the longest gap between message-thread timer callbacks during the restore
+// ("gap ms", the worst of five restores) and how long a restore took.
+void editorDuringRestore (benchmark::State& state)
+{
+    if (std::getenv ("DISPLAY") == nullptr)
+    {
+        state.SkipWithError ("needs an X display (run under xvfb-run)");
+        return;
+    }
+
+    gui::initialise();
+    ThwomperV2AudioProcessor processor;
+    constexpr double sampleRate = 48000.0;
+    const auto wav = statetest::wavBytes (statetest::testTone (2, (int) sampleRate, sampleRate), sampleRate, 16);
+
+    for (int sound = 0; sound < numSounds; ++sound)
+        processor.loadSampleFromWav (sound, wav);
+
+    juce::MemoryBlock block;
+    processor.getStateInformation (block);
+
+    for (int row = 0; row < numSequencerRows; ++row)
+        for (int step = row % 4; step < 16; step += 4)
+            processor.setStep (0, row, step, true, 1.0f);
+
+    processor.setPlaying (true);
+    RealTimeAudio audio (processor);
+    ThwomperV2AudioProcessorEditor editor (processor);
+    gui::DesktopWindow window (editor);
+    editor.mainPanel.sequencerButton.triggerClick();
+    gui::pumpMessages (1000);
+
+    TimerGapProbe probe;
+
+    for (auto _ : state)
+    {
+        double worstGap = 0.0, restoreMs = 0.0;
+
+        for (int restore = 0; restore < 5; ++restore)
+        {
+            gui::pumpMessages (200);
+            std::atomic<bool> done { false };
+            probe.restart();
+
+            std::thread host ([&]
+            {
+                const auto start = juce::Time::getMillisecondCounterHiRes();
+                processor.setStateInformation (block.getData(), (int) block.getSize());
+                restoreMs = std::max (restoreMs, juce::Time::getMillisecondCounterHiRes() - start);
+                done = true;
+            });
+
+            gui::pumpUntil ([&] { return done.load(); }, 60000);
+            worstGap = std::max (worstGap, probe.longestGapMs());
+            host.join();
+        }
+
+        state.counters["gap ms"] = worstGap;
+        state.counters["restore ms"] = restoreMs;
+    }
+}
 } // namespace
 
 BENCHMARK_CAPTURE (editorMessageLoop, idleKit, Scene::idleKit)->Iterations (1)->Unit (benchmark::kSecond);
@@ -133,3 +222,4 @@ BENCHMARK_CAPTURE (editorMessageLoop, kitPlayingSelectedSound, Scene::kitPlaying
 BENCHMARK_CAPTURE (editorMessageLoop, idleSequencer, Scene::idleSequencer)->Iterations (1)->Unit (benchmark::kSecond);
 BENCHMARK_CAPTURE (editorMessageLoop, kitPlaying, Scene::kitPlaying)->Iterations (1)->Unit (benchmark::kSecond);
 BENCHMARK_CAPTURE (editorMessageLoop, sequencerPlaying, Scene::sequencerPlaying)->Iterations (1)->Unit (benchmark::kSecond);
+BENCHMARK (editorDuringRestore)->Iterations (1)->Unit (benchmark::kMillisecond);

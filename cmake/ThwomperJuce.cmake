@@ -4,6 +4,13 @@
 # all of them agree with the compiled modules on every JUCE setting (the
 # shared code's public definitions arrive through the link).
 
+# The project's code is compiled with hidden symbols, as the framework's is:
+# a plug-in exports nothing but its entry points, so that no other library
+# in a host's process binds to our classes (or ours to its) by name.
+set(CMAKE_CXX_VISIBILITY_PRESET hidden)
+set(CMAKE_C_VISIBILITY_PRESET hidden)
+set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
+
 add_library(thwomper_juce INTERFACE)
 target_link_libraries(thwomper_juce INTERFACE ThwomperV2)
 target_include_directories(thwomper_juce INTERFACE

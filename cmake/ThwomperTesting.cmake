@@ -58,8 +58,9 @@ endfunction()
 set(THWOMPER_FUZZ_SECONDS 60 CACHE STRING "How long each fuzzing test runs")
 set(THWOMPER_FUZZ_TIMEOUT 5 CACHE STRING "Seconds one input may take before it counts as a finding")
 
-# Inputs up to MAX_LEN bytes, 8 KB unless given (larger seeds are read in
-# part): a run's work grows with its input. Allocations are neither filled nor
+# Inputs up to MAX_LEN bytes, 8 KB unless given, and never less than the
+# largest seed (a seed read in part never reaches what its end holds): a
+# run's work grows with its input. Allocations are neither filled nor
 # traced far back, and freed memory is held back less long, which doubles the
 # runs per second. Each target keeps what its last run loaded until the next
 # run replaces it, so almost every run would look like a leak to libFuzzer and
@@ -83,6 +84,22 @@ function(thwomper_add_fuzzer name)
     if(NOT ARG_MAX_LEN)
         set(ARG_MAX_LEN 8192)
     endif()
+
+    foreach(seed ${ARG_SEEDS})
+        if(IS_DIRECTORY "${seed}")
+            file(GLOB_RECURSE seed_files "${seed}/*")
+        else()
+            set(seed_files "${seed}")
+        endif()
+
+        foreach(seed_file ${seed_files})
+            file(SIZE "${seed_file}" seed_size)
+
+            if(seed_size GREATER ARG_MAX_LEN)
+                set(ARG_MAX_LEN ${seed_size})
+            endif()
+        endforeach()
+    endforeach()
 
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} thwomper_code_options)

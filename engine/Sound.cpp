@@ -254,3 +254,14 @@ double Sound::getLatestSampleRate() const noexcept
 {
     return latestSampleRate.load (std::memory_order_relaxed);
 }
+
+juce::String Sound::getName() const
+{
+    const auto published = std::atomic_load (&name);
+    return published != nullptr ? *published : juce::String();
+}
+
+void Sound::setName (const juce::String& newName)
+{
+    std::atomic_store (&name, std::make_shared<const juce::String> (newName));
+}

@@ -82,8 +82,13 @@ public:
     std::array<float, scopeLength> getScopePicture() const noexcept;   // oldest first
     EnvelopePosition getEnvelopePosition (Envelope which) const noexcept;
 
+    // The display name, published whole as the sample is: any thread may
+    // read it while another sets it (a host restores a state on its own
+    // thread while the editor paints), and neither waits for the other.
+    juce::String getName() const;
+    void setName (const juce::String&);
+
     std::atomic<float> playTime { 0.0f };   // seconds rendered since the last hit while playing
-    juce::String name;                      // message thread only
     std::atomic<bool> muted { false };
     std::atomic<bool> soloed { false };
 
@@ -133,6 +138,7 @@ private:
     // Read and written only through the atomic shared_ptr functions.
     std::shared_ptr<const juce::AudioBuffer<float>> latestSample;
     std::atomic<double> latestSampleRate { 0.0 };
+    std::shared_ptr<const juce::String> name;
 
     JUCE_DECLARE_NON_COPYABLE (Sound)
 };

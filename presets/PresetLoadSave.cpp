@@ -4,6 +4,7 @@
 #include "processor/state/DebugLog.h"
 #include "processor/state/ParameterElements.h"
 #include "processor/state/SamplesElement.h"
+#include "processor/state/StateNumbers.h"
 
 #include <cmath>
 #include <map>
@@ -71,7 +72,7 @@ void PresetManager::applySoundPreset (const juce::ValueTree& preset, int soundIn
 
     for (const auto& child : preset)
         if (child.hasProperty (idProperty) && child.hasProperty (valueProperty))
-            valuesByName[child[idProperty].toString()] = static_cast<float> (child[valueProperty]);
+            valuesByName[child[idProperty].toString()] = (float) numberIn (child[valueProperty]);
 
     setSoundValuesInState (soundIndex, valuesByName);
 

@@ -1,4 +1,5 @@
 #include "presets/PresetManager.h"
+#include "processor/state/StateNumbers.h"
 
 #include <cstdlib>
 #include <string>
@@ -62,7 +63,7 @@ void PresetManager::valueTreePropertyChanged (juce::ValueTree& tree, const juce:
 
     if (tree.hasProperty ("voiceIndex"))
     {
-        const int index = tree["voiceIndex"];
+        const int index = integerIn (tree["voiceIndex"]);
 
         if (index >= 0 && index < (int) soundModified.size())
             soundModified[(size_t) index] = true;

@@ -1,6 +1,7 @@
 #include "presets/PresetFiles.h"
 #include "presets/PresetManager.h"
 #include "processor/state/SamplesElement.h"
+#include "processor/state/StateNumbers.h"
 
 namespace
 {
@@ -27,7 +28,7 @@ void PresetManager::copySound (int soundIndex)
         const auto id = child[idProperty].toString();
 
         if (child.hasProperty (idProperty) && child.hasProperty (valueProperty) && id.startsWith (prefix))
-            clipboardValues[id.substring (prefix.length())] = static_cast<float> (child[valueProperty]);
+            clipboardValues[id.substring (prefix.length())] = (float) numberIn (child[valueProperty]);
     }
 
     clipboardHasSample = false;

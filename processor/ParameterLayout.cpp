@@ -1,4 +1,5 @@
 #include "processor/ThwomperV2AudioProcessor.h"
+#include "processor/TwoStateParameter.h"
 
 namespace
 {
@@ -15,7 +16,7 @@ std::unique_ptr<juce::RangedAudioParameter> makeParameter (int soundIndex, const
         case SoundParameterKind::integer:
             return std::make_unique<juce::AudioParameterInt> (id, name, (int) d.minimum, (int) d.maximum, (int) d.defaultValue);
         case SoundParameterKind::boolean:
-            return std::make_unique<juce::AudioParameterBool> (id, name, d.defaultValue >= 0.5f);
+            return std::make_unique<TwoStateParameter> (id, name, d.defaultValue >= 0.5f);
     }
 
     jassertfalse;

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 namespace
 {
@@ -58,40 +59,34 @@ juce::String velocityText (const Velocities& velocities)
     return juce::String (text);
 }
 
-// The comma-separated numbers as String::getFloatValue reads each piece of
-// the text (a number stops at the comma, so each is read in place); a
+// The first N comma-separated pieces of the text, each read from its start
+// by `read` (a number stops at the comma, so each is read in place); a
 // trailing comma ends one more, empty, piece; missing pieces are "fallback".
-template <size_t N>
-std::array<float, N> numbersOf (const juce::String& text, float fallback)
+template <size_t N, typename Number, typename Reader>
+std::array<Number, N> piecesOf (const juce::var& value, Number fallback, Reader read)
 {
-    std::array<float, N> numbers;
+    std::array<Number, N> numbers;
     numbers.fill (fallback);
 
-    if (text.isEmpty())
+    const auto text = value.toString().toStdString();
+
+    if (text.empty())
         return numbers;
 
-    auto character = text.getCharPointer();
+    std::string_view rest (text);
 
     for (size_t i = 0; i < N; ++i)
     {
-        numbers[i] = (float) juce::CharacterFunctions::getDoubleValue (character);
+        const auto comma = rest.find (',');
+        numbers[i] = read (rest.substr (0, comma));
 
-        while (! character.isEmpty() && *character != ',')
-            ++character;
-
-        if (character.isEmpty())
+        if (comma == std::string_view::npos)
             break;
 
-        ++character;
+        rest.remove_prefix (comma + 1);
     }
 
     return numbers;
-}
-
-// Every piece, empty ones too; a trailing comma ends the last piece.
-juce::StringArray commaPieces (const juce::var& value)
-{
-    return juce::StringArray::fromTokens (value.toString(), ",", "");
 }
 
 // The first child with the given "index", whatever its tag.
@@ -155,10 +150,10 @@ void ThwomperV2AudioProcessor::readSequencerState (const juce::ValueTree& tree)
     bpm = juce::jlimit (sequencertiming::minimumBpm, sequencertiming::maximumBpm, std::isfinite (tempo) ? tempo : defaultBpm);
     songMode = truthValue (sequencer[songModeProperty]);
 
-    const auto chain = commaPieces (sequencer[songChainProperty]);
+    const auto chain = piecesOf<numSongSlots> (sequencer[songChainProperty], 0, leadingInteger);
 
-    for (int slot = 0; slot < numSongSlots; ++slot)
-        songChain[(size_t) slot] = slot < chain.size() ? juce::jlimit (0, numPatterns - 1, chain[slot].getIntValue()) : 0;
+    for (size_t slot = 0; slot < numSongSlots; ++slot)
+        songChain[slot] = juce::jlimit (0, numPatterns - 1, chain[slot]);
 
     for (auto& pattern : steps)
         for (auto& row : pattern)
@@ -176,7 +171,8 @@ void ThwomperV2AudioProcessor::readSequencerState (const juce::ValueTree& tree)
         {
             const auto row = childWithIndex (pattern, r);
             const auto stepFlags = flagsOf<maxStepsPerBar> (row[stepsProperty].toString());
-            const auto velocities = numbersOf<maxStepsPerBar> (row[velocitiesProperty].toString(), defaultVelocity);
+            const auto velocities = piecesOf<maxStepsPerBar> (row[velocitiesProperty], defaultVelocity, [] (std::string_view piece)
+                                                              { return (float) leadingNumber (piece); });
 
             for (size_t s = 0; s < maxStepsPerBar; ++s)
             {

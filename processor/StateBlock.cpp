@@ -28,6 +28,8 @@ std::unique_ptr<juce::XmlElement> xmlFromStateBlock (const void* data, int sizeI
 
 void ThwomperV2AudioProcessor::getStateInformation (juce::MemoryBlock& destData)
 {
+    twoStateAnnouncer.announce();
+
     const std::scoped_lock lock (stateMutex);
     auto tree = parameters.copyState();
     writeMidiMapping (tree);

@@ -45,7 +45,7 @@ void ThwomperV2AudioProcessor::writeSoundMetadata (juce::ValueTree& tree)
         const auto& sound = sounds[(size_t) i];
         juce::ValueTree entry (soundType);
         entry.setProperty (indexProperty, i, nullptr);
-        entry.setProperty (nameProperty, sound.name, nullptr);
+        entry.setProperty (nameProperty, sound.getName(), nullptr);
         entry.setProperty (mutedProperty, sound.muted.load() ? 1 : 0, nullptr);
         entry.setProperty (soloedProperty, sound.soloed.load() ? 1 : 0, nullptr);
         metadata.appendChild (entry, nullptr);
@@ -67,19 +67,21 @@ void ThwomperV2AudioProcessor::readSoundMetadata (const juce::ValueTree& tree)
             continue;
 
         auto& sound = sounds[(size_t) i];
-        sound.name = entry[nameProperty].toString();
+        sound.setName (entry[nameProperty].toString());
         sound.muted = truthValue (entry[mutedProperty]);
         sound.soloed = truthValue (entry[soloedProperty]);
     }
 }
 
+// No lock: the name is published whole, so painting never waits for a
+// restore or a load, and a rename is one publication that a restore running
+// meanwhile either follows or replaces.
 juce::String ThwomperV2AudioProcessor::getSoundName (int soundIndex) const
 {
     if (soundIndex < 0 || soundIndex >= numSounds)
         return {};
 
-    const std::scoped_lock lock (stateMutex);
-    return sounds[(size_t) soundIndex].name;
+    return sounds[(size_t) soundIndex].getName();
 }
 
 void ThwomperV2AudioProcessor::renameSound (int soundIndex, const juce::String& newName)
@@ -87,8 +89,7 @@ void ThwomperV2AudioProcessor::renameSound (int soundIndex, const juce::String& 
     if (soundIndex < 0 || soundIndex >= numSounds)
         return;
 
-    const std::scoped_lock lock (stateMutex);
-    sounds[(size_t) soundIndex].name = newName;
+    sounds[(size_t) soundIndex].setName (newName);
 }
 
 void ThwomperV2AudioProcessor::readSamples (const juce::ValueTree& tree)

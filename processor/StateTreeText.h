@@ -1,26 +1,28 @@
 #pragma once
 
+#include "processor/state/StateNumbers.h"
+
 #include <juce_data_structures/juce_data_structures.h>
 
-// How the state readers read attribute values: as the framework converts text.
+// How the state readers read attribute values: as the framework converts
+// text, through our own bounded readers.
 
 // The leading decimal integer; 0 when there is none.
 inline int integerValue (const juce::var& value)
 {
-    return value.toString().getIntValue();
+    return integerIn (value);
 }
 
 // The leading decimal number; 0 when there is none.
 inline double numericValue (const juce::var& value)
 {
-    return value.toString().getDoubleValue();
+    return numberIn (value);
 }
 
 // True for a non-zero integer or "true" in any letter case.
 inline bool truthValue (const juce::var& value)
 {
-    const auto text = value.toString();
-    return text.getIntValue() != 0 || text.trim().equalsIgnoreCase ("true");
+    return integerIn (value) != 0 || value.toString().trim().equalsIgnoreCase ("true");
 }
 
 // Removes every child of the new child's type and appends the new child at

@@ -27,7 +27,7 @@ ThwomperV2AudioProcessor::ThwomperV2AudioProcessor()
     for (int i = 0; i < numSounds; ++i)
     {
         noteMap[(size_t) i] = i;
-        sounds[(size_t) i].name = defaultSoundNames[i];
+        sounds[(size_t) i].setName (defaultSoundNames[i]);
     }
 
     presetManager.onLoadSample = [this] (int soundIndex, const juce::MemoryBlock& wav) { loadSampleFromWav (soundIndex, wav); };

@@ -4,6 +4,7 @@
 #include "engine/SoundParams.h"
 #include "presets/PresetManager.h"
 #include "processor/SequencerClock.h"
+#include "processor/TwoStateParameter.h"
 #include "processor/state/SampleCodec.h"
 #include "processor/state/SoundParameterTable.h"
 
@@ -24,8 +25,9 @@ constexpr int firstSoundNote = 36;
 
 // The plug-in instance: twelve drum sounds with their parameters, the step
 // sequencer, the note map and the preset manager. The fields that the editor
-// and the audio thread share are public atomics; the sound names and the state
-// tree are read and written under the state lock, never by the audio thread.
+// and the audio thread share are public atomics; the state tree is read and
+// written under the state lock, never by the audio thread, and the sound names
+// are published whole, so that the editor never waits for a restore.
 class ThwomperV2AudioProcessor : public juce::AudioProcessor
 {
 public:
@@ -139,8 +141,9 @@ public:
     void readKitSoundMetadata (const juce::ValueTree& kit);  // names, mute and solo
     void writeKitExtras (juce::ValueTree& kit);               // names, note map, sequencer
 
-    // Sound names are read and written under the state lock: a host may
-    // restore a state on its own thread while the editor shows them.
+    // Any thread, without waiting: a host may restore a state on its own
+    // thread while the editor paints the names (each sound publishes its
+    // name whole).
     juce::String getSoundName (int soundIndex) const;
     void renameSound (int soundIndex, const juce::String& newName);
 
@@ -224,6 +227,11 @@ private:
     void endSequencerBar();
 
     double preparedSampleRate = 44100.0;
+
+    // Tells the host the value each two-state parameter took from a fraction
+    // it was sent; a save announces first, so that the host holds what the
+    // state holds.
+    TwoStateAnnouncer twoStateAnnouncer { *this };
 
     // Room for a block's MIDI (about 3,600 three-byte events), reserved ahead so
     // that the audio thread does not grow a MIDI buffer in normal use.

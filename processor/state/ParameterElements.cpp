@@ -1,4 +1,5 @@
 #include "processor/state/ParameterElements.h"
+#include "processor/state/StateNumbers.h"
 
 #include <cmath>
 
@@ -14,8 +15,13 @@ void sanitiseParameterElements (juce::ValueTree& state, juce::AudioProcessorValu
             continue;
 
         if (! child.hasType (paramType))
+        {
             child.removeProperty (idProperty, nullptr);
-        else if (child.hasProperty (valueProperty) && ! std::isfinite (static_cast<float> (child[valueProperty])))
-            child.setProperty (valueProperty, parameter->convertFrom0to1 (parameter->getDefaultValue()), nullptr);
+        }
+        else if (child.hasProperty (valueProperty))
+        {
+            const auto value = (float) numberIn (child[valueProperty]);
+            child.setProperty (valueProperty, std::isfinite (value) ? value : parameter->convertFrom0to1 (parameter->getDefaultValue()), nullptr);
+        }
     }
 }

@@ -8,6 +8,8 @@
 // child's tag, so a damaged state could bind one to the MIDI mapping or the
 // sequencer element, which takes the value from the wrong place and which every
 // save rewrites, losing the binding and the value. Such an "id" is removed.
-// A parameter's element whose value would read as a non-finite number gets the
-// parameter's default: "nan" or "inf" would otherwise reach the audio.
+// Each value is read by our own number reader and stored as a number, so
+// that the framework reads no text of it; one that reads as a non-finite
+// number gets the parameter's default: "nan" or "inf" would otherwise reach
+// the audio.
 void sanitiseParameterElements (juce::ValueTree& state, juce::AudioProcessorValueTreeState& parameters);

@@ -1,5 +1,6 @@
 #include "processor/state/SamplesElement.h"
 #include "processor/state/StateLimits.h"
+#include "processor/state/StateNumbers.h"
 
 namespace
 {
@@ -8,7 +9,7 @@ const juce::Identifier samplesType ("Samples"), sampleType ("Sample"), voiceInde
 
 int voiceIndexOf (const juce::ValueTree& entry)
 {
-    return entry[voiceIndexProperty].toString().getIntValue();
+    return integerIn (entry[voiceIndexProperty]);
 }
 } // namespace
 

@@ -173,6 +173,30 @@ TEST (PresetBadInput, HostileKitFilesAreReadInTimeThatGrowsWithTheirLength)
     }
 }
 
+// A kit (which a user's last-preset file loads again at every start) with a
+// sequencer list whose later piece the framework's readers overflow on: read
+// piece by piece, within the bound, the sound piece kept.
+TEST (PresetBadInput, KitNumberListsWithOverflowingPiecesAreReadPieceByPiece)
+{
+    ThwomperV2AudioProcessor processor;
+
+    for (const auto& list : hostile::overflowingNumberLists())
+    {
+        SCOPED_TRACE (juce::String (list.attribute) + " " + juce::String (list.text.substr (0, 40)));
+        const auto listText = juce::String (list.text);
+        const auto row = juce::String (list.attribute) == "velocities" ? " velocities=\"" + listText + "\"" : juce::String();
+        const auto chain = juce::String (list.attribute) == "songChain" ? " songChain=\"" + listText + "\"" : juce::String();
+        processor.presetManager.getKitsFolder().getChildFile ("Hostile.xml").replaceWithText (
+            "<Parameters><PARAM id=\"s01_oscPitch\" value=\"30\"/><Sequencer bpm=\"100\"" + chain + ">"
+            "<Pattern index=\"0\"><Row index=\"0\" steps=\"1\"" + row + "/></Pattern></Sequencer></Parameters>");
+
+        EXPECT_LT (hostile::cpuSecondsOf ([&] { EXPECT_TRUE (processor.presetManager.loadPreset ("Kits/Hostile", -1)); }),
+                   hostile::testSeconds);
+
+        expectSoundFirstPieceAndNothingOutOfRange (processor, list);
+    }
+}
+
 // The file holds a kit up front and then nothing but zero bytes (a sparse
 // file, so it takes no room on disk): larger than any preset file we write.
 TEST (PresetBadInput, AFileLargerThanAnyPresetIsNotRead)

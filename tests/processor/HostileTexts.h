@@ -149,4 +149,28 @@ double cpuSecondsOf (Work&& work)
     work();
     return now() - start;
 }
+
+// Lists of numbers in a sequencer ("velocities" of a row, "songChain") whose
+// first piece is sound and a later one makes the framework's number readers
+// overflow (an exponent beyond an int, an integer they negate past its
+// range), or runs to testBytes digits.
+struct NumberList
+{
+    const char* attribute;
+    std::string text;
+};
+
+inline std::vector<NumberList> overflowingNumberLists()
+{
+    return {
+        { "velocities", "0.5,1e99999999999," },
+        { "velocities", "0.5,-1e-99999999999," },
+        { "velocities", "0.5,1e" + std::string (testBytes, '9') },
+        { "velocities", "0.5,0." + std::string (testBytes, '7') },
+        { "velocities", "0.5," + std::string (testBytes, '7') },
+        { "songChain", "1,-2147483648," },
+        { "songChain", "1,-9223372036854775808,2," },
+        { "songChain", "1," + std::string (testBytes, '9') },
+    };
+}
 } // namespace hostile

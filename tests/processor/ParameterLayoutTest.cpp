@@ -70,7 +70,7 @@ juce::NormalisableRange<float> rangeOf (juce::AudioProcessorParameter* parameter
 
 Kind kindOf (juce::AudioProcessorParameter* parameter)
 {
-    if (dynamic_cast<juce::AudioParameterBool*> (parameter) != nullptr)
+    if (parameter->isBoolean())
         return Kind::boolParam;
 
     if (dynamic_cast<juce::AudioParameterInt*> (parameter) != nullptr)

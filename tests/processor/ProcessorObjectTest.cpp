@@ -60,7 +60,7 @@ TEST (ProcessorObject, ConstructorDefaults)
     for (int i = 0; i < numSounds; ++i)
     {
         EXPECT_EQ (processor.noteMap[(size_t) i], i);
-        EXPECT_EQ (processor.sounds[(size_t) i].name, names[i]);
+        EXPECT_EQ (processor.sounds[(size_t) i].getName(), names[i]);
     }
 }
 

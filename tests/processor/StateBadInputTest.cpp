@@ -186,6 +186,28 @@ TEST (StateBadInput, HostileTextsAreRestoredInTimeThatGrowsWithTheirLength)
     }
 }
 
+// Each piece of a list is read by a bounded reader: the sound first piece
+// is taken, the hostile one falls back or is clamped, and reading stays
+// within the bound (the sanitizer builds report any overflow).
+TEST (StateBadInput, NumberListsWithOverflowingPiecesAreReadPieceByPiece)
+{
+    for (const auto& list : hostile::overflowingNumberLists())
+    {
+        SCOPED_TRACE (juce::String (list.attribute) + " " + juce::String (list.text.substr (0, 40)));
+        ThwomperV2AudioProcessor processor;
+        auto state = stateXmlOf (processor);
+        auto* sequencer = state->getChildByName ("Sequencer");
+        ASSERT_NE (sequencer, nullptr);
+        auto* target = juce::String (list.attribute) == "songChain" ? sequencer : sequencer->getFirstChildElement()->getFirstChildElement();
+        target->setAttribute (list.attribute, juce::String (list.text));
+        const auto block = blockFromXml (*state);
+
+        EXPECT_LT (hostile::cpuSecondsOf ([&] { restore (processor, block); }), hostile::testSeconds);
+
+        expectSoundFirstPieceAndNothingOutOfRange (processor, list);
+    }
+}
+
 TEST (StateBadInput, NestingWithinTheLimitIsRead)
 {
     ThwomperV2AudioProcessor processor;

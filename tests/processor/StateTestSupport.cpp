@@ -1,6 +1,8 @@
 #include "StateTestSupport.h"
 #include "HostileTexts.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <map>
 
@@ -135,5 +137,22 @@ void importTone (ThwomperV2AudioProcessor& processor, int soundIndex, int channe
     juce::WavAudioFormat wav;
     processor.loadSampleFile (soundIndex, writeAudioFile (scratch.folder.getChildFile ("tone.wav"), wav,
                                                           testTone (channels, frames, sampleRate), sampleRate, 16));
+}
+void expectSoundFirstPieceAndNothingOutOfRange (ThwomperV2AudioProcessor& processor, const hostile::NumberList& list)
+{
+    if (juce::String (list.attribute) == "songChain")
+    {
+        EXPECT_EQ (processor.songChain[0].load(), 1);
+
+        for (const auto& slot : processor.songChain)
+            EXPECT_TRUE (slot.load() >= 0 && slot.load() < numPatterns);
+
+        return;
+    }
+
+    EXPECT_FLOAT_EQ (processor.getStepVelocity (0, 0, 0), 0.5f);
+
+    for (int step = 0; step < maxStepsPerBar; ++step)
+        EXPECT_TRUE (processor.getStepVelocity (0, 0, step) >= 0.01f && processor.getStepVelocity (0, 0, step) <= 1.0f);
 }
 } // namespace statetest

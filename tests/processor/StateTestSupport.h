@@ -4,6 +4,7 @@
 // interfaces: state blocks as a host holds them, audio files in a folder.
 
 #include "processor/ThwomperV2AudioProcessor.h"
+#include "tests/processor/HostileTexts.h"
 
 #include <juce_audio_formats/juce_audio_formats.h>
 
@@ -44,6 +45,10 @@ juce::MemoryBlock wavBytes (const juce::AudioBuffer<float>& audio, double sample
 
 juce::File writeAudioFile (const juce::File& file, juce::AudioFormat& format, const juce::AudioBuffer<float>& audio,
                            double sampleRate, int bitsPerSample);
+
+// After a restore or load of one of hostile::overflowingNumberLists: the
+// list's sound first piece taken, every value of that list within range.
+void expectSoundFirstPieceAndNothingOutOfRange (ThwomperV2AudioProcessor&, const hostile::NumberList&);
 
 // The WAV bytes of each "Sample" element of a state, by "voiceIndex".
 std::map<int, juce::MemoryBlock> storedSamples (const juce::XmlElement& state);

@@ -2,6 +2,7 @@
 // stability, and how each reader takes what a block holds.
 
 #include "StateTestSupport.h"
+#include "tests/support/StateRoundTrip.h"
 
 #include <gtest/gtest.h>
 
@@ -147,6 +148,23 @@ TEST (StateBlock, ARestoredStateSavesTheSameBytes)
     EXPECT_FLOAT_EQ (restored.parameters.getParameter ("s03_distDrive")->getValue(),
                      original.parameters.getParameter ("s03_distDrive")->getValue());
     EXPECT_EQ (heldSample (restored.sounds[2]).channels, 2);
+}
+
+// As a host sets them: through the parameter, announced to its listeners.
+TEST (StateBlock, EveryParameterComesBackFromRandomValuesInRandomOrder)
+{
+    ThwomperV2AudioProcessor processor;
+    const auto& parameters = processor.getParameters();
+
+    testsupport::HostedParameters hosted;
+    hosted.count = parameters.size();
+    hosted.set = [&] (int i, float v) { parameters[i]->setValueNotifyingHost (v); };
+    hosted.get = [&] (int i) { return parameters[i]->getValue(); };
+    hosted.isTwoState = [&] (int i) { return parameters[i]->isBoolean(); };
+    hosted.save = [&] { return stateBlockOf (processor); };
+    hosted.restore = [&] (const juce::MemoryBlock& block) { restore (processor, block); };
+
+    testsupport::expectStateRestoresRandomParameterValues (hosted, true);
 }
 
 struct ReaderCase

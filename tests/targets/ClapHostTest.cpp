@@ -1,4 +1,5 @@
 #include "tests/support/SignalPeak.h"
+#include "tests/support/StateRoundTrip.h"
 #include "tests/targets/ClapPluginTest.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -398,6 +399,49 @@ TEST_F (ClapStateTest, SavesAndLoadsExactlyTheProcessorsStateBlock)
 
     ASSERT_TRUE (ChunkedStreams::save (instance->plugin(), saved, 1 << 20));
     EXPECT_EQ (saved, tunedBytes);
+}
+
+// Values go in as a host's events, in the parameters' own units.
+TEST_F (ClapStateTest, EveryParameterComesBackFromRandomValuesInRandomOrder)
+{
+    TestHost host;
+    auto instance = createInstance (host);
+    const auto& params = instance->extension<clapabi::PluginParams> (clapabi::extParams);
+    const auto infos = allParameterInfos (*instance);
+
+    testsupport::HostedParameters hosted;
+    hosted.count = (int) infos.size();
+    hosted.set = [&] (int i, float v)
+    {
+        const auto& info = infos[(size_t) i];
+        InputEventList in;
+        OutputEventList out;
+        in.paramValue (0, info.id, info.minValue + v * (info.maxValue - info.minValue));
+        params.flush (&instance->plugin(), in.table(), out.table());
+    };
+    hosted.get = [&] (int i)
+    {
+        const auto& info = infos[(size_t) i];
+        return (float) ((valueOf (*instance, info.id) - info.minValue) / (info.maxValue - info.minValue));
+    };
+    hosted.isTwoState = [&] (int i)
+    {
+        const auto& info = infos[(size_t) i];
+        return (info.flags & clapabi::paramIsStepped) != 0 && info.minValue == 0.0 && info.maxValue == 1.0;
+    };
+    hosted.save = [&]
+    {
+        std::vector<std::uint8_t> bytes;
+        EXPECT_TRUE (ChunkedStreams::save (instance->plugin(), bytes, 1 << 20));
+        return juce::MemoryBlock (bytes.data(), bytes.size());
+    };
+    hosted.restore = [&] (const juce::MemoryBlock& block)
+    {
+        const auto* bytes = static_cast<const std::uint8_t*> (block.getData());
+        EXPECT_TRUE (ChunkedStreams::load (instance->plugin(), { bytes, bytes + block.getSize() }, 1 << 20));
+    };
+
+    testsupport::expectStateRestoresRandomParameterValues (hosted, true);
 }
 
 //==============================================================================

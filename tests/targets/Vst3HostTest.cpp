@@ -1,5 +1,8 @@
 #include "tests/editor/GuiHarness.h"
+#include "processor/state/SoundParameterTable.h"
+#include "tests/support/StateRoundTrip.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -108,6 +111,56 @@ TEST_F (Vst3Host, PlaysANoteFromItsSampleOnTheFirstOutput)
     }
 
     plugin->releaseResources();
+}
+
+// Through the host's own view of each parameter, which holds what it last
+// set until the plug-in tells it otherwise (or a restore makes it read them
+// all again).
+TEST_F (Vst3Host, EveryParameterComesBackFromRandomValuesInRandomOrder)
+{
+    std::vector<juce::AudioProcessorParameter*> own;
+
+    for (auto* parameter : plugin->getParameters())
+        if (parameter != plugin->getBypassParameter() && ! parameter->getName (100).startsWith ("MIDI CC "))
+            own.push_back (parameter);
+
+    testsupport::HostedParameters hosted;
+    hosted.count = (int) own.size();
+    hosted.set = [&] (int i, float v) { own[(size_t) i]->setValue (v); };
+    hosted.get = [&] (int i) { return own[(size_t) i]->getValue(); };
+    hosted.isTwoState = [&] (int i) { return own[(size_t) i]->getNumSteps() == 2; };
+    // The plug-in runs its own message thread while it has no editor: what it
+    // tells the host arrives from there, a moment after the save.
+    hosted.save = [&]
+    {
+        juce::MemoryBlock block;
+        plugin->getStateInformation (block);
+        gui::pumpUntil ([&]
+        {
+            for (auto* parameter : own)
+                if (parameter->getNumSteps() == 2 && parameter->getValue() != 0.0f && parameter->getValue() != 1.0f)
+                    return false;
+
+            return true;
+        }, 2000);
+        return block;
+    };
+    hosted.restore = [&] (const juce::MemoryBlock& block) { plugin->setStateInformation (block.getData(), (int) block.getSize()); };
+    // The wrapper publishes whole-number parameters (output, choke group) as
+    // continuous and keeps the fraction a host sends in its own copy until a
+    // restore; the plug-in plays and saves the nearest whole number, which
+    // comes back within half a step.
+    hosted.tolerance = [&] (int i)
+    {
+        const auto& descriptor = soundParameterTable()[(size_t) (i % numParametersPerSound)];
+
+        if (descriptor.kind != SoundParameterKind::integer)
+            return 0.1f;
+
+        return std::max (0.1f, 0.5f / (descriptor.maximum - descriptor.minimum));
+    };
+
+    testsupport::expectStateRestoresRandomParameterValues (hosted, false);
 }
 
 // The host's editor window holds the plug-in's own view, which the plug-in's

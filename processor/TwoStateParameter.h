@@ -1,0 +1,60 @@
+#pragma once
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include <atomic>
+#include <vector>
+
+// An on/off parameter that holds only 0 or 1: whatever normalised value a
+// host sends is taken as the side of 0.5 it lies on, so what a host reads
+// back, saves and restores is always the value that plays. (The framework's
+// bool parameter keeps any fraction it is sent while its state holds 0 or 1,
+// so a host's round trip came back changed.)
+class TwoStateParameter : public juce::RangedAudioParameter
+{
+public:
+    TwoStateParameter (const juce::ParameterID&, const juce::String& name, bool defaultValue);
+
+    bool get() const noexcept { return value.load() >= 0.5f; }
+
+    const juce::NormalisableRange<float>& getNormalisableRange() const override { return range; }
+
+    // Tells the listeners (the host's wrapper among them) the value a
+    // fraction became, when one came since the last announcement. A wrapper
+    // may keep the fraction it sent in its own copy (the VST3 wrapper does,
+    // and does not listen while it sets the value), which this corrects.
+    void announceTakenValue();
+
+    float getValue() const override;
+    void setValue (float newValue) override;
+    float getDefaultValue() const override;
+    int getNumSteps() const override;
+    bool isDiscrete() const override;
+    bool isBoolean() const override;
+    juce::String getText (float normalisedValue, int maximumLength) const override;
+    float getValueForText (const juce::String&) const override;
+
+private:
+    const juce::NormalisableRange<float> range { 0.0f, 1.0f, 1.0f };
+    std::atomic<float> value;
+    std::atomic<bool> fractionTaken { false };
+    const float defaultValue;
+};
+
+// Announces the values the processor's two-state parameters took from
+// fractions, always on the message thread: a few times a second (a set may
+// come on any thread, the audio thread too, which must not post messages)
+// and when the processor asks, before a state is saved.
+class TwoStateAnnouncer : private juce::Timer
+{
+public:
+    explicit TwoStateAnnouncer (juce::AudioProcessor&);
+    ~TwoStateAnnouncer() override;
+
+    void announce();
+
+private:
+    void timerCallback() override;
+
+    std::vector<TwoStateParameter*> parameters;
+};
