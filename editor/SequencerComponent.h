@@ -35,12 +35,10 @@ public:
 
 private:
     // Each returns whether the press changed what the plug-in's state saves.
-    bool applyPress (SequencerHit hit, int x);
-    bool pastePattern();
-    bool pressStep (int row, int x);
+    void applyPress (SequencerHit hit, int x);
+    void pastePattern();
+    void pressStep (int row, int x);
     void copyPattern();
-    void cycleChainSlot (int slot);
-    static void toggle (std::atomic<bool>& flag);
     SequencerPicture::ViewState viewState() const;
     void repaintColumn (int sixteenth);
 

@@ -89,6 +89,7 @@ void ThwomperV2AudioProcessor::renameSound (int soundIndex, const juce::String& 
 
     const std::scoped_lock lock (stateMutex);
     sounds[(size_t) soundIndex].name = newName;
+    presetManager.kitModified = true;
 }
 
 void ThwomperV2AudioProcessor::readSamples (const juce::ValueTree& tree)
