@@ -1,21 +1,8 @@
+#include "processor/AtomicToggle.h"
 #include "processor/ThwomperV2AudioProcessor.h"
 
-// The kit edits that are not sequencer steps: mute and solo of rows and pads,
-// the note map, tempo, resolutions and the song chain.
-namespace
-{
-constexpr int numResolutions = 6;
-
-// One atomic step: two writers toggling at once both count.
-void toggle (std::atomic<bool>& flag) noexcept
-{
-    auto expected = flag.load();
-
-    while (! flag.compare_exchange_weak (expected, ! expected))
-    {
-    }
-}
-} // namespace
+// The kit edits besides steps and resolutions: mute and solo of rows and
+// pads, the note map, tempo and the song chain; and their announcement.
 
 void ThwomperV2AudioProcessor::announceKitEdit (EditThread thread)
 {
@@ -32,7 +19,7 @@ void ThwomperV2AudioProcessor::toggleRowMute (int row, EditThread thread)
     if (! juce::isPositiveAndBelow (row, numSequencerRows))
         return;
 
-    toggle (rowMuted[(size_t) row]);
+    toggleAtomically (rowMuted[(size_t) row]);
     announceKitEdit (thread);
 }
 
@@ -41,7 +28,7 @@ void ThwomperV2AudioProcessor::toggleRowSolo (int row, EditThread thread)
     if (! juce::isPositiveAndBelow (row, numSequencerRows))
         return;
 
-    toggle (rowSoloed[(size_t) row]);
+    toggleAtomically (rowSoloed[(size_t) row]);
     announceKitEdit (thread);
 }
 
@@ -50,7 +37,7 @@ void ThwomperV2AudioProcessor::togglePadMute (int soundIndex)
     if (! juce::isPositiveAndBelow (soundIndex, numSounds))
         return;
 
-    toggle (sounds[(size_t) soundIndex].muted);
+    toggleAtomically (sounds[(size_t) soundIndex].muted);
     announceKitEdit (EditThread::message);
 }
 
@@ -59,7 +46,7 @@ void ThwomperV2AudioProcessor::togglePadSolo (int soundIndex)
     if (! juce::isPositiveAndBelow (soundIndex, numSounds))
         return;
 
-    toggle (sounds[(size_t) soundIndex].soloed);
+    toggleAtomically (sounds[(size_t) soundIndex].soloed);
     announceKitEdit (EditThread::message);
 }
 
@@ -80,15 +67,6 @@ void ThwomperV2AudioProcessor::setTempo (float beatsPerMinute)
     const auto limited = juce::jlimit (sequencertiming::minimumBpm, sequencertiming::maximumBpm, beatsPerMinute);
 
     if (bpm.exchange (limited) != limited)
-        announceKitEdit (EditThread::message);
-}
-
-void ThwomperV2AudioProcessor::setRowResolution (int row, int resolutionIndex)
-{
-    if (! juce::isPositiveAndBelow (row, numSequencerRows) || ! juce::isPositiveAndBelow (resolutionIndex, numResolutions))
-        return;
-
-    if (rowResolution[(size_t) row].exchange (resolutionIndex) != resolutionIndex)
         announceKitEdit (EditThread::message);
 }
 

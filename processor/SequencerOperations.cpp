@@ -1,3 +1,4 @@
+#include "processor/AtomicToggle.h"
 #include "processor/ThwomperV2AudioProcessor.h"
 
 namespace
@@ -98,19 +99,12 @@ void ThwomperV2AudioProcessor::setStep (int pattern, int row, int step, bool on,
         announceKitEdit (EditThread::message);
 }
 
-// The on flag flips in one atomic step.
 void ThwomperV2AudioProcessor::toggleStep (int pattern, int row, int step, float velocity)
 {
     if (! isStepIndex (pattern, row, step))
         return;
 
-    auto& flag = steps[pattern][row][step];
-    auto expected = flag.load();
-
-    while (! flag.compare_exchange_weak (expected, ! expected))
-    {
-    }
-
+    toggleAtomically (steps[pattern][row][step]);
     stepVelocities[pattern][row][step].store (juce::jlimit (minimumStepVelocity, 1.0f, velocity));
     announceKitEdit (EditThread::message);
 }
@@ -133,6 +127,15 @@ void ThwomperV2AudioProcessor::writePattern (int pattern, const bool (&on)[numSe
     }
 
     announceKitEdit (EditThread::message);
+}
+
+void ThwomperV2AudioProcessor::setRowResolution (int row, int resolutionIndex)
+{
+    if (! juce::isPositiveAndBelow (row, numSequencerRows) || ! juce::isPositiveAndBelow (resolutionIndex, numResolutions))
+        return;
+
+    if (rowResolution[(size_t) row].exchange (resolutionIndex) != resolutionIndex)
+        announceKitEdit (EditThread::message);
 }
 
 float ThwomperV2AudioProcessor::getStepVelocity (int pattern, int row, int step) const
