@@ -34,7 +34,7 @@ public:
     juce::Colour stepColour { 0xff5ec9ff };
 
 private:
-    // Each returns whether the press changed what the plug-in's state saves.
+    // Edits go through the processor's kit edit functions.
     void applyPress (SequencerHit hit, int x);
     void pastePattern();
     void pressStep (int row, int x);

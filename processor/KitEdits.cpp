@@ -1,6 +1,8 @@
 #include "processor/AtomicToggle.h"
 #include "processor/ThwomperV2AudioProcessor.h"
 
+#include <cmath>
+
 // The kit edits besides steps and resolutions: mute and solo of rows and
 // pads, the note map, tempo and the song chain; and their announcement.
 

@@ -110,7 +110,7 @@ public:
     float getStepVelocity (int pattern, int row, int step) const;   // 1.0 out of range
     bool isStepOn (int pattern, int row, int step) const;           // false out of range
     void setRowResolution (int row, int resolutionIndex);            // 0..5
-    void setTempo (float beatsPerMinute);                            // clamped to the sequencer's range
+    void setTempo (float beatsPerMinute);                            // clamped to 40..240; not a number: ignored
     void cycleSongChainSlot (int slot);                              // its pattern + 1, after 4 comes 1
     void toggleRowMute (int row, EditThread = EditThread::message);
     void toggleRowSolo (int row, EditThread = EditThread::message);
@@ -118,8 +118,8 @@ public:
     void togglePadSolo (int soundIndex);
     void setNoteMapEntry (int pad, int soundIndex);                  // 0..11
 
-    // Marks the kit modified and tells the host: at once from the message
-    // thread, through the audio-thread flag from the audio thread. Wait-free.
+    // Marks the kit modified and tells the host: at once from any other
+    // thread, through the audio-thread flag (wait-free) from the audio thread.
     void announceKitEdit (EditThread thread);
 
     //==============================================================================
