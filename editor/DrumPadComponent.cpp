@@ -260,9 +260,10 @@ void MainPanel::DrumPadComponent::mouseDown (const juce::MouseEvent& e)
         if (sound < 0)
             return;
 
-        auto& flag = zones.muteBadge.contains (position) ? processor.sounds[(size_t) sound].muted : processor.sounds[(size_t) sound].soloed;
-        flag = ! flag.load();
-        processor.announceStateChange();
+        if (zones.muteBadge.contains (position))
+            processor.togglePadMute (sound);
+        else
+            processor.togglePadSolo (sound);
     }
     else if (zones.assignment.contains (position))
     {
@@ -270,8 +271,7 @@ void MainPanel::DrumPadComponent::mouseDown (const juce::MouseEvent& e)
         // a step forward gives it sound 0, a step back sound 11.
         const auto back = e.mods.isRightButtonDown();
         const auto next = sound < 0 ? (back ? numSounds - 1 : 0) : (sound + (back ? numSounds - 1 : 1)) % numSounds;
-        processor.noteMap[(size_t) p] = next;
-        processor.announceStateChange();
+        processor.setNoteMapEntry (p, next);
     }
     else if (zones.trigger.contains (position))
     {

@@ -6,13 +6,6 @@ namespace
 {
 constexpr int headerRowWidth = 830;
 constexpr int headerRowWidthWithUpdate = 974;
-
-// Flips an atomic flag in one step: the audio thread's remote control writes the same flags.
-void toggle (std::atomic<bool>& flag)
-{
-    auto value = flag.load();
-    while (! flag.compare_exchange_weak (value, ! value)) {}
-}
 } // namespace
 
 MainPanel::MainPanel (ThwomperV2AudioProcessor& p, EditorServices s)
@@ -226,9 +219,13 @@ bool MainPanel::handleSequencerKey (const juce::KeyPress& key)
     {
         if (const auto* found = std::strchr (DrumPadComponent::padKeyOrder, (int) character))
         {
-            const auto row = (size_t) (found - DrumPadComponent::padKeyOrder);
-            toggle (armedMode == 1 ? processor.rowMuted[row] : processor.rowSoloed[row]);
-            processor.announceStateChange();
+            const auto row = (int) (found - DrumPadComponent::padKeyOrder);
+
+            if (armedMode == 1)
+                processor.toggleRowMute (row);
+            else
+                processor.toggleRowSolo (row);
+
             disarm();
             return true;
         }
@@ -237,10 +234,6 @@ bool MainPanel::handleSequencerKey (const juce::KeyPress& key)
     if (character >= '1' && character <= '4')
     {
         processor.selectPattern ((int) (character - '1'));
-
-        if (processor.songMode.load())   // it rewrote a chain slot
-            processor.announceStateChange();
-
         disarm();
         return true;
     }

@@ -151,7 +151,8 @@ void MainPanel::stepKit (int direction)
 //==============================================================================
 void MainPanel::loadPresetChecked (const juce::String& key, int soundIndex)
 {
-    const auto& manager = processor.presetManager;
+    auto& manager = processor.presetManager;
+    manager.takeInParameterChanges();
     const bool sound = isSoundKey (key);
     const bool unsaved = sound ? isSoundIndex (soundIndex) && manager.soundModified[(size_t) soundIndex].load()
                                : manager.kitModified.load();

@@ -119,8 +119,7 @@ SequencerPicture::ViewState SequencerComponent::viewState() const
 
 void SequencerComponent::onBpmChanged()
 {
-    processor.bpm.store (juce::jlimit (sequencertiming::minimumBpm, sequencertiming::maximumBpm, (float) bpmSlider.getValue()));
-    processor.announceStateChange();
+    processor.setTempo ((float) bpmSlider.getValue());
 }
 
 void SequencerComponent::showRowResolutionMenu (int row)
@@ -148,9 +147,8 @@ void SequencerComponent::setRowResolution (int row, int resultId)
     if (resultId <= 0 || resultId > numResolutions || ! juce::isPositiveAndBelow (row, numSequencerRows))
         return;
 
-    processor.rowResolution[(size_t) row].store (resultId - 1);
+    processor.setRowResolution (row, resultId - 1);
     rowResolutionButtons[(size_t) row].setButtonText (resolutionNames[resultId - 1]);
-    processor.announceStateChange();
     repaint();
 }
 
@@ -160,53 +158,49 @@ void SequencerComponent::mouseDown (const juce::MouseEvent& event)
     dragStep = -1;
 
     const auto position = event.getPosition();
-
-    if (applyPress (zoneAt ({ getWidth(), getHeight() }, position.x, position.y), position.x))
-        processor.announceStateChange();
+    applyPress (zoneAt ({ getWidth(), getHeight() }, position.x, position.y), position.x);
 }
 
-bool SequencerComponent::applyPress (SequencerHit hit, int x)
+// The processor's edit functions mark the kit and tell the host themselves.
+void SequencerComponent::applyPress (SequencerHit hit, int x)
 {
     switch (hit.zone)
     {
         case SequencerZone::play:
             processor.setPlaying (true);
-            return false;
+            break;
         case SequencerZone::stop:
             processor.setPlaying (false);
-            return false;
+            break;
         case SequencerZone::patternMode:
         case SequencerZone::songMode:
-        {
-            const bool song = hit.zone == SequencerZone::songMode;
-            const bool changed = processor.songMode.load() != song;
-            processor.setSongMode (song);
-            return changed;
-        }
+            processor.setSongMode (hit.zone == SequencerZone::songMode);
+            break;
         case SequencerZone::pattern:
             processor.selectPattern (hit.index);
-            return processor.songMode.load();   // in song mode it rewrites a chain slot
+            break;
         case SequencerZone::copy:
             copyPattern();
-            return false;
+            break;
         case SequencerZone::paste:
-            return pastePattern();
+            pastePattern();
+            break;
         case SequencerZone::chainSlot:
-            cycleChainSlot (hit.index);
-            return true;
+            processor.cycleSongChainSlot (hit.index);
+            repaint();
+            break;
         case SequencerZone::mute:
-            toggle (processor.rowMuted[(size_t) hit.index]);
-            return true;
+            processor.toggleRowMute (hit.index);
+            break;
         case SequencerZone::solo:
-            toggle (processor.rowSoloed[(size_t) hit.index]);
-            return true;
+            processor.toggleRowSolo (hit.index);
+            break;
         case SequencerZone::step:
-            return pressStep (hit.index, x);
+            pressStep (hit.index, x);
+            break;
         case SequencerZone::none:
             break;
     }
-
-    return false;
 }
 
 void SequencerComponent::copyPattern()
@@ -226,54 +220,25 @@ void SequencerComponent::copyPattern()
     repaint();
 }
 
-bool SequencerComponent::pastePattern()
+void SequencerComponent::pastePattern()
 {
-    const auto pattern = processor.currentPattern.load();
-    const bool pasting = hasCopiedPattern && juce::isPositiveAndBelow (pattern, numPatterns);
+    if (hasCopiedPattern)
+        processor.writePattern (processor.currentPattern.load(), copiedSteps, copiedVelocities);
 
-    // Every step of every row, also those beyond a row's resolution; written
-    // field by field, so the audio thread may play a bar that is half pasted.
-    if (pasting)
-    {
-        for (int row = 0; row < numSequencerRows; ++row)
-        {
-            for (int step = 0; step < maxStepsPerBar; ++step)
-            {
-                processor.steps[pattern][row][step].store (copiedSteps[row][step]);
-                processor.stepVelocities[pattern][row][step].store (juce::jlimit (minimumStepVelocity, 1.0f, copiedVelocities[row][step]));
-            }
-        }
-    }
-
-    repaint();
-    return pasting;
-}
-
-void SequencerComponent::cycleChainSlot (int slot)
-{
-    auto& entry = processor.songChain[(size_t) slot];
-    entry.store (((entry.load() + 1) % numPatterns + numPatterns) % numPatterns);
     repaint();
 }
 
-void SequencerComponent::toggle (std::atomic<bool>& flag)
-{
-    flag.store (! flag.load());
-}
-
-bool SequencerComponent::pressStep (int row, int x)
+void SequencerComponent::pressStep (int row, int x)
 {
     const auto stepsPerBar = ThwomperV2AudioProcessor::stepsPerBarForResolution (processor.rowResolution[(size_t) row].load());
     const auto step = SequencerLayout { getWidth(), getHeight() }.stepAt (x, stepsPerBar);
 
     if (step < 0)
-        return false;
+        return;
 
     dragRow = row;
     dragStep = step;
-    const auto pattern = processor.currentPattern.load();
-    processor.setStep (pattern, row, step, ! processor.isStepOn (pattern, row, step), 1.0f);
-    return true;
+    processor.toggleStep (processor.currentPattern.load(), row, step, 1.0f);
 }
 
 void SequencerComponent::mouseDrag (const juce::MouseEvent& event)
@@ -289,14 +254,7 @@ void SequencerComponent::mouseDrag (const juce::MouseEvent& event)
     if (step < 0)
         return;
 
-    const auto pattern = processor.currentPattern.load();
-    const auto velocity = layout.dragVelocityAt (dragRow, position.y);
-    const bool changed = ! processor.isStepOn (pattern, dragRow, step) || processor.getStepVelocity (pattern, dragRow, step) != velocity;
-
     dragStep = step;
-    processor.setStep (pattern, dragRow, step, true, velocity);
+    processor.setStep (processor.currentPattern.load(), dragRow, step, true, layout.dragVelocityAt (dragRow, position.y));
     repaint();
-
-    if (changed)
-        processor.announceStateChange();
 }

@@ -34,13 +34,11 @@ public:
     juce::Colour stepColour { 0xff5ec9ff };
 
 private:
-    // Each returns whether the press changed what the plug-in's state saves.
-    bool applyPress (SequencerHit hit, int x);
-    bool pastePattern();
-    bool pressStep (int row, int x);
+    // Edits go through the processor's kit edit functions.
+    void applyPress (SequencerHit hit, int x);
+    void pastePattern();
+    void pressStep (int row, int x);
     void copyPattern();
-    void cycleChainSlot (int slot);
-    static void toggle (std::atomic<bool>& flag);
     SequencerPicture::ViewState viewState() const;
     void repaintColumn (int sixteenth);
     // The tempo slider and the row resolution buttons take the model's values.

@@ -46,12 +46,18 @@ bool PresetManager::loadPreset (const juce::String& key, int soundIndex)
         // parameter.
         parameters.copyState();
 
-        const ScopedLoading whileLoading (loading);
-        applySoundPreset (preset, soundIndex);
+        {
+            const ScopedLoading whileLoading (loading);
+            applySoundPreset (preset, soundIndex);
 
-        // A value off its parameter's step comes back snapped; write it now,
-        // while it is part of the load, not at the next timer tick as a change.
-        parameters.copyState();
+            // A value off its parameter's step comes back snapped; write it now,
+            // while it is part of the load, not at the next timer tick as a change.
+            parameters.copyState();
+        }
+
+        // The kit now holds another sound, its sample or none included: a
+        // change that the next kit save stores.
+        kitModified = true;
         return true;
     }
 

@@ -31,6 +31,12 @@ void PresetManager::clearModifiedFlags()
         flag = false;
 }
 
+void PresetManager::takeInParameterChanges()
+{
+    // Copying the state first writes the parameters' values into it.
+    parameters.copyState();
+}
+
 // A change of a "PARAM" marks the sound its "id" names ("s03_..." is sound 2), a
 // change of a "Sample" the sound of its "voiceIndex"; every change marks the kit
 // but the editor's window size, which is no edit of the kit.

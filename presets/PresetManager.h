@@ -127,6 +127,12 @@ public:
     void migrateLegacyPresets();
 
     //==============================================================================
+    // Change tracking
+
+    // Parameter changes reach the state, and so the modified flags, on the
+    // parameter tree's timer, up to half a second later: this takes them in now.
+    void takeInParameterChanges();
+
     void valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property) override;
     void valueTreeChildAdded (juce::ValueTree& parent, juce::ValueTree& child) override;
     void valueTreeChildRemoved (juce::ValueTree& parent, juce::ValueTree& child, int index) override;

@@ -15,11 +15,6 @@ bool isRemoteControlNote (int note) noexcept
 {
     return (note >= firstPatternNote && note <= transportNote) || (note >= firstRowMuteNote && note <= lastRowSoloNote);
 }
-
-void toggle (std::atomic<bool>& flag) noexcept
-{
-    flag.store (! flag.load());
-}
 } // namespace
 
 void ThwomperV2AudioProcessor::handleMidiRemote (juce::MidiBuffer& midi, int numSamples)
@@ -54,11 +49,11 @@ void ThwomperV2AudioProcessor::handleMidiRemote (juce::MidiBuffer& midi, int num
 void ThwomperV2AudioProcessor::performRemoteControl (int note)
 {
     if (note < transportNote)
-        selectPattern (note - firstPatternNote);
+        selectPattern (note - firstPatternNote, EditThread::audio);
     else if (note == transportNote)
         setPlaying (! playing.load());
     else if (note < firstRowSoloNote)
-        toggle (rowMuted[(size_t) (note - firstRowMuteNote)]);
+        toggleRowMute (note - firstRowMuteNote, EditThread::audio);
     else
-        toggle (rowSoloed[(size_t) (note - firstRowSoloNote)]);
+        toggleRowSolo (note - firstRowSoloNote, EditThread::audio);
 }

@@ -1,3 +1,4 @@
+#include "processor/AtomicToggle.h"
 #include "processor/ThwomperV2AudioProcessor.h"
 
 namespace
@@ -13,7 +14,7 @@ bool isStepIndex (int pattern, int row, int step) noexcept
 }
 } // namespace
 
-void ThwomperV2AudioProcessor::selectPattern (int pattern)
+void ThwomperV2AudioProcessor::selectPattern (int pattern, EditThread thread)
 {
     if (! juce::isPositiveAndBelow (pattern, numPatterns))
         return;
@@ -35,17 +36,20 @@ void ThwomperV2AudioProcessor::selectPattern (int pattern)
         // Plays after the current bar: the chain moves on to the slot written here.
         songChain[(size_t) ((songPosition.load() + 1) % numSongSlots)].store (pattern);
         queuedPattern.store (-1);
+        announceKitEdit (thread);
         return;
     }
 
     songChain[0].store (pattern);
     songPosition.store (0);
     currentPattern.store (pattern);
+    announceKitEdit (thread);
 }
 
 void ThwomperV2AudioProcessor::setSongMode (bool on)
 {
-    songMode.store (on);
+    if (songMode.exchange (on) != on)
+        announceKitEdit (EditThread::message);
 
     if (! on)
         return;
@@ -88,8 +92,50 @@ void ThwomperV2AudioProcessor::setStep (int pattern, int row, int step, bool on,
     if (! isStepIndex (pattern, row, step))
         return;
 
-    steps[pattern][row][step].store (on);
+    const auto limited = juce::jlimit (minimumStepVelocity, 1.0f, velocity);
+    const bool wasOn = steps[pattern][row][step].exchange (on);
+
+    if (stepVelocities[pattern][row][step].exchange (limited) != limited || wasOn != on)
+        announceKitEdit (EditThread::message);
+}
+
+void ThwomperV2AudioProcessor::toggleStep (int pattern, int row, int step, float velocity)
+{
+    if (! isStepIndex (pattern, row, step))
+        return;
+
+    toggleAtomically (steps[pattern][row][step]);
     stepVelocities[pattern][row][step].store (juce::jlimit (minimumStepVelocity, 1.0f, velocity));
+    announceKitEdit (EditThread::message);
+}
+
+// Written field by field, so the audio thread may play a bar that is half
+// written; the kit counts as edited once.
+void ThwomperV2AudioProcessor::writePattern (int pattern, const bool (&on)[numSequencerRows][maxStepsPerBar],
+                                             const float (&velocities)[numSequencerRows][maxStepsPerBar])
+{
+    if (! juce::isPositiveAndBelow (pattern, numPatterns))
+        return;
+
+    for (int row = 0; row < numSequencerRows; ++row)
+    {
+        for (int step = 0; step < maxStepsPerBar; ++step)
+        {
+            steps[pattern][row][step].store (on[row][step]);
+            stepVelocities[pattern][row][step].store (juce::jlimit (minimumStepVelocity, 1.0f, velocities[row][step]));
+        }
+    }
+
+    announceKitEdit (EditThread::message);
+}
+
+void ThwomperV2AudioProcessor::setRowResolution (int row, int resolutionIndex)
+{
+    if (! juce::isPositiveAndBelow (row, numSequencerRows) || ! juce::isPositiveAndBelow (resolutionIndex, numResolutions))
+        return;
+
+    if (rowResolution[(size_t) row].exchange (resolutionIndex) != resolutionIndex)
+        announceKitEdit (EditThread::message);
 }
 
 float ThwomperV2AudioProcessor::getStepVelocity (int pattern, int row, int step) const

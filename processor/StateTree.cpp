@@ -90,6 +90,7 @@ void ThwomperV2AudioProcessor::renameSound (int soundIndex, const juce::String& 
         return;
 
     sounds[(size_t) soundIndex].setName (newName);
+    presetManager.kitModified = true;
 }
 
 void ThwomperV2AudioProcessor::readSamples (const juce::ValueTree& tree)

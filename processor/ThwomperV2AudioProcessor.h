@@ -3,6 +3,7 @@
 #include "engine/Sound.h"
 #include "engine/SoundParams.h"
 #include "presets/PresetManager.h"
+#include "processor/AudioThreadEdits.h"
 #include "processor/SequencerClock.h"
 #include "processor/TwoStateParameter.h"
 #include "processor/state/SampleCodec.h"
@@ -77,22 +78,53 @@ public:
     double getPreparedSampleRate() const noexcept { return preparedSampleRate; }
 
     //==============================================================================
-    // Sequencer operations
-    // Any thread: each exchanges atomics of the sequencer model.
+    // Kit edits
+    // Every write of what a kit save stores besides parameters, names and
+    // samples (steps, velocities, resolutions, tempo, song chain and mode, the
+    // note map, row and pad mute and solo) goes through these, whoever makes
+    // it: the editor, the keys, remote control on the audio thread. Each makes
+    // its change in one atomic step (toggles cannot lose one another), and a
+    // change marks the kit modified and tells the host. On the audio thread
+    // (EditThread::audio) the telling is only a flag that the message thread
+    // takes up within a few tens of milliseconds. Out-of-range indices are ignored.
+    enum class EditThread
+    {
+        message,
+        audio
+    };
 
-    // Outside song mode: immediate while stopped, at the bar end while playing.
-    // In song mode: rewrites chain slot 0 while stopped, the next slot while playing.
+    // Outside song mode: immediate while stopped, at the bar end while playing
+    // (no kit edit: the current pattern is not saved). In song mode: rewrites
+    // chain slot 0 while stopped, the next slot while playing.
     // A pattern outside 0..3 is ignored.
-    void selectPattern (int pattern);
+    void selectPattern (int pattern, EditThread = EditThread::message);
     void setSongMode (bool on);
     // A start also restarts the free-running clock at the first tick of the bar.
+    // Transport only: no kit edit.
     void setPlaying (bool on);
     // Steps per bar of resolution index 0..5 (8, 12, 16, 24, 32, 48); below 0 gives 8, above 5 gives 48.
     static int stepsPerBarForResolution (int index) noexcept;
-    // Out-of-range indices are ignored; the velocity is clamped to 0.01..1 and stored even for an off step.
+    // The velocity is clamped to 0.01..1 and stored even for an off step.
     void setStep (int pattern, int row, int step, bool on, float velocity);
+    // Turns the step on or off in one atomic step and gives it the velocity.
+    void toggleStep (int pattern, int row, int step, float velocity);
+    // Every step of every row of the pattern, also those beyond a row's resolution.
+    void writePattern (int pattern, const bool (&on)[numSequencerRows][maxStepsPerBar],
+                       const float (&velocities)[numSequencerRows][maxStepsPerBar]);
     float getStepVelocity (int pattern, int row, int step) const;   // 1.0 out of range
     bool isStepOn (int pattern, int row, int step) const;           // false out of range
+    void setRowResolution (int row, int resolutionIndex);            // 0..5
+    void setTempo (float beatsPerMinute);                            // clamped to 40..240; not a number: ignored
+    void cycleSongChainSlot (int slot);                              // its pattern + 1, after 4 comes 1
+    void toggleRowMute (int row, EditThread = EditThread::message);
+    void toggleRowSolo (int row, EditThread = EditThread::message);
+    void togglePadMute (int soundIndex);
+    void togglePadSolo (int soundIndex);
+    void setNoteMapEntry (int pad, int soundIndex);                  // 0..11
+
+    // Marks the kit modified and tells the host: at once from any other
+    // thread, through the audio-thread flag (wait-free) from the audio thread.
+    void announceKitEdit (EditThread thread);
 
     //==============================================================================
     // State tree, samples and preset callbacks
@@ -145,6 +177,7 @@ public:
     // thread while the editor paints the names (each sound publishes its
     // name whole).
     juce::String getSoundName (int soundIndex) const;
+    // A name is kept by kit saves: a rename marks the kit modified.
     void renameSound (int soundIndex, const juce::String& newName);
 
     //==============================================================================
@@ -203,6 +236,9 @@ public:
     PresetManager presetManager;
 
 private:
+    // Built after the preset manager, whose flag its announcements follow.
+    AudioThreadEdits audioThreadEdits { [this] { announceStateChange(); } };
+
     static BusesProperties twelveStereoOutputs();
     void setSequencerDefaults();
     void fillSoundParamPointers();

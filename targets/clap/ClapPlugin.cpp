@@ -5,6 +5,7 @@
 #include "targets/clap/ClapGui.h"
 
 #include <cstring>
+#include <utility>
 
 namespace
 {
@@ -79,6 +80,7 @@ ClapPlugin::~ClapPlugin()
 
 bool ClapPlugin::init()
 {
+    mainThread = juce::Thread::getCurrentThreadId();
     host.queryExtensions();
 
     try
@@ -181,6 +183,20 @@ void ClapPlugin::onMainThread()
         host.rescanParameters (flags);
 
     if (pendingStateDirty.exchange (false))
+        markStateDirty();
+}
+
+void ClapPlugin::markStateDirty()
+{
+    if (! isMainThread())
+    {
+        if (! pendingStateDirty.exchange (true))
+            host.requestCallback();
+
+        return;
+    }
+
+    if (! std::exchange (hostKnowsStateDirty, true))
         host.markStateDirty();
 }
 
@@ -204,6 +220,10 @@ void ClapPlugin::sendToHost (clapabi::EventType type, int parameterIndex, float 
         host.requestParameterFlush();
     else
         host.requestCallback();
+
+    // Hosts do not count a plug-in's own parameter change as an edit of the project.
+    if (type == clapabi::eventParamValue)
+        markStateDirty();
 }
 
 void ClapPlugin::audioProcessorParameterChanged (juce::AudioProcessor*, int index, float newValue)
@@ -229,9 +249,9 @@ void ClapPlugin::audioProcessorChanged (juce::AudioProcessor*, const ChangeDetai
     if (details.programChanged)
         pendingRescan |= clapabi::paramRescanValues;
 
-    if (details.nonParameterStateChanged)
-        pendingStateDirty = true;
-
-    if (details.parameterInfoChanged || details.programChanged || details.nonParameterStateChanged)
+    if (details.parameterInfoChanged || details.programChanged)
         host.requestCallback();
+
+    if (details.nonParameterStateChanged)
+        markStateDirty();
 }

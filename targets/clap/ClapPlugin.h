@@ -29,6 +29,14 @@ public:
     ClapParameterChangeQueue& getOutgoingChanges() noexcept { return outgoingChanges; }
     const ClapHostProxy& getHost() const noexcept { return host; }
 
+    // Tells the host that the state needs saving: at once on the host's main
+    // thread, through its main-thread callback from any other thread, so that
+    // an edit in the editor reaches a host that never calls back. Once per
+    // save: until the host saves or loads the state again, it knows already.
+    void markStateDirty();
+    // Main thread: the host has just saved or loaded the state.
+    void stateSavedOrLoaded() noexcept { hostKnowsStateDirty = false; }
+
     // The gui extension's state: the open editor, if any.
     std::unique_ptr<ClapGui> gui;
 
@@ -69,4 +77,10 @@ private:
     // Host notifications that have to wait for the main thread.
     std::atomic<std::uint32_t> pendingRescan { 0 };
     std::atomic<bool> pendingStateDirty { false };
+
+    // The host's main thread: the one that called init.
+    juce::Thread::ThreadID mainThread = nullptr;
+    bool isMainThread() const noexcept { return juce::Thread::getCurrentThreadId() == mainThread; }
+    // Main thread only.
+    bool hostKnowsStateDirty = false;
 };

@@ -48,9 +48,15 @@ bool save (const clapabi::Plugin* plugin, const clapabi::OutputStream* stream)
     if (stream == nullptr || stream->write == nullptr)
         return false;
 
+    auto& instance = ClapPlugin::from (plugin);
     juce::MemoryBlock block;
-    ClapPlugin::from (plugin).getProcessor().getStateInformation (block);
-    return writeAll (*stream, block);
+    instance.getProcessor().getStateInformation (block);
+
+    if (! writeAll (*stream, block))
+        return false;
+
+    instance.stateSavedOrLoaded();
+    return true;
 }
 
 bool load (const clapabi::Plugin* plugin, const clapabi::InputStream* stream)
@@ -72,6 +78,7 @@ bool load (const clapabi::Plugin* plugin, const clapabi::InputStream* stream)
     }
 
     instance.getHost().rescanParameters (clapabi::paramRescanValues);
+    instance.stateSavedOrLoaded();
     return true;
 }
 } // namespace

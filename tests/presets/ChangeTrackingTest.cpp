@@ -69,7 +69,7 @@ TEST (ChangeTracking, WhatATreeChangeMarks)
     }
 }
 
-TEST (ChangeTracking, LoadsMarkNothingEvenAfterTheValuesAreWrittenBack)
+TEST (ChangeTracking, ASoundLoadMarksTheKitButNotItsOwnSoundEvenAfterTheValuesAreWrittenBack)
 {
     ManagerFixture f;
     // Values off their parameters' steps come back snapped.
@@ -89,7 +89,8 @@ TEST (ChangeTracking, LoadsMarkNothingEvenAfterTheValuesAreWrittenBack)
         f.manager.loadPreset (key, 5);
         f.host.parameters.copyState();
 
-        EXPECT_EQ (flagsOf (f.manager), juce::String (key).startsWith ("Kits") ? "-------------" : "-SSSSS-SSSSSS");
+        // A sound load leaves its sound unmodified, but the kit now holds another sound.
+        EXPECT_EQ (flagsOf (f.manager), juce::String (key).startsWith ("Kits") ? "-------------" : "KSSSSS-SSSSSS");
     }
 }
 

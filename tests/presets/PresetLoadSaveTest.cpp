@@ -463,7 +463,8 @@ TEST (PresetLoadSave, FactoryKickBringsItsSampleAndAHatRemovesIt)
 }
 
 // Values on their parameters' steps: once the parameter values are written
-// back into the state, nothing reads as changed.
+// back into the state, nothing reads as changed but, after a sound load, the
+// kit that now holds another sound.
 TEST (PresetLoadSave, EveryFactoryPresetLoadsWithoutMarkingChanges)
 {
     ManagerFixture f;
@@ -474,7 +475,7 @@ TEST (PresetLoadSave, EveryFactoryPresetLoadsWithoutMarkingChanges)
         f.manager.loadPreset (key, 11);
         f.host.parameters.copyState();
 
-        EXPECT_EQ (flagsOf (f.manager), allClear);
+        EXPECT_EQ (flagsOf (f.manager), key.startsWith ("Kits/") ? juce::String (allClear) : juce::String ("K------------"));
         f.manager.loadPreset (key, 11);
     }
 }

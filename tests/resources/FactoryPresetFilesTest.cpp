@@ -339,7 +339,8 @@ void expectSoundShape (const juce::XmlElement& root, const FileRow& row)
     }
 }
 
-// Loading writes every value unchanged into the parameters and marks nothing modified.
+// Loading writes every value unchanged into the parameters and marks no sound
+// modified; a sound load marks the kit, which now holds another sound.
 void expectCleanLoad (const juce::XmlElement& root, const FileRow& row)
 {
     ThwomperV2AudioProcessor processor;
@@ -350,7 +351,7 @@ void expectCleanLoad (const juce::XmlElement& root, const FileRow& row)
     manager.loadPreset (key, soundIndex);
     processor.parameters.copyState();
 
-    EXPECT_FALSE (manager.kitModified.load());
+    EXPECT_EQ (manager.kitModified.load(), key.startsWith ("Sounds/"));
 
     for (int sound = 0; sound < numSounds; ++sound)
         EXPECT_FALSE (manager.soundModified[(size_t) sound].load()) << soundNames[sound];

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <atomic>
+#include <functional>
 #include <thread>
 
 // The wrapper driven in-process through its CLAP function table, so that a
@@ -140,11 +141,46 @@ TEST_F (ClapWrapperTest, EditorChangesMadeWhileTheHostProcessesArriveWholeAndInO
 }
 
 // Sequencer, note-map, mute, solo, name, sample and kit edits change the saved
-// state without a parameter: the host hears of it on its main thread.
-TEST_F (ClapWrapperTest, AStateChangeWithoutAParameterMarksTheHostsProjectDirty)
+// state without a parameter. Made on the host's main thread (where the editor
+// runs), the host hears of them at once, also a host that never calls the
+// plug-in back on its main thread; once until it saves.
+TEST_F (ClapWrapperTest, AnEditOnTheMainThreadMarksTheProjectDirtyAtOnceOncePerSave)
 {
     auto& processor = dynamic_cast<ThwomperV2AudioProcessor&> (ClapPlugin::from (&instance.plugin()).getProcessor());
-    processor.announceStateChange();
+
+    const struct
+    {
+        const char* what;
+        std::function<void()> edit;
+    } edits[] = {
+        { "a step", [&] { processor.toggleStep (0, 1, 2, 1.0f); } },
+        { "a mute", [&] { processor.toggleRowMute (3); } },
+        { "a pad assignment", [&] { processor.setNoteMapEntry (0, (processor.noteMap[0].load() + 1) % numSounds); } },
+        { "a parameter", [&] { dragPitch (processor.parameters.getRawParameterValue ("s03_oscPitch")->load() + 1.0f); } },
+    };
+
+    std::vector<std::uint8_t> saved;
+
+    for (const auto& e : edits)
+    {
+        SCOPED_TRACE (e.what);
+        const auto before = host.stateMarkedDirty;
+        e.edit();
+        EXPECT_EQ (host.stateMarkedDirty - before, 1);
+
+        e.edit();
+        EXPECT_EQ (host.stateMarkedDirty - before, 1) << "the host knows already";
+
+        ASSERT_TRUE (ChunkedStreams::save (instance.plugin(), saved, 4096)) << "the host saves the project";
+    }
+
+    EXPECT_FALSE (host.callbackRequested) << "nothing waits for the main-thread callback";
+}
+
+TEST_F (ClapWrapperTest, AnEditOnAnotherThreadMarksTheProjectDirtyFromTheMainThreadCallback)
+{
+    auto& processor = dynamic_cast<ThwomperV2AudioProcessor&> (ClapPlugin::from (&instance.plugin()).getProcessor());
+    std::thread ([&] { processor.toggleRowSolo (4); }).join();
     EXPECT_EQ (host.stateMarkedDirty, 0) << "not from the caller's thread";
     EXPECT_TRUE (host.callbackRequested);
 

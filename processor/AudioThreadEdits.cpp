@@ -1,0 +1,24 @@
+#include "processor/AudioThreadEdits.h"
+
+namespace
+{
+// Soon enough for a host's "needs saving" mark, rare enough to cost nothing.
+constexpr int pollIntervalMs = 50;
+} // namespace
+
+AudioThreadEdits::AudioThreadEdits (std::function<void()> announceOnMessageThread)
+    : announce (std::move (announceOnMessageThread))
+{
+    startTimer (pollIntervalMs);
+}
+
+AudioThreadEdits::~AudioThreadEdits()
+{
+    stopTimer();
+}
+
+void AudioThreadEdits::timerCallback()
+{
+    if (pending.exchange (false, std::memory_order_acquire))
+        announce();
+}
