@@ -256,7 +256,7 @@ TEST_F (PresetSave, TheSoundOnShowIsSelectedFromTheStartAndAfterEveryKitLoad)
 
     EXPECT_EQ (panel->getSelectedSound(), 0);
     EXPECT_EQ (panel->soundPanel.currentSound, 0);
-    EXPECT_EQ (processor.sounds[0].name, "Kick");
+    EXPECT_EQ (processor.getSoundName (0), "Kick");
 
     const auto picture = gui::snapshot (pads);
     const auto nameStripOfPad = [&pads] (int pad) { return MainPanel::DrumPadComponent::zonesOf (pads.pads[(size_t) pad]).nameStrip; };
