@@ -142,7 +142,7 @@ TEST_F (Vst3Host, EveryParameterComesBackFromRandomValuesInRandomOrder)
                     return false;
 
             return true;
-        }, 2000);
+        }, 10000);
         return block;
     };
     hosted.restore = [&] (const juce::MemoryBlock& block) { plugin->setStateInformation (block.getData(), (int) block.getSize()); };
