@@ -160,6 +160,9 @@ PresetSaveResult PresetManager::saveKit (const juce::String& name)
         return result;
 
     const std::scoped_lock lock (stateLock);
+    // Cleared before the copy is taken, so that an edit made meanwhile (the
+    // audio thread's remote control takes no lock) marks the kit again.
+    const auto kitWasModified = kitModified.exchange (false);
     auto copy = parameters.copyState();
 
     if (onBeforeKitSave)
@@ -169,13 +172,19 @@ PresetSaveResult PresetManager::saveKit (const juce::String& name)
 
     if (! result.saved())
     {
+        if (kitWasModified)
+            kitModified = true;
+
         DebugLog ("Kit not saved: " + result.file.getFullPathName() + " (" + result.detail + ")");
         return result;
     }
 
     currentPresetName = name;
     writeLastPresetKey ("Kits/" + result.file.getRelativePathFrom (getKitsFolder()).dropLastCharacters (4));
-    clearModifiedFlags();
+
+    for (auto& flag : soundModified)
+        flag = false;
+
     return result;
 }
 
