@@ -28,9 +28,10 @@ void SoundControlsComponent::fitCaptionFonts()
     for (auto& [row, captions] : captionsOfRow)
     {
         auto height = captionFontHeight;
-        const auto allWhole = [&captions] (float h)
+        const auto& rowCaptions = captions;   // C++17 lambdas cannot capture a structured binding
+        const auto allWhole = [&rowCaptions] (float h)
         {
-            return std::all_of (captions.begin(), captions.end(), [h] (juce::Label* c) { return showsWholeAt (*c, juce::Font (h)); });
+            return std::all_of (rowCaptions.begin(), rowCaptions.end(), [h] (juce::Label* c) { return showsWholeAt (*c, juce::Font (h)); });
         };
 
         while (row != CaptionRow::none && height > smallestCaptionFontHeight && ! allWhole (height))

@@ -24,6 +24,14 @@ double cpuSeconds()
 }
 
 // The process's peak resident memory so far.
+#if defined(__SANITIZE_ADDRESS__)
+// AddressSanitizer holds freed memory back (256 MB by default), so each open's
+// peak reads higher; a picture of a 100000-pixel grid would still need 38 GB.
+constexpr double allowedPeakGrowthMegabytes = 100.0 + 256.0;
+#else
+constexpr double allowedPeakGrowthMegabytes = 100.0;
+#endif
+
 double peakMegabytes()
 {
     rusage usage {};
@@ -158,7 +166,7 @@ TEST_P (HostileSkinFile, OpensTwiceAsFastAndSmallAsAnOrdinaryStart)
         const auto opened = openEditor();
 
         EXPECT_LT (opened.cpu, 3.0 * ordinary.cpu + 0.5) << "ordinary start: " << ordinary.cpu << " s";
-        EXPECT_LT (peakMegabytes() - ordinaryPeak, 100.0);
+        EXPECT_LT (peakMegabytes() - ordinaryPeak, allowedPeakGrowthMegabytes);
 
         if (c.givesTheDefaultLayout)
             EXPECT_EQ (opened.controls, ordinary.controls);
