@@ -6,8 +6,8 @@ namespace
 constexpr int pollIntervalMs = 50;
 } // namespace
 
-AudioThreadEdits::AudioThreadEdits (std::function<void()> announceOnMessageThread)
-    : announce (std::move (announceOnMessageThread))
+AudioThreadEdits::AudioThreadEdits (std::function<void (bool)> pollOnMessageThread)
+    : poll (std::move (pollOnMessageThread))
 {
     startTimer (pollIntervalMs);
 }
@@ -19,6 +19,5 @@ AudioThreadEdits::~AudioThreadEdits()
 
 void AudioThreadEdits::timerCallback()
 {
-    if (pending.exchange (false, std::memory_order_acquire))
-        announce();
+    poll (pending.exchange (false, std::memory_order_acquire));
 }

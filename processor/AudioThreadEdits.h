@@ -6,11 +6,13 @@
 
 // Carries edits made on the audio thread to the host. The audio thread may
 // not call the host (it locks and posts messages), so it only raises a flag;
-// a timer on the message thread takes the flag down and announces.
+// a timer on the message thread takes the flag down and announces. The same
+// poll serves whatever else the processor announces from the message thread.
 class AudioThreadEdits : private juce::Timer
 {
 public:
-    explicit AudioThreadEdits (std::function<void()> announceOnMessageThread);
+    // poll runs on every tick, told whether the audio thread made an edit since the last.
+    explicit AudioThreadEdits (std::function<void (bool audioThreadEdited)> poll);
     ~AudioThreadEdits() override;
 
     // Audio thread: wait-free.
@@ -19,7 +21,7 @@ public:
 private:
     void timerCallback() override;
 
-    std::function<void()> announce;
+    std::function<void (bool)> poll;
     std::atomic<bool> pending { false };
 
     JUCE_DECLARE_NON_COPYABLE (AudioThreadEdits)

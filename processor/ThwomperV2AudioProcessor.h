@@ -236,8 +236,21 @@ public:
     PresetManager presetManager;
 
 private:
-    // Built after the preset manager, whose flag its announcements follow.
-    AudioThreadEdits audioThreadEdits { [this] { announceStateChange(); } };
+    // Tells the host the value each two-state parameter took from a fraction
+    // it was sent; a save announces first, so that the host holds what the
+    // state holds.
+    TwoStateAnnouncer twoStateAnnouncer { *this };
+
+    // The message thread's one poll: the audio thread's edits, and the values
+    // two-state parameters took from a host's fractions. Built after the
+    // preset manager, whose flag its announcements follow, and the announcer.
+    AudioThreadEdits audioThreadEdits { [this] (bool audioThreadEdited)
+    {
+        if (audioThreadEdited)
+            announceStateChange();
+
+        twoStateAnnouncer.announce();
+    } };
 
     static BusesProperties twelveStereoOutputs();
     void setSequencerDefaults();
@@ -263,11 +276,6 @@ private:
     void endSequencerBar();
 
     double preparedSampleRate = 44100.0;
-
-    // Tells the host the value each two-state parameter took from a fraction
-    // it was sent; a save announces first, so that the host holds what the
-    // state holds.
-    TwoStateAnnouncer twoStateAnnouncer { *this };
 
     // Room for a block's MIDI (about 3,600 three-byte events), reserved ahead so
     // that the audio thread does not grow a MIDI buffer in normal use.

@@ -84,17 +84,10 @@ TwoStateAnnouncer::TwoStateAnnouncer (juce::AudioProcessor& processor)
     for (auto* parameter : processor.getParameters())
         if (auto* twoState = dynamic_cast<TwoStateParameter*> (parameter))
             parameters.push_back (twoState);
-
-    startTimerHz (10);
-}
-
-TwoStateAnnouncer::~TwoStateAnnouncer()
-{
-    stopTimer();
 }
 
 // Off the message thread a wrapper may hold an announcement back until it
-// next processes audio: the timer makes it from the message thread instead.
+// next processes audio: the processor's poll makes it from the message thread instead.
 void TwoStateAnnouncer::announce()
 {
     if (! juce::MessageManager::existsAndIsCurrentThread())
@@ -102,9 +95,4 @@ void TwoStateAnnouncer::announce()
 
     for (auto* parameter : parameters)
         parameter->announceTakenValue();
-}
-
-void TwoStateAnnouncer::timerCallback()
-{
-    announce();
 }

@@ -42,19 +42,16 @@ private:
 };
 
 // Announces the values the processor's two-state parameters took from
-// fractions, always on the message thread: a few times a second (a set may
+// fractions, always on the message thread: on the processor's poll (a set may
 // come on any thread, the audio thread too, which must not post messages)
 // and when the processor asks, before a state is saved.
-class TwoStateAnnouncer : private juce::Timer
+class TwoStateAnnouncer
 {
 public:
     explicit TwoStateAnnouncer (juce::AudioProcessor&);
-    ~TwoStateAnnouncer() override;
 
     void announce();
 
 private:
-    void timerCallback() override;
-
     std::vector<TwoStateParameter*> parameters;
 };
