@@ -1,4 +1,4 @@
-#include "processor/state/SampleCodec.h"
+#include "state/SampleCodec.h"
 #include "processor/ThwomperV2AudioProcessor.h"
 
 #include <benchmark/benchmark.h>

@@ -1,4 +1,4 @@
-#include "processor/state/UntrustedXml.h"
+#include "state/UntrustedXml.h"
 #include "tests/processor/StateTestSupport.h"
 
 #include <benchmark/benchmark.h>

@@ -1,4 +1,4 @@
-#include "processor/state/StateBlockWriter.h"
+#include "state/StateBlockWriter.h"
 #include "tests/processor/StateTestSupport.h"
 
 #include <benchmark/benchmark.h>

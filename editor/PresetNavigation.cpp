@@ -6,7 +6,7 @@
 #include "editor/MainPanel.h"
 #include "editor/SaveProblemMessages.h"
 #include "presets/FactoryPresets.h"
-#include "processor/state/DebugLog.h"
+#include "state/DebugLog.h"
 
 namespace
 {

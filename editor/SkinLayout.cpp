@@ -1,7 +1,7 @@
 #include "editor/SkinLayout.h"
 #include "presets/EmbeddedResources.h"
-#include "processor/state/AppDataFolder.h"
-#include "processor/state/UntrustedJson.h"
+#include "state/AppDataFolder.h"
+#include "state/UntrustedJson.h"
 
 #include <cmath>
 #include <cstring>

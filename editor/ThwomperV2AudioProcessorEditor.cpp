@@ -1,5 +1,5 @@
 #include "editor/ThwomperV2AudioProcessorEditor.h"
-#include "processor/state/DebugLog.h"
+#include "state/DebugLog.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
 #include "presets/PresetFiles.h"
-#include "processor/state/SamplesElement.h"
-#include "processor/state/SoundParameterTable.h"
-#include "processor/state/StateLimits.h"
-#include "processor/state/UntrustedXml.h"
+#include "state/SamplesElement.h"
+#include "state/SoundParameterTable.h"
+#include "state/StateLimits.h"
+#include "state/UntrustedXml.h"
 
 namespace PresetFiles
 {

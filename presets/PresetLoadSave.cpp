@@ -1,10 +1,10 @@
 #include "presets/FactoryPresets.h"
 #include "presets/PresetFiles.h"
 #include "presets/PresetManager.h"
-#include "processor/state/DebugLog.h"
-#include "processor/state/ParameterElements.h"
-#include "processor/state/SamplesElement.h"
-#include "processor/state/StateNumbers.h"
+#include "state/DebugLog.h"
+#include "state/ParameterElements.h"
+#include "state/SamplesElement.h"
+#include "state/StateNumbers.h"
 
 #include <cmath>
 #include <map>

@@ -1,5 +1,5 @@
 #include "presets/PresetManager.h"
-#include "processor/state/StateNumbers.h"
+#include "state/StateNumbers.h"
 
 #include <cstdlib>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "presets/PresetSaveResult.h"
 #include "presets/PresetTreeNode.h"
-#include "processor/state/SoundParameterTable.h"
+#include "state/SoundParameterTable.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 

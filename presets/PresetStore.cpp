@@ -1,8 +1,8 @@
 #include "presets/FactoryPresets.h"
 #include "presets/PresetFiles.h"
 #include "presets/PresetManager.h"
-#include "processor/state/AppDataFolder.h"
-#include "processor/state/DebugLog.h"
+#include "state/AppDataFolder.h"
+#include "state/DebugLog.h"
 
 #include <optional>
 

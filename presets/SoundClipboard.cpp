@@ -1,7 +1,7 @@
 #include "presets/PresetFiles.h"
 #include "presets/PresetManager.h"
-#include "processor/state/SamplesElement.h"
-#include "processor/state/StateNumbers.h"
+#include "state/SamplesElement.h"
+#include "state/StateNumbers.h"
 
 namespace
 {

@@ -1,4 +1,4 @@
-#include "processor/state/SamplesElement.h"
+#include "state/SamplesElement.h"
 #include "processor/ThwomperV2AudioProcessor.h"
 
 ThwomperV2AudioProcessor::PreparedSample ThwomperV2AudioProcessor::prepareSampleFile (const juce::File& file,

@@ -1,8 +1,8 @@
-#include "processor/state/ParameterElements.h"
-#include "processor/state/SamplesElement.h"
-#include "processor/state/StateBlockWriter.h"
+#include "state/ParameterElements.h"
+#include "state/SamplesElement.h"
+#include "state/StateBlockWriter.h"
 #include "processor/ThwomperV2AudioProcessor.h"
-#include "processor/state/UntrustedXml.h"
+#include "state/UntrustedXml.h"
 
 #include <new>
 

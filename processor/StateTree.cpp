@@ -1,5 +1,5 @@
 #include "processor/StateTreeText.h"
-#include "processor/state/SamplesElement.h"
+#include "state/SamplesElement.h"
 #include "processor/ThwomperV2AudioProcessor.h"
 
 namespace

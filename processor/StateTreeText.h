@@ -1,6 +1,6 @@
 #pragma once
 
-#include "processor/state/StateNumbers.h"
+#include "state/StateNumbers.h"
 
 #include <juce_data_structures/juce_data_structures.h>
 

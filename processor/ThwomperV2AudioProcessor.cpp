@@ -1,5 +1,5 @@
 #include "processor/ThwomperV2AudioProcessor.h"
-#include "processor/state/DebugLog.h"
+#include "state/DebugLog.h"
 
 namespace
 {

@@ -6,8 +6,8 @@
 #include "processor/AudioThreadEdits.h"
 #include "processor/SequencerClock.h"
 #include "processor/TwoStateParameter.h"
-#include "processor/state/SampleCodec.h"
-#include "processor/state/SoundParameterTable.h"
+#include "state/SampleCodec.h"
+#include "state/SoundParameterTable.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 #include <juce_audio_utils/juce_audio_utils.h>

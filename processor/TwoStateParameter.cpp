@@ -1,5 +1,5 @@
 #include "processor/TwoStateParameter.h"
-#include "processor/state/StateNumbers.h"
+#include "state/StateNumbers.h"
 
 namespace
 {

@@ -1,5 +1,5 @@
 #include "editor/soundcontrols/SampleRefusalText.h"
-#include "processor/state/StateLimits.h"
+#include "state/StateLimits.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "processor/state/SampleCodec.h"
+#include "state/SampleCodec.h"
 
 #include <utility>
 #include <vector>

@@ -1,5 +1,5 @@
 #include "KickSample.h"
-#include "processor/state/SampleCodec.h"
+#include "state/SampleCodec.h"
 
 #include <cmath>
 #include <stdexcept>

@@ -6,7 +6,7 @@
 
 #include "editor/FinishingThreads.h"
 #include "editor/ThwomperV2AudioProcessorEditor.h"
-#include "processor/state/AppDataFolder.h"
+#include "state/AppDataFolder.h"
 #include "tests/editor/FakeEditorServices.h"
 #include "tests/editor/GuiHarness.h"
 #include "tests/editor/OpenDialogs.h"

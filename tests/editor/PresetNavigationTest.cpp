@@ -4,7 +4,7 @@
 // support notice and the update button, with a scripted update server.
 
 #include "editor/MainPanel.h"
-#include "processor/state/AppDataFolder.h"
+#include "state/AppDataFolder.h"
 #include "tests/editor/FakeEditorServices.h"
 #include "tests/editor/GuiHarness.h"
 #include "tests/editor/OpenDialogs.h"

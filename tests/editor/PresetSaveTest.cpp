@@ -4,8 +4,8 @@
 // sound on show is the selected one from the start, and after a kit load.
 
 #include "editor/MainPanel.h"
-#include "processor/state/AppDataFolder.h"
-#include "processor/state/DebugLog.h"
+#include "state/AppDataFolder.h"
+#include "state/DebugLog.h"
 #include "tests/editor/FakeEditorServices.h"
 #include "tests/editor/GuiHarness.h"
 #include "tests/editor/OpenDialogs.h"

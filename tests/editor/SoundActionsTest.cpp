@@ -2,7 +2,7 @@
 // and its dialog, Copy and Paste, Evolve, and that each edit of the kit is
 // announced to the host.
 
-#include "processor/state/SoundParameterTable.h"
+#include "state/SoundParameterTable.h"
 #include "tests/editor/OpenDialogs.h"
 #include "tests/editor/SoundActionsFixture.h"
 #include "tests/processor/StateTestSupport.h"

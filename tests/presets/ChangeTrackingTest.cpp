@@ -3,8 +3,8 @@
 
 #include "PresetTestSupport.h"
 #include "presets/PresetFiles.h"
-#include "processor/state/SamplesElement.h"
-#include "processor/state/StateLimits.h"
+#include "state/SamplesElement.h"
+#include "state/StateLimits.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 
 #include "tests/processor/StateTestSupport.h"
 #include "PresetTestSupport.h"
-#include "processor/state/SamplesElement.h"
+#include "state/SamplesElement.h"
 #include "processor/ThwomperV2AudioProcessor.h"
 #include "tests/support/AudioThreadPlayer.h"
 

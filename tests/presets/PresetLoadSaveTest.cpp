@@ -6,7 +6,7 @@
 #include "PresetTestSupport.h"
 #include "presets/FactoryPresets.h"
 #include "presets/PresetFiles.h"
-#include "processor/state/SamplesElement.h"
+#include "state/SamplesElement.h"
 #include "tests/support/ReadOnlyFolder.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "processor/state/DebugLog.h"
+#include "state/DebugLog.h"
 #include "processor/ThwomperV2AudioProcessor.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "processor/state/AppDataFolder.h"
-#include "processor/state/DebugLog.h"
+#include "state/AppDataFolder.h"
+#include "state/DebugLog.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // Audio files built to make sample import slow or greedy, generated where
 // they are used (never committed). Shared by the bad-input tests and the bench.
 
-#include "processor/state/SampleCodec.h"
+#include "state/SampleCodec.h"
 
 #include <juce_audio_formats/juce_audio_formats.h>
 

@@ -3,7 +3,7 @@
 
 #include "StateTestSupport.h"
 #include "tests/processor/HostileAudioFiles.h"
-#include "processor/state/StateLimits.h"
+#include "state/StateLimits.h"
 #include "tests/engine/RenderHarness.h"
 #include "tests/support/SignalPeak.h"
 

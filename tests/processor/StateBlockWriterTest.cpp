@@ -4,7 +4,7 @@
 // the text juce::String (velocity, 3) makes.
 
 #include "StateTestSupport.h"
-#include "processor/state/StateBlockWriter.h"
+#include "state/StateBlockWriter.h"
 
 #include <gtest/gtest.h>
 

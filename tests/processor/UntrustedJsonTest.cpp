@@ -4,8 +4,8 @@
 
 #include "HostileTexts.h"
 #include "presets/EmbeddedResources.h"
-#include "processor/state/StateLimits.h"
-#include "processor/state/UntrustedJson.h"
+#include "state/StateLimits.h"
+#include "state/UntrustedJson.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include "HostileTexts.h"
 #include "StateTestSupport.h"
 #include "presets/EmbeddedResources.h"
-#include "processor/state/StateLimits.h"
-#include "processor/state/UntrustedXml.h"
+#include "state/StateLimits.h"
+#include "state/UntrustedXml.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "presets/EmbeddedResources.h"
 #include "presets/FactoryPresets.h"
 #include "presets/PresetFiles.h"
-#include "processor/state/SampleCodec.h"
+#include "state/SampleCodec.h"
 #include "processor/ThwomperV2AudioProcessor.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "processor/state/AppDataFolder.h"
+#include "state/AppDataFolder.h"
 
 #include <gtest/gtest.h>
 #include <juce_core/juce_core.h>

@@ -1,5 +1,5 @@
 #include "tests/editor/GuiHarness.h"
-#include "processor/state/SoundParameterTable.h"
+#include "state/SoundParameterTable.h"
 #include "tests/support/StateRoundTrip.h"
 
 #include <algorithm>

@@ -1,5 +1,5 @@
-#include "processor/state/ParameterElements.h"
-#include "processor/state/StateNumbers.h"
+#include "state/ParameterElements.h"
+#include "state/StateNumbers.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "processor/state/FrameworkNumberText.h"
+#include "state/FrameworkNumberText.h"
 
 #include <cstdint>
 

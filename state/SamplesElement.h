@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/Sound.h"
-#include "processor/state/SampleCodec.h"
-#include "processor/state/SoundParameterTable.h"
+#include "state/SampleCodec.h"
+#include "state/SoundParameterTable.h"
 
 #include <juce_data_structures/juce_data_structures.h>
 

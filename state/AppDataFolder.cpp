@@ -1,4 +1,4 @@
-#include "processor/state/AppDataFolder.h"
+#include "state/AppDataFolder.h"
 
 juce::File appDataFolder()
 {

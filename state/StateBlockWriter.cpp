@@ -1,5 +1,5 @@
-#include "processor/state/StateBlockWriter.h"
-#include "processor/state/UntrustedText.h"
+#include "state/StateBlockWriter.h"
+#include "state/UntrustedText.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
-#include "processor/state/SampleCodec.h"
-#include "processor/state/Mp3AudioFormat.h"
-#include "processor/state/StateLimits.h"
+#include "state/SampleCodec.h"
+#include "state/Mp3AudioFormat.h"
+#include "state/StateLimits.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "processor/state/UntrustedText.h"
+#include "state/UntrustedText.h"
 
 #include <charconv>
 #include <cstring>

@@ -1,7 +1,7 @@
-#include "processor/state/UntrustedJson.h"
-#include "processor/state/FrameworkNumberText.h"
-#include "processor/state/StateLimits.h"
-#include "processor/state/UntrustedText.h"
+#include "state/UntrustedJson.h"
+#include "state/FrameworkNumberText.h"
+#include "state/StateLimits.h"
+#include "state/UntrustedText.h"
 
 #include <charconv>
 #include <cstdint>

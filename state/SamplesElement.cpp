@@ -1,6 +1,6 @@
-#include "processor/state/SamplesElement.h"
-#include "processor/state/StateLimits.h"
-#include "processor/state/StateNumbers.h"
+#include "state/SamplesElement.h"
+#include "state/StateLimits.h"
+#include "state/StateNumbers.h"
 
 namespace
 {

@@ -1,4 +1,4 @@
-#include "processor/state/Mp3AudioFormat.h"
+#include "state/Mp3AudioFormat.h"
 
 #include <mpg123.h>
 

@@ -1,4 +1,4 @@
-#include "processor/state/SoundParameterTable.h"
+#include "state/SoundParameterTable.h"
 
 #include <cstring>
 #include <vector>
