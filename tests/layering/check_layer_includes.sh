@@ -2,7 +2,7 @@
 # Fails, naming file:line, on each include of a JUCE module that the file's
 # layer may not use, and on the framework's catch-all header anywhere: each
 # file includes the modules it uses, by name. Reads every source file in each
-# layer's folders (not their subfolders, which are layers of their own).
+# layer's folders (not their subfolders: a row names each folder it covers).
 # Usage: check_layer_includes.sh <source root> {<library> <folders> <modules>}...
 #   (the rows of THWOMPER_LAYERS; folders and modules separated by spaces)
 set -euo pipefail
