@@ -1,4 +1,5 @@
 #include "editor/MainPanel.h"
+#include "editor/PaletteColours.h"
 
 #include <cstring>
 
@@ -57,8 +58,8 @@ MainPanel::MainPanel (ThwomperV2AudioProcessor& p, EditorServices s)
     focusPads();
 
     addChildComponent (updateButton);
-    updateButton.setColour (juce::TextButton::buttonColourId, juce::Colour (0xff34d1ff));
-    updateButton.setColour (juce::TextButton::textColourOffId, juce::Colour (0xff000000));
+    updateButton.setColour (juce::TextButton::buttonColourId, paletteColours::highlight);
+    updateButton.setColour (juce::TextButton::textColourOffId, paletteColours::textOnLit);
 
     connectPresetNavigation();
     startUpdateCheck();
@@ -136,7 +137,8 @@ void MainPanel::resized()
 
 juce::ColourGradient MainPanel::backgroundGradient (int y) const
 {
-    return juce::ColourGradient::vertical (juce::Colour (0xff15181d), (float) -y, juce::Colour (0xff101116), (float) (getHeight() - y));
+    return juce::ColourGradient::vertical (paletteColours::shell::backgroundTop, (float) -y, paletteColours::shell::backgroundBottom,
+                                         (float) (getHeight() - y));
 }
 
 void MainPanel::paint (juce::Graphics& g)
@@ -145,12 +147,12 @@ void MainPanel::paint (juce::Graphics& g)
     g.setGradientFill (backgroundGradient (0));
     g.fillAll();
 
-    g.setColour (juce::Colour (0xff1c1f26));
+    g.setColour (paletteColours::shell::bar);
     g.fillRect (0.0f, 0.0f, width, 36.0f);
-    g.setColour (juce::Colour (0xff282c35));
+    g.setColour (paletteColours::shell::barLine);
     g.drawRect (0.0f, 35.0f, width, 1.0f, 1.0f);
 
-    g.setColour (juce::Colour (0xff34d1ff));
+    g.setColour (paletteColours::highlight);
     g.setFont (juce::Font (18.0f, juce::Font::bold));
     g.drawText ("THWOMPER V2", juce::Rectangle<float> (16.0f, 0.0f, 150.0f, 36.0f), juce::Justification::centredLeft, true);
 }

@@ -3,8 +3,6 @@
 
 namespace
 {
-const juce::Colour thumbCentre { 0xff111317 };
-
 bool isNamed (const juce::Component& component, const char* name)
 {
     return component.getName() == name;
@@ -44,7 +42,7 @@ ThwomperLookAndFeel::ThwomperLookAndFeel() : juce::LookAndFeel_V4 (paletteScheme
     setColour (juce::Slider::thumbColourId, accent);
     setColour (juce::Slider::textBoxTextColourId, text);
     setColour (juce::Slider::textBoxBackgroundColourId, surface);
-    setColour (juce::Slider::textBoxOutlineColourId, juce::Colour (0x00000000));
+    setColour (juce::Slider::textBoxOutlineColourId, none);
     setColour (juce::ComboBox::backgroundColourId, surface);
     setColour (juce::ComboBox::outlineColourId, outline);
     setColour (juce::ComboBox::arrowColourId, accent);
@@ -143,7 +141,7 @@ void ThwomperLookAndFeel::drawLinearSlider (juce::Graphics& g, int x, int y, int
         g.setColour (colour);
         g.fillRoundedRectangle (cx - 3.0f, juce::jmin (sliderPos, origin), 6.0f, std::abs (sliderPos - origin), 2.0f);
         g.fillEllipse (cx - 7.0f, sliderPos - 7.0f, 14.0f, 14.0f);
-        g.setColour (thumbCentre);
+        g.setColour (paletteColours::cutOut);
         g.fillEllipse (cx - 3.0f, sliderPos - 3.0f, 6.0f, 6.0f);
         return;
     }
@@ -163,7 +161,7 @@ void ThwomperLookAndFeel::drawLinearSlider (juce::Graphics& g, int x, int y, int
     g.setColour (colour);
     g.fillRoundedRectangle (spanStart, cy - 3.0f, juce::jmax (spanEnd - spanStart, 0.0f), 6.0f, 2.0f);
     g.fillEllipse (sliderPos - 7.0f, cy - 7.0f, 14.0f, 14.0f);
-    g.setColour (thumbCentre);
+    g.setColour (paletteColours::cutOut);
     g.fillEllipse (sliderPos - 3.0f, cy - 3.0f, 6.0f, 6.0f);
 }
 
