@@ -3,9 +3,12 @@
 
 namespace
 {
-bool isNamed (const juce::Component& component, const char* name)
+const juce::Identifier variantProperty { "lookAndFeelVariant" };
+
+// Standard for a component that never asked for a variant.
+ThwomperLookAndFeel::Variant variantOf (const juce::Component& component)
 {
-    return component.getName() == name;
+    return (ThwomperLookAndFeel::Variant) (int) component.getProperties()[variantProperty];
 }
 
 // Where a linear slider's fill starts: the position of value 0 when the range
@@ -31,6 +34,11 @@ juce::LookAndFeel_V4::ColourScheme paletteScheme()
     return { windowBackground, surface, surface, outline, text, accent, windowBackground, accent, text };
 }
 } // namespace
+
+void ThwomperLookAndFeel::setVariant (juce::Component& component, Variant variant)
+{
+    component.getProperties().set (variantProperty, (int) variant);
+}
 
 ThwomperLookAndFeel::ThwomperLookAndFeel() : juce::LookAndFeel_V4 (paletteScheme())
 {
@@ -97,7 +105,7 @@ void ThwomperLookAndFeel::drawComboBox (juce::Graphics& g, int width, int height
     g.setColour (box.findColour (juce::ComboBox::outlineColourId));
     g.drawRoundedRectangle (0.5f, 0.5f, (float) juce::jmax (width - 1, 0), (float) juce::jmax (height - 1, 0), 4.0f, 1.0f);
 
-    if (isNamed (box, "NoArrow"))
+    if (variantOf (box) == Variant::centredWithoutArrow)
         return;
 
     const auto middle = (float) (height / 2);
@@ -112,7 +120,7 @@ void ThwomperLookAndFeel::drawComboBox (juce::Graphics& g, int width, int height
 
 void ThwomperLookAndFeel::positionComboBoxText (juce::ComboBox& box, juce::Label& label)
 {
-    if (isNamed (box, "NoArrow"))
+    if (variantOf (box) == Variant::centredWithoutArrow)
     {
         label.setBounds (0, 0, box.getWidth(), box.getHeight());
         label.setFont (juce::Font (13.0f, juce::Font::bold));
@@ -150,7 +158,7 @@ void ThwomperLookAndFeel::drawLinearSlider (juce::Graphics& g, int x, int y, int
     auto spanStart = juce::jmin (sliderPos, origin);
     auto spanEnd = juce::jmax (sliderPos, origin);
 
-    if (isNamed (slider, "bank-level"))
+    if (variantOf (slider) == Variant::fillFromLeft)
     {
         spanStart = (float) x;
         spanEnd = juce::jmin ((float) (x + width), sliderPos);
