@@ -23,7 +23,7 @@ juce::Rectangle<int> headerOf (const Zones& zones)
     return zones.inner.withHeight (zones.nameStrip.getHeight());
 }
 
-// The body's colour at a flash: its fill lit toward the accent.
+// The body's colour at a flash: its fill lit toward the highlight.
 juce::Colour bodyColour (float flash)
 {
     return paletteColours::shell::bar.interpolatedWith (paletteColours::highlight, flash);
@@ -106,7 +106,7 @@ MainPanel::DrumPadComponent::Zones MainPanel::DrumPadComponent::zonesOf (const P
     return zones;
 }
 
-MainPanel::DrumPadComponent::DrumPadComponent (ThwomperV2AudioProcessor& p, MainPanel& o) : processor (p), owner (o)
+MainPanel::DrumPadComponent::DrumPadComponent (ThwomperV2AudioProcessor& p) : processor (p)
 {
     setWantsKeyboardFocus (true);
     // It paints the panel's background behind its rounded corners itself, so
@@ -158,11 +158,15 @@ void MainPanel::DrumPadComponent::triggerPad (int i)
     pad.held = true;
     pad.flash = 1.0f;
     processor.keyboardState.noteOn (1, firstPadNote + i, 1.0f);
-
-    if (const auto sound = soundOfPad (i); sound >= 0)
-        owner.selectSound (sound);
-
+    selectSoundOf (i);
     repaint();
+}
+
+// Tells the owner of the sound that pad i plays, when it plays one.
+void MainPanel::DrumPadComponent::selectSoundOf (int i)
+{
+    if (const auto sound = soundOfPad (i); sound >= 0 && onSoundSelected)
+        onSoundSelected (sound);
 }
 
 void MainPanel::DrumPadComponent::releasePad (int i)
@@ -253,8 +257,7 @@ void MainPanel::DrumPadComponent::mouseDown (const juce::MouseEvent& e)
 
     if (zones.nameStrip.contains (position))
     {
-        if (sound >= 0)
-            owner.selectSound (sound);
+        selectSoundOf (p);
     }
     else if (zones.muteBadge.contains (position) || zones.soloBadge.contains (position))
     {
@@ -330,7 +333,7 @@ juce::String MainPanel::DrumPadComponent::getTooltip()
 void MainPanel::DrumPadComponent::paint (juce::Graphics& g)
 {
     constexpr int corner = 10;
-    g.setGradientFill (owner.backgroundGradient (getY()));
+    g.setGradientFill (cornerBackground);
 
     for (const auto& area : { getLocalBounds().removeFromTop (corner), getLocalBounds().removeFromBottom (corner) })
     {

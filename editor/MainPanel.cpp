@@ -10,8 +10,9 @@ constexpr int headerRowWidthWithUpdate = 974;
 } // namespace
 
 MainPanel::MainPanel (ThwomperV2AudioProcessor& p, EditorServices s)
-    : processor (p), soundPanel (p), pads (p, *this), sequencerView (p), services (std::move (s))
+    : processor (p), soundPanel (p), pads (p), sequencerView (p), services (std::move (s))
 {
+    pads.onSoundSelected = [this] (int sound) { selectSound (sound); };
     sequencerView.stepColour = soundPanel.getSectionColour ("velocity");
     sequencerView.repaint();
 
@@ -131,6 +132,7 @@ void MainPanel::resized()
     const auto padHeight = juce::jmin (free, 100);
     const auto innerWidth = juce::jmax (width - 24, 0);
     pads.setBounds (12, bar + 12 + free - padHeight, innerWidth, padHeight);
+    pads.cornerBackground = backgroundGradient (pads.getY());
     soundPanel.setBounds (12, bar + 12, innerWidth, free - padHeight);
     sequencerView.setBounds (soundPanel.getBounds());
 }
