@@ -92,6 +92,16 @@ SkinLayout::Size MainPanel::getCanvasSize() const
     return soundPanel.skinLayout.getCanvasSize();
 }
 
+void MainPanel::setCanvasSize (SkinLayout::Size size)
+{
+    soundPanel.skinLayout.setCanvasSize (size);
+}
+
+bool MainPanel::isLayoutEditing() const
+{
+    return soundPanel.layoutEditing;
+}
+
 void MainPanel::refreshPresetButton()
 {
     const auto& name = processor.presetManager.currentPresetName;

@@ -149,6 +149,11 @@ public:
     int getSelectedSound() const;
     // The skin's canvas, or 1600 x 1000 while it has none.
     SkinLayout::Size getCanvasSize() const;
+    // Sets the skin's canvas (snapped to its grid) and saves the skin: the
+    // layout-edit mode takes the window's size for it.
+    void setCanvasSize (SkinLayout::Size);
+    // Whether the sound panel's layout-edit mode is on.
+    bool isLayoutEditing() const;
     // Shows the current preset's name on the preset button.
     void refreshPresetButton();
 

@@ -82,13 +82,13 @@ void ThwomperV2AudioProcessorEditor::resized()
     const auto width = getWidth();
     const auto height = getHeight();
 
-    if (mainPanel.soundPanel.layoutEditing)
+    if (mainPanel.isLayoutEditing())
     {
         mainPanel.setTransform ({});
         mainPanel.setBounds (getLocalBounds());
 
         if (! resizingFromCode)
-            mainPanel.soundPanel.skinLayout.setCanvasSize ({ width, height });
+            mainPanel.setCanvasSize ({ width, height });
     }
     else if (width > 0 && height > 0)
     {
