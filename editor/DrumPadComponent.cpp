@@ -1,4 +1,5 @@
 #include "editor/MainPanel.h"
+#include "editor/PaletteColours.h"
 
 #include <utility>
 
@@ -8,8 +9,6 @@ constexpr int numPads = 12;
 constexpr int firstPadNote = 36;
 constexpr int noteOffShift = numPads;
 constexpr juce::uint32 padBitsMask = (1u << numPads) - 1;
-
-const juce::Colour accent (0xff34d1ff);
 
 juce::uint32 padBit (int i)
 {
@@ -24,10 +23,10 @@ juce::Rectangle<int> headerOf (const Zones& zones)
     return zones.inner.withHeight (zones.nameStrip.getHeight());
 }
 
-// The body's colour at a flash: its fill lit toward the accent.
+// The body's colour at a flash: its fill lit toward the highlight.
 juce::Colour bodyColour (float flash)
 {
-    return juce::Colour (0xff1c1f26).interpolatedWith (accent, flash);
+    return paletteColours::shell::bar.interpolatedWith (paletteColours::highlight, flash);
 }
 
 // What a change of the flash or the hold repaints: the body and its outline.
@@ -38,47 +37,49 @@ juce::Rectangle<int> bodyArea (const Zones& zones)
 
 void paintHeader (juce::Graphics& g, const Zones& zones, int note, bool muted, bool soloed, bool selected)
 {
+    using namespace paletteColours;
     g.setFont (juce::Font (11.0f));
-    g.setColour (muted ? juce::Colour (0xffff0000) : juce::Colour (0xff3a3f4b));
+    g.setColour (muted ? shell::padMuted : shell::control);
     g.fillRect (zones.muteBadge);
-    g.setColour (muted ? juce::Colours::black : juce::Colours::white);
+    g.setColour (muted ? textOnLit : textBright);
     g.drawText ("M", zones.muteBadge, juce::Justification::centred, true);
 
-    g.setColour (soloed ? juce::Colour (0xffffff00) : juce::Colour (0xff3a3f4b));
+    g.setColour (soloed ? shell::padSoloed : shell::control);
     g.fillRect (zones.soloBadge);
-    g.setColour (soloed ? juce::Colours::black : juce::Colours::white);
+    g.setColour (soloed ? textOnLit : textBright);
     g.drawText ("S", zones.soloBadge, juce::Justification::centred, true);
 
     const auto& strip = zones.nameStrip;
     const juce::Rectangle<float> nameStrip ((float) strip.getX() + 1.0f, (float) strip.getY() + 1.0f,
                                             (float) juce::jmax (strip.getWidth() - 2, 0), (float) juce::jmax (strip.getHeight() - 2, 0));
-    g.setColour (selected ? accent : juce::Colour (0xff3a3f4b));
+    g.setColour (selected ? highlight : shell::control);
     g.fillRoundedRectangle (nameStrip, 3.0f);
     g.setFont (juce::Font (11.0f, juce::Font::bold));
-    g.setColour (selected ? juce::Colours::black : juce::Colour (0xffaaaaaa));
+    g.setColour (selected ? textOnLit : shell::padNoteName);
     g.drawText (juce::MidiMessage::getMidiNoteName (note, true, true, 3), zones.nameStrip, juce::Justification::centred, true);
 }
 
 // The body lit by the flash, its outlines, and the name in the assignment zone.
 void paintBody (juce::Graphics& g, const Zones& zones, const MainPanel::DrumPadComponent::Pad& pad, bool selected, const juce::String& name)
 {
+    using namespace paletteColours;
     const auto body = zones.body.toFloat();
     g.setColour (bodyColour (pad.flash));
     g.fillRoundedRectangle (body, 6.0f);
-    g.setColour (juce::Colour (0xff343946));
+    g.setColour (shell::padOutline);
     g.drawRoundedRectangle (body, 6.0f, 1.0f);
 
     if (selected)
     {
-        g.setColour (accent);
+        g.setColour (highlight);
         g.drawRoundedRectangle (body, 6.0f, 2.0f);
     }
 
-    g.setColour (juce::Colour (0x20ffffff));
+    g.setColour (shell::padAssignment);
     g.fillRoundedRectangle (zones.assignment.toFloat(), 4.0f);
 
     g.setFont (juce::Font (13.0f, juce::Font::bold));
-    g.setColour (pad.held ? juce::Colour (0xff111317) : juce::Colours::white);
+    g.setColour (pad.held ? cutOut : textBright);
     g.drawText (name, zones.assignment, juce::Justification::centred, true);
 }
 } // namespace
@@ -105,7 +106,7 @@ MainPanel::DrumPadComponent::Zones MainPanel::DrumPadComponent::zonesOf (const P
     return zones;
 }
 
-MainPanel::DrumPadComponent::DrumPadComponent (ThwomperV2AudioProcessor& p, MainPanel& o) : processor (p), owner (o)
+MainPanel::DrumPadComponent::DrumPadComponent (ThwomperV2AudioProcessor& p) : processor (p)
 {
     setWantsKeyboardFocus (true);
     // It paints the panel's background behind its rounded corners itself, so
@@ -157,11 +158,15 @@ void MainPanel::DrumPadComponent::triggerPad (int i)
     pad.held = true;
     pad.flash = 1.0f;
     processor.keyboardState.noteOn (1, firstPadNote + i, 1.0f);
-
-    if (const auto sound = soundOfPad (i); sound >= 0)
-        owner.selectSound (sound);
-
+    selectSoundOf (i);
     repaint();
+}
+
+// Tells the owner of the sound that pad i plays, when it plays one.
+void MainPanel::DrumPadComponent::selectSoundOf (int i)
+{
+    if (const auto sound = soundOfPad (i); sound >= 0 && onSoundSelected)
+        onSoundSelected (sound);
 }
 
 void MainPanel::DrumPadComponent::releasePad (int i)
@@ -252,8 +257,7 @@ void MainPanel::DrumPadComponent::mouseDown (const juce::MouseEvent& e)
 
     if (zones.nameStrip.contains (position))
     {
-        if (sound >= 0)
-            owner.selectSound (sound);
+        selectSoundOf (p);
     }
     else if (zones.muteBadge.contains (position) || zones.soloBadge.contains (position))
     {
@@ -329,7 +333,7 @@ juce::String MainPanel::DrumPadComponent::getTooltip()
 void MainPanel::DrumPadComponent::paint (juce::Graphics& g)
 {
     constexpr int corner = 10;
-    g.setGradientFill (owner.backgroundGradient (getY()));
+    g.setGradientFill (cornerBackground);
 
     for (const auto& area : { getLocalBounds().removeFromTop (corner), getLocalBounds().removeFromBottom (corner) })
     {
@@ -338,9 +342,9 @@ void MainPanel::DrumPadComponent::paint (juce::Graphics& g)
     }
 
     const auto bounds = getLocalBounds().toFloat();
-    g.setColour (juce::Colour (0xff111317));
+    g.setColour (paletteColours::cutOut);
     g.fillRoundedRectangle (bounds, 10.0f);
-    g.setColour (juce::Colour (0xff2d313a));
+    g.setColour (paletteColours::shell::padStripOutline);
     g.drawRoundedRectangle (bounds, 10.0f, 1.0f);
 
     for (int i = 0; i < numPads; ++i)

@@ -1,12 +1,12 @@
 #include "editor/FolderButton.h"
+#include "editor/PaletteColours.h"
 
 void FolderButton::paintButton (juce::Graphics& g, bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown)
 {
     const auto width = (float) getWidth();
     const auto height = (float) getHeight();
-    const auto background = shouldDrawButtonAsDown          ? juce::Colour (0xff1c1f26)
-                            : shouldDrawButtonAsHighlighted ? juce::Colour (0xff3a3f4b)
-                                                            : juce::Colour (0xff282c35);
+    using namespace paletteColours::shell;
+    const auto background = shouldDrawButtonAsDown ? bar : shouldDrawButtonAsHighlighted ? control : barLine;
     g.setColour (background);
     g.fillRoundedRectangle (0.0f, 0.0f, width, height, 4.0f);
 
@@ -24,6 +24,6 @@ void FolderButton::paintButton (juce::Graphics& g, bool shouldDrawButtonAsHighli
     folder.lineTo (left, top + iconHeight);
     folder.closeSubPath();
 
-    g.setColour (juce::Colour (0xffcccccc));
+    g.setColour (folderIcon);
     g.strokePath (folder, juce::PathStrokeType (1.5f, juce::PathStrokeType::mitered, juce::PathStrokeType::butt));
 }

@@ -1,16 +1,37 @@
 #include "editor/MainPanel.h"
+#include "editor/PaletteColours.h"
 
 #include <cstring>
 
 namespace
 {
-constexpr int headerRowWidth = 830;
-constexpr int headerRowWidthWithUpdate = 974;
+// The header bar across the top, with the title at its left and a row of
+// controls centred in it, wider while the update button shows.
+constexpr int barHeight = 36;
+const juce::Rectangle<float> titleArea { 16.0f, 0.0f, 150.0f, (float) barHeight };
+constexpr int rowWidth = 830, rowWidthWithUpdate = 974;
+constexpr int rowTop = 4;
+constexpr int barLessButton = 8;   // the bar's height less its buttons'
+// Where the Layout button would sit, were it shown.
+const juce::Rectangle<int> layoutButtonArea { 166, 8, 64, 20 };
+
+// A control of the header row: its offset from the row's start, and its width
+// without and with the update button on show (0: not placed then).
+struct HeaderCell
+{
+    juce::Component* control;
+    int x, width, widthWithUpdate;
+};
+
+// Below the bar: the page and the pad strip under it, inside a margin.
+constexpr int pageMargin = 12;
+constexpr int padStripHeight = 100;
 } // namespace
 
 MainPanel::MainPanel (ThwomperV2AudioProcessor& p, EditorServices s)
-    : processor (p), soundPanel (p), pads (p, *this), sequencerView (p), services (std::move (s))
+    : processor (p), soundPanel (p), pads (p), sequencerView (p), services (std::move (s))
 {
+    pads.onSoundSelected = [this] (int sound) { selectSound (sound); };
     sequencerView.stepColour = soundPanel.getSectionColour ("velocity");
     sequencerView.repaint();
 
@@ -57,8 +78,8 @@ MainPanel::MainPanel (ThwomperV2AudioProcessor& p, EditorServices s)
     focusPads();
 
     addChildComponent (updateButton);
-    updateButton.setColour (juce::TextButton::buttonColourId, juce::Colour (0xff34d1ff));
-    updateButton.setColour (juce::TextButton::textColourOffId, juce::Colour (0xff000000));
+    updateButton.setColour (juce::TextButton::buttonColourId, paletteColours::highlight);
+    updateButton.setColour (juce::TextButton::textColourOffId, paletteColours::textOnLit);
 
     connectPresetNavigation();
     startUpdateCheck();
@@ -90,6 +111,16 @@ SkinLayout::Size MainPanel::getCanvasSize() const
     return soundPanel.skinLayout.getCanvasSize();
 }
 
+void MainPanel::setCanvasSize (SkinLayout::Size size)
+{
+    soundPanel.skinLayout.setCanvasSize (size);
+}
+
+bool MainPanel::isLayoutEditing() const
+{
+    return soundPanel.layoutEditing;
+}
+
 void MainPanel::refreshPresetButton()
 {
     const auto& name = processor.presetManager.currentPresetName;
@@ -106,37 +137,38 @@ void MainPanel::resized()
 {
     const auto width = getWidth();
     const auto height = getHeight();
-    const auto bar = juce::jmin (height, 36);
-    const auto buttonHeight = juce::jmax (bar - 8, 0);
+    const auto bar = juce::jmin (height, barHeight);
+    const auto buttonHeight = juce::jmax (bar - barLessButton, 0);
     const bool showsUpdate = updateButton.isVisible();
-    const auto origin = (width - (showsUpdate ? headerRowWidthWithUpdate : headerRowWidth)) / 2;
+    const auto origin = (width - (showsUpdate ? rowWidthWithUpdate : rowWidth)) / 2;
 
-    prevButton.setBounds (origin, 4, 30, buttonHeight);
-    presetButton.setBounds (origin + 34, 4, 200, buttonHeight);
-    nextButton.setBounds (origin + 238, 4, 30, buttonHeight);
-    folderButton.setBounds (origin + 272, 4, 30, buttonHeight);
-    supportButton.setBounds (origin + 312, 4, 80, buttonHeight);
-    saveButton.setBounds (origin + 480, 4, 80, buttonHeight);
-    saveAsButton.setBounds (origin + 564, 4, 100, buttonHeight);
-    kitButton.setBounds (origin + 668, 4, 64, buttonHeight);
-    sequencerButton.setBounds (origin + 736, 4, showsUpdate ? 124 : 94, buttonHeight);
+    const HeaderCell row[] = {
+        { &prevButton, 0, 30, 30 },       { &presetButton, 34, 200, 200 }, { &nextButton, 238, 30, 30 },
+        { &folderButton, 272, 30, 30 },   { &supportButton, 312, 80, 80 }, { &saveButton, 480, 80, 80 },
+        { &saveAsButton, 564, 100, 100 }, { &kitButton, 668, 64, 64 },     { &sequencerButton, 736, 94, 124 },
+        { &updateButton, 864, 0, 110 },
+    };
 
-    if (showsUpdate)
-        updateButton.setBounds (origin + 864, 4, 110, buttonHeight);
+    for (const auto& cell : row)
+        if (const auto cellWidth = showsUpdate ? cell.widthWithUpdate : cell.width; cellWidth > 0)
+            cell.control->setBounds (origin + cell.x, rowTop, cellWidth, buttonHeight);
 
-    layoutButton.setBounds (166, 8, 64, 20);
+    layoutButton.setBounds (layoutButtonArea);
 
-    const auto free = juce::jmax (height - bar - 24, 0);
-    const auto padHeight = juce::jmin (free, 100);
-    const auto innerWidth = juce::jmax (width - 24, 0);
-    pads.setBounds (12, bar + 12 + free - padHeight, innerWidth, padHeight);
-    soundPanel.setBounds (12, bar + 12, innerWidth, free - padHeight);
+    const auto top = bar + pageMargin;
+    const auto free = juce::jmax (height - bar - 2 * pageMargin, 0);
+    const auto padHeight = juce::jmin (free, padStripHeight);
+    const auto innerWidth = juce::jmax (width - 2 * pageMargin, 0);
+    pads.setBounds (pageMargin, top + free - padHeight, innerWidth, padHeight);
+    pads.cornerBackground = backgroundGradient (pads.getY());
+    soundPanel.setBounds (pageMargin, top, innerWidth, free - padHeight);
     sequencerView.setBounds (soundPanel.getBounds());
 }
 
 juce::ColourGradient MainPanel::backgroundGradient (int y) const
 {
-    return juce::ColourGradient::vertical (juce::Colour (0xff15181d), (float) -y, juce::Colour (0xff101116), (float) (getHeight() - y));
+    return juce::ColourGradient::vertical (paletteColours::shell::backgroundTop, (float) -y, paletteColours::shell::backgroundBottom,
+                                         (float) (getHeight() - y));
 }
 
 void MainPanel::paint (juce::Graphics& g)
@@ -145,14 +177,14 @@ void MainPanel::paint (juce::Graphics& g)
     g.setGradientFill (backgroundGradient (0));
     g.fillAll();
 
-    g.setColour (juce::Colour (0xff1c1f26));
-    g.fillRect (0.0f, 0.0f, width, 36.0f);
-    g.setColour (juce::Colour (0xff282c35));
-    g.drawRect (0.0f, 35.0f, width, 1.0f, 1.0f);
+    g.setColour (paletteColours::shell::bar);
+    g.fillRect (0.0f, 0.0f, width, (float) barHeight);
+    g.setColour (paletteColours::shell::barLine);
+    g.drawRect (0.0f, (float) (barHeight - 1), width, 1.0f, 1.0f);
 
-    g.setColour (juce::Colour (0xff34d1ff));
+    g.setColour (paletteColours::highlight);
     g.setFont (juce::Font (18.0f, juce::Font::bold));
-    g.drawText ("THWOMPER V2", juce::Rectangle<float> (16.0f, 0.0f, 150.0f, 36.0f), juce::Justification::centredLeft, true);
+    g.drawText ("THWOMPER V2", titleArea, juce::Justification::centredLeft, true);
 }
 
 //==============================================================================

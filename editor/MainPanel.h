@@ -30,7 +30,8 @@ public:
     // The twelve pads: pad i plays MIDI note 36 + i, that is the sound the
     // processor's note map gives that note. Played by mouse, computer key, host
     // MIDI or the sequencer; shows mute, solo and selection; holds the
-    // editor's selected sound and the computer-key map.
+    // editor's selected sound and the computer-key map. It tells its owner of
+    // a selection through onSoundSelected.
     class DrumPadComponent : public juce::Component,
                              public juce::MidiKeyboardState::Listener,
                              private juce::Timer,
@@ -51,7 +52,7 @@ public:
         };
         static Zones zonesOf (const Pad&);
 
-        DrumPadComponent (ThwomperV2AudioProcessor& processor, MainPanel& owner);
+        explicit DrumPadComponent (ThwomperV2AudioProcessor& processor);
         // Releases the notes that its mouse press and keys still hold.
         ~DrumPadComponent() override;
 
@@ -89,6 +90,13 @@ public:
         std::map<int, int> keyToNote;   // key code -> note 36..47
         int selectedSound = -1;         // the sound selected for editing, -1 none
 
+        // Called with the sound of a pad that was triggered or whose name strip
+        // was clicked: its owner selects that sound. May be empty.
+        std::function<void (int sound)> onSoundSelected;
+        // What shows behind the strip's rounded corners: its owner's background
+        // there, in strip coordinates. Given by the owner when it lays the strip out.
+        juce::ColourGradient cornerBackground;
+
     private:
         // What a pad's header and name show.
         struct Label
@@ -112,9 +120,9 @@ public:
         void letGo (int i);
         // A key no longer holds pad i.
         void releaseKeyPad (int i);
+        void selectSoundOf (int i);
 
         ThwomperV2AudioProcessor& processor;
-        MainPanel& owner;
 
         // Who holds which pad's note: the pad of the mouse press (-1 none) and
         // the pads pressed by keys (bit i = pad i).
@@ -141,6 +149,11 @@ public:
     int getSelectedSound() const;
     // The skin's canvas, or 1600 x 1000 while it has none.
     SkinLayout::Size getCanvasSize() const;
+    // Sets the skin's canvas (snapped to its grid) and saves the skin: the
+    // layout-edit mode takes the window's size for it.
+    void setCanvasSize (SkinLayout::Size);
+    // Whether the sound panel's layout-edit mode is on.
+    bool isLayoutEditing() const;
     // Shows the current preset's name on the preset button.
     void refreshPresetButton();
 

@@ -2,6 +2,7 @@
 
 #include "editor/SequencerLayout.h"
 #include "editor/SequencerPicture.h"
+#include "editor/SkinLayout.h"
 #include "processor/ThwomperV2AudioProcessor.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -31,7 +32,7 @@ public:
     // 0 none, 1 mute armed, 2 solo armed: written by the main panel, which repaints the view.
     int armedMode = 0;
     // Lit steps; the main panel gives it the sound panel's velocity colour.
-    juce::Colour stepColour { 0xff5ec9ff };
+    juce::Colour stepColour = SkinLayout::defaultSectionColour ("velocity");
 
 private:
     // Edits go through the processor's kit edit functions.

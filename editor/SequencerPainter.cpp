@@ -1,28 +1,13 @@
 #include "editor/SequencerPainter.h"
+#include "editor/PaletteColours.h"
 
 namespace
 {
 namespace colours
 {
-const juce::Colour background (0xff15181e);
-const juce::Colour accent (0xff34d1ff);
-const juce::Colour idle (0xff303640);
-const juce::Colour darkText (0xff101116);
-const juce::Colour white (0xffffffff);
-const juce::Colour label (0xffb8c0cc);
-const juce::Colour dimLabel (0xff727b89);
-const juce::Colour hint (0xff8f98a8);
-const juce::Colour emptyPaste (0xff20242b);
-const juce::Colour barSlot (0xff3b424c);
-const juce::Colour muteArmed (0xffffc857);
-const juce::Colour soloArmed (0xfff47cff);
-const juce::Colour rulerTick (0xff84909e);
-const juce::Colour beatNumber (0xffd4dae2);
-const juce::Colour mutedName (0xff555b66);
-const juce::Colour muteBadge (0xffc43d4f);
-const juce::Colour soloBadge (0xffffc857);
-const juce::Colour unlitCell (0xff252a32);
-const juce::Colour beatLine (0xff596575);
+using namespace paletteColours::sequencer;
+const auto& accent = paletteColours::highlight;
+const auto& white = paletteColours::textBright;
 } // namespace colours
 
 constexpr float tabCorner = 4.0f;
@@ -90,8 +75,7 @@ void paintSongChain (juce::Graphics& g, const SequencerPicture& picture)
 
         if (barStart && ! active)
         {
-            g.setColour (song ? juce::Colour (0xff748292).withMultipliedAlpha (0.9f)
-                              : juce::Colour (0xff657080).withMultipliedAlpha (0.6f));
+            g.setColour (song ? colours::barSlotEdge.withMultipliedAlpha (0.9f) : colours::barSlotEdgeDim.withMultipliedAlpha (0.6f));
             g.drawRoundedRectangle (area.getX() + 0.5f, 20.5f, 19.0f, 23.0f, tabCorner, 1.0f);
         }
 

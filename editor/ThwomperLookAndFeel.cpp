@@ -3,11 +3,12 @@
 
 namespace
 {
-const juce::Colour thumbCentre { 0xff111317 };
+const juce::Identifier variantProperty { "lookAndFeelVariant" };
 
-bool isNamed (const juce::Component& component, const char* name)
+// Standard for a component that never asked for a variant.
+ThwomperLookAndFeel::Variant variantOf (const juce::Component& component)
 {
-    return component.getName() == name;
+    return (ThwomperLookAndFeel::Variant) (int) component.getProperties()[variantProperty];
 }
 
 // Where a linear slider's fill starts: the position of value 0 when the range
@@ -34,6 +35,11 @@ juce::LookAndFeel_V4::ColourScheme paletteScheme()
 }
 } // namespace
 
+void ThwomperLookAndFeel::setVariant (juce::Component& component, Variant variant)
+{
+    component.getProperties().set (variantProperty, (int) variant);
+}
+
 ThwomperLookAndFeel::ThwomperLookAndFeel() : juce::LookAndFeel_V4 (paletteScheme())
 {
     using namespace paletteColours;
@@ -44,7 +50,7 @@ ThwomperLookAndFeel::ThwomperLookAndFeel() : juce::LookAndFeel_V4 (paletteScheme
     setColour (juce::Slider::thumbColourId, accent);
     setColour (juce::Slider::textBoxTextColourId, text);
     setColour (juce::Slider::textBoxBackgroundColourId, surface);
-    setColour (juce::Slider::textBoxOutlineColourId, juce::Colour (0x00000000));
+    setColour (juce::Slider::textBoxOutlineColourId, none);
     setColour (juce::ComboBox::backgroundColourId, surface);
     setColour (juce::ComboBox::outlineColourId, outline);
     setColour (juce::ComboBox::arrowColourId, accent);
@@ -99,7 +105,7 @@ void ThwomperLookAndFeel::drawComboBox (juce::Graphics& g, int width, int height
     g.setColour (box.findColour (juce::ComboBox::outlineColourId));
     g.drawRoundedRectangle (0.5f, 0.5f, (float) juce::jmax (width - 1, 0), (float) juce::jmax (height - 1, 0), 4.0f, 1.0f);
 
-    if (isNamed (box, "NoArrow"))
+    if (variantOf (box) == Variant::centredWithoutArrow)
         return;
 
     const auto middle = (float) (height / 2);
@@ -114,7 +120,7 @@ void ThwomperLookAndFeel::drawComboBox (juce::Graphics& g, int width, int height
 
 void ThwomperLookAndFeel::positionComboBoxText (juce::ComboBox& box, juce::Label& label)
 {
-    if (isNamed (box, "NoArrow"))
+    if (variantOf (box) == Variant::centredWithoutArrow)
     {
         label.setBounds (0, 0, box.getWidth(), box.getHeight());
         label.setFont (juce::Font (13.0f, juce::Font::bold));
@@ -143,7 +149,7 @@ void ThwomperLookAndFeel::drawLinearSlider (juce::Graphics& g, int x, int y, int
         g.setColour (colour);
         g.fillRoundedRectangle (cx - 3.0f, juce::jmin (sliderPos, origin), 6.0f, std::abs (sliderPos - origin), 2.0f);
         g.fillEllipse (cx - 7.0f, sliderPos - 7.0f, 14.0f, 14.0f);
-        g.setColour (thumbCentre);
+        g.setColour (paletteColours::cutOut);
         g.fillEllipse (cx - 3.0f, sliderPos - 3.0f, 6.0f, 6.0f);
         return;
     }
@@ -152,7 +158,7 @@ void ThwomperLookAndFeel::drawLinearSlider (juce::Graphics& g, int x, int y, int
     auto spanStart = juce::jmin (sliderPos, origin);
     auto spanEnd = juce::jmax (sliderPos, origin);
 
-    if (isNamed (slider, "bank-level"))
+    if (variantOf (slider) == Variant::fillFromLeft)
     {
         spanStart = (float) x;
         spanEnd = juce::jmin ((float) (x + width), sliderPos);
@@ -163,7 +169,7 @@ void ThwomperLookAndFeel::drawLinearSlider (juce::Graphics& g, int x, int y, int
     g.setColour (colour);
     g.fillRoundedRectangle (spanStart, cy - 3.0f, juce::jmax (spanEnd - spanStart, 0.0f), 6.0f, 2.0f);
     g.fillEllipse (sliderPos - 7.0f, cy - 7.0f, 14.0f, 14.0f);
-    g.setColour (thumbCentre);
+    g.setColour (paletteColours::cutOut);
     g.fillEllipse (sliderPos - 3.0f, cy - 3.0f, 6.0f, 6.0f);
 }
 

@@ -3,12 +3,24 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 // The editor's dark, flat look: colour IDs from the application palette and
-// its own rotary and linear sliders, buttons and combo boxes. Two variants go
-// by component name: a linear slider named "bank-level" fills from its left
-// end, and a combo box named "NoArrow" has no arrow and centres its text.
+// its own rotary and linear sliders, buttons and combo boxes, in two variants
+// that a component asks for.
 class ThwomperLookAndFeel : public juce::LookAndFeel_V4
 {
 public:
+    // How a component is drawn besides the usual: a linear slider that fills
+    // from its left end instead of its zero point, a combo box without an
+    // arrow whose text is centred over the whole box.
+    enum class Variant
+    {
+        standard,
+        fillFromLeft,
+        centredWithoutArrow
+    };
+
+    // Kept in the component's properties, so that it needs no class of its own.
+    static void setVariant (juce::Component&, Variant);
+
     // The value boxes of sliders: their font, and the room left on each side
     // of their text (the framework's five would cut four digits in a knob's box).
     static juce::Font valueBoxFont() { return juce::Font (15.0f); }

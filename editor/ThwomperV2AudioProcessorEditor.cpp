@@ -1,4 +1,5 @@
 #include "editor/ThwomperV2AudioProcessorEditor.h"
+#include "editor/PaletteColours.h"
 #include "state/DebugLog.h"
 
 #include <cmath>
@@ -81,13 +82,13 @@ void ThwomperV2AudioProcessorEditor::resized()
     const auto width = getWidth();
     const auto height = getHeight();
 
-    if (mainPanel.soundPanel.layoutEditing)
+    if (mainPanel.isLayoutEditing())
     {
         mainPanel.setTransform ({});
         mainPanel.setBounds (getLocalBounds());
 
         if (! resizingFromCode)
-            mainPanel.soundPanel.skinLayout.setCanvasSize ({ width, height });
+            mainPanel.setCanvasSize ({ width, height });
     }
     else if (width > 0 && height > 0)
     {
@@ -128,12 +129,12 @@ void ThwomperV2AudioProcessorEditor::paint (juce::Graphics& g)
     juce::RectangleList<int> free (getLocalBounds());
     free.subtract (juce::Rectangle<int>::leftTopRightBottom ((int) std::ceil (panel.getX()), (int) std::ceil (panel.getY()),
                                                              (int) std::floor (panel.getRight()), (int) std::floor (panel.getBottom())));
-    g.setColour (juce::Colour (0xff101116));
+    g.setColour (paletteColours::shell::backgroundBottom);
     g.fillRectList (free);
 
     // Shows where the canvas leaves a band free.
     const auto band = juce::jmin (getHeight(), 40);
-    g.setColour (juce::Colour (0xffff0000));
+    g.setColour (paletteColours::shell::logMessage);
     g.setFont (juce::Font (14.0f));
     g.drawText (getLastLogMessage(),
                 juce::Rectangle<float> (10.0f, (float) (getHeight() - band + 10), (float) juce::jmax (getWidth() - 20, 0),

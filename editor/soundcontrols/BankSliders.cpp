@@ -1,4 +1,5 @@
 #include "editor/soundcontrols/BankSliders.h"
+#include "editor/ThwomperLookAndFeel.h"
 #include "editor/soundcontrols/ValueText.h"
 
 #include <cmath>
@@ -23,6 +24,11 @@ juce::String HzSlider::getTextFromValue (double value)
 double HzSlider::getValueFromText (const juce::String& text)
 {
     return valuetext::parse (text);
+}
+
+BankLevelSlider::BankLevelSlider()
+{
+    ThwomperLookAndFeel::setVariant (*this, ThwomperLookAndFeel::Variant::fillFromLeft);
 }
 
 juce::String BankLevelSlider::getTextFromValue (double value)

@@ -24,6 +24,9 @@ class BankLevelSlider : public juce::Slider
 public:
     static constexpr double offDecibels = -72.0;
 
+    // Drawn filled from its left end: a level has no zero point in its range.
+    BankLevelSlider();
+
     // "Off" at or below -72 dB, else one decimal: "-6.0 dB".
     juce::String getTextFromValue (double value) override;
     // "off" in any case gives -72; else the number before the first "dB",

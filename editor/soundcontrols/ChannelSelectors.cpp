@@ -1,16 +1,17 @@
 #include "editor/soundcontrols/ChannelSelectors.h"
+#include "editor/PaletteColours.h"
 
 OutputSelector::OutputSelector() = default;
 
 void OutputSelector::paint (juce::Graphics& g)
 {
     const auto bounds = getLocalBounds().toFloat();
-    g.setColour (juce::Colour (0xff2a2e37));
+    g.setColour (paletteColours::widgets::outputSelector);
     g.fillRoundedRectangle (bounds, 4.0f);
-    g.setColour (juce::Colour (0xff3d4251));
+    g.setColour (paletteColours::widgets::outputSelectorOutline);
     g.drawRoundedRectangle (0.5f, 0.5f, juce::jmax (0.0f, bounds.getWidth() - 1.0f),
                             juce::jmax (0.0f, bounds.getHeight() - 1.0f), 4.0f, 1.0f);
-    g.setColour (juce::Colours::white);
+    g.setColour (paletteColours::textBright);
     g.setFont (juce::Font (18.0f));
     g.drawText (juce::String (currentBus), getLocalBounds(), juce::Justification::centred, true);
 }

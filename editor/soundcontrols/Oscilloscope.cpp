@@ -67,9 +67,9 @@ void Oscilloscope::paint (juce::Graphics& g)
     g.strokePath (getTracePath(), juce::PathStrokeType (1.5f));
 
     const auto box = getReadOutBounds();
-    g.setColour (juce::Colour (0xff1e1e28));
+    g.setColour (paletteColours::widgets::readOutBox);
     g.fillRoundedRectangle (box.toFloat(), 4.0f);
-    g.setColour (juce::Colour (0xffe0e0e0));
+    g.setColour (paletteColours::widgets::readOutText);
     g.setFont (12.0f);
     g.drawText (getReadOut(), box, juce::Justification::centred, true);
 }

@@ -157,10 +157,10 @@ void ResonatorGrid::paintPicture (juce::Graphics& g) const
     const auto plot = getPlotArea();
     const float pw = plot.getWidth(), ph = plot.getHeight();
 
-    g.setColour (juce::Colour (0xff111820));
+    g.setColour (paletteColours::widgets::resonatorGround);
     g.fillRoundedRectangle (getLocalBounds().toFloat(), 5.0f);
 
-    g.setColour (juce::Colour (0xa633404b));
+    g.setColour (paletteColours::widgets::resonatorGrid);
 
     if (ph > 0.0f)
         for (const float f : { 10.0f, 20.0f, 50.0f, 100.0f, 200.0f, 500.0f, 1000.0f, 2000.0f, 5000.0f, 18000.0f })
@@ -170,7 +170,7 @@ void ResonatorGrid::paintPicture (juce::Graphics& g) const
         for (int i = 1; i <= 3; ++i)
             g.fillRect (left, (float) (int) (top + (float) i * ph / 4.0f), pw, 1.0f);
 
-    g.setColour (juce::Colours::white.withAlpha ((juce::uint8) 89));
+    g.setColour (paletteColours::textBright.withAlpha ((juce::uint8) 89));
     g.setFont (9.0f);
     const int labelY = (int) (top + ph - 11.0f);
     g.drawText ("10", 9, labelY, 20, 10, juce::Justification::topLeft, true);

@@ -265,6 +265,7 @@ void SoundControlsComponent::createWaveformBox()
         waveformBox->addItem (name, id++);
 
     waveformBox->setName ("NoArrow");
+    ThwomperLookAndFeel::setVariant (*waveformBox, ThwomperLookAndFeel::Variant::centredWithoutArrow);
     waveformBox->setColour (juce::ComboBox::textColourId, highlightColour);
     addAndMakeVisible (*waveformBox);
 }

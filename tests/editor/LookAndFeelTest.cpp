@@ -78,7 +78,8 @@ TEST_F (LookAndFeelDrawing, ComboChevronFadesWhenDisabledAndNoArrowHasNone)
     EXPECT_NEAR (chevronAlpha ("box", true), 230, 2);
     EXPECT_NEAR (chevronAlpha ("box", false), 51, 2);
 
-    juce::ComboBox noArrow ("NoArrow");
+    juce::ComboBox noArrow;
+    ThwomperLookAndFeel::setVariant (noArrow, ThwomperLookAndFeel::Variant::centredWithoutArrow);
     noArrow.setLookAndFeel (&lookAndFeel);
     noArrow.setSize (120, 24);
     auto image = blank (120, 24);
@@ -90,7 +91,8 @@ TEST_F (LookAndFeelDrawing, ComboChevronFadesWhenDisabledAndNoArrowHasNone)
 
 TEST_F (LookAndFeelDrawing, ComboTextSitsBesideTheArrowOrCentredOverANoArrowBox)
 {
-    juce::ComboBox box ("box"), noArrow ("NoArrow");
+    juce::ComboBox box, noArrow;
+    ThwomperLookAndFeel::setVariant (noArrow, ThwomperLookAndFeel::Variant::centredWithoutArrow);
     juce::Label label;
 
     box.setSize (150, 30);
@@ -146,7 +148,11 @@ TEST_F (LookAndFeelDrawing, LinearSliderFillsFromWhereItsRangeSays)
     for (const auto& c : linearCases)
     {
         SCOPED_TRACE (c.name);
-        juce::Slider slider (juce::String (c.name).startsWith ("bank-level") ? "bank-level" : "slider");
+        juce::Slider slider;
+
+        if (juce::String (c.name).startsWith ("bank-level"))
+            ThwomperLookAndFeel::setVariant (slider, ThwomperLookAndFeel::Variant::fillFromLeft);
+
         slider.setRange (c.minimum, c.maximum);
         slider.setColour (juce::Slider::thumbColourId, thumb);
         const auto position = 10.0f + 180.0f * (float) ((c.value - c.minimum) / (c.maximum - c.minimum));
