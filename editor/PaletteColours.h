@@ -24,3 +24,15 @@ inline const juce::Colour surfaceDeep { 0xff171e27 };
 inline const std::array<juce::Colour, 4> combColours { juce::Colour (0xffff3b81), juce::Colour (0xff24e5ff),
                                                        juce::Colour (0xffffe14d), juce::Colour (0xff65ff8f) };
 } // namespace paletteColours
+
+// The sound panel's own colours beside the section colours.
+namespace paletteColours
+{
+// The waveform box's text, the Evolve button's tint and the sample drop highlight.
+inline const juce::Colour soundPanelHighlight { 0xff34d1ff };
+// The "Choke" and "Out" labels, and the filter type's corner letters.
+inline const juce::Colour soundPanelLabel { 0xffffffff };
+inline const juce::Colour filterTypeLetters { 0xff808080 };
+// The layout-edit mode's 8-pixel grid lines.
+inline const juce::Colour layoutEditGrid { 0x2e000000 };
+} // namespace paletteColours

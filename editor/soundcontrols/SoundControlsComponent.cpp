@@ -3,6 +3,7 @@
 #include "editor/soundcontrols/EnvelopePlayhead.h"
 #include "editor/soundcontrols/ValueText.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -36,87 +37,16 @@ int waveformNumber (float value)
 
 SoundControlsComponent::SoundControlsComponent (ThwomperV2AudioProcessor& p) : processor (p)
 {
-    createSliders (SliderGroup::oscillator);
-    createWaveformBox();
-
-    loadButton = std::make_unique<juce::TextButton> ("Load");
-    addAndMakeVisible (*loadButton);
-
-    oscEnvelopeDisplay = std::make_unique<EnvelopeVisualizer>();
-    addAndMakeVisible (*oscEnvelopeDisplay);
-    waveformDisplay = std::make_unique<WaveformVisualizer>();
-    addAndMakeVisible (*waveformDisplay);
-
-    createSliders (SliderGroup::cymbal);
-    createSliders (SliderGroup::dispersion);
-    createSliders (SliderGroup::combLevels);
-    createSliders (SliderGroup::combFrequencies);
-    createSliders (SliderGroup::banks);
-    createSliders (SliderGroup::combFeedbacks);
-    createResonatorGrids();
-
-    dispersionPowerSwitch.setTooltip ("Turn the dispersion on or off (off sends the filtered drum signal directly to the comb bank)");
-    dispersionPowerSwitch.onClick = [this] { refreshDisplays(); };
-    addAndMakeVisible (dispersionPowerSwitch);
-    resonatorPowerSwitch.setTooltip ("Turn the resonators on or off (off sends the dispersion output directly to the post-processing stage)");
-    addAndMakeVisible (resonatorPowerSwitch);
-    advancedButton.setTooltip ("Show or hide the detailed dispersion and comb-bank controls");
-    advancedButton.onClick = [this]
+    for (const auto& piece : soundcontrols::panelPieces())
     {
-        showAdvanced = ! showAdvanced;
-        advancedButton.setButtonText (showAdvanced ? "Close" : "Advanced");
-        updateSectionVisibility();
-        resized();
-        repaint();
-    };
-    addAndMakeVisible (advancedButton);
-
-    createSliders (SliderGroup::noise);
-    noiseEnvelopeDisplay = std::make_unique<EnvelopeVisualizer>();
-    addAndMakeVisible (*noiseEnvelopeDisplay);
-
-    createSliders (SliderGroup::pitch);
-    pitchEnvelopeDisplay = std::make_unique<EnvelopeVisualizer>();
-    addAndMakeVisible (*pitchEnvelopeDisplay);
-
-    createSliders (SliderGroup::clapperAndFilter);
-    filterDisplay = std::make_unique<FilterVisualizer>();
-    addAndMakeVisible (*filterDisplay);
-
-    createSliders (SliderGroup::finish);
-    eqDisplay = std::make_unique<FilterVisualizer>();
-    addAndMakeVisible (*eqDisplay);
-    createSliders (SliderGroup::output);
-    createSliders (SliderGroup::velocity);
-
-    outputSelector = std::make_unique<OutputSelector>();
-    addAndMakeVisible (*outputSelector);
-    chokeSelector = std::make_unique<ChokeSelector>();
-    addAndMakeVisible (*chokeSelector);
-    oscilloscope = std::make_unique<Oscilloscope>();
-    addAndMakeVisible (*oscilloscope);
+        pieceComponents.push_back (&createPiece (piece));
+        jassert (getIndexOfChildComponent (pieceComponents.back()) == piece.childIndex);
+    }
 
     for (auto* display : { oscEnvelopeDisplay.get(), noiseEnvelopeDisplay.get(), pitchEnvelopeDisplay.get() })
         display->setEnvelope (0.0f, 0.5f, 0.0f);
 
-    addAndMakeVisible (copyButton);
-    addAndMakeVisible (pasteButton);
-    evolveButton.setColour (juce::TextButton::buttonColourId, highlightColour.withAlpha ((juce::uint8) 0x33));
-    addAndMakeVisible (evolveButton);
     pasteButton.setEnabled (! processor.presetManager.clipboardValues.empty());
-
-    const auto& rows = soundcontrols::sliderRows();
-    const auto& previewed = soundcontrols::dispersionPreviewParameters();
-
-    for (size_t i = 0; i < previewSliders.size(); ++i)
-        previewSliders[i] = findSlider (previewed[i]);
-
-    for (size_t i = 0; i < rows.size(); ++i)
-        if (rows[i].layoutKey.isNotEmpty())
-            fixedControlKeys[sliders[i].get()] = rows[i].layoutKey;
-
-    for (const auto* key : { "osc-waveform", "osc-load-sample", "output-routing", "output-choke", "dispersion-power", "resonators-power" })
-        fixedControlKeys[controlForKey (key)] = key;
 
     updateSectionVisibility();
 
@@ -164,6 +94,61 @@ juce::Label* SoundControlsComponent::getCaption (juce::Component* control) const
 {
     const auto found = captionForControl.find (control);
     return found != captionForControl.end() ? found->second : nullptr;
+}
+
+juce::Component& SoundControlsComponent::createPiece (const soundcontrols::Piece& piece)
+{
+    using Kind = soundcontrols::PieceKind;
+
+    switch (piece.kind)
+    {
+        case Kind::slider: return createTableSlider ((size_t) piece.row);
+        case Kind::waveformBox: createWaveformBox(); return *waveformBox;
+        case Kind::loadButton:
+            loadButton = std::make_unique<juce::TextButton> ("Load");
+            addAndMakeVisible (*loadButton);
+            return *loadButton;
+        case Kind::oscEnvelopeDisplay: return addChild (oscEnvelopeDisplay);
+        case Kind::waveformDisplay: return addChild (waveformDisplay);
+        case Kind::resonatorGrid: return createResonatorGrid ((size_t) piece.bank);
+        case Kind::dispersionPower:
+            dispersionPowerSwitch.setTooltip ("Turn the dispersion on or off (off sends the filtered drum signal directly to the comb bank)");
+            dispersionPowerSwitch.onClick = [this] { refreshDisplays(); };
+            addAndMakeVisible (dispersionPowerSwitch);
+            return dispersionPowerSwitch;
+        case Kind::resonatorPower:
+            resonatorPowerSwitch.setTooltip ("Turn the resonators on or off (off sends the dispersion output directly to the post-processing stage)");
+            addAndMakeVisible (resonatorPowerSwitch);
+            return resonatorPowerSwitch;
+        case Kind::advancedButton:
+            advancedButton.setTooltip ("Show or hide the detailed dispersion and comb-bank controls");
+            advancedButton.onClick = [this]
+            {
+                showAdvanced = ! showAdvanced;
+                advancedButton.setButtonText (showAdvanced ? "Close" : "Advanced");
+                updateSectionVisibility();
+                resized();
+                repaint();
+            };
+            addAndMakeVisible (advancedButton);
+            return advancedButton;
+        case Kind::noiseEnvelopeDisplay: return addChild (noiseEnvelopeDisplay);
+        case Kind::pitchEnvelopeDisplay: return addChild (pitchEnvelopeDisplay);
+        case Kind::filterDisplay: return addChild (filterDisplay);
+        case Kind::eqDisplay: return addChild (eqDisplay);
+        case Kind::outputSelector: return addChild (outputSelector);
+        case Kind::chokeSelector: return addChild (chokeSelector);
+        case Kind::oscilloscope: return addChild (oscilloscope);
+        case Kind::copyButton: addAndMakeVisible (copyButton); return copyButton;
+        case Kind::pasteButton: addAndMakeVisible (pasteButton); return pasteButton;
+        case Kind::evolveButton:
+            evolveButton.setColour (juce::TextButton::buttonColourId, paletteColours::soundPanelHighlight.withAlpha ((juce::uint8) 0x33));
+            addAndMakeVisible (evolveButton);
+            return evolveButton;
+    }
+
+    jassertfalse;
+    return copyButton;
 }
 
 std::unique_ptr<juce::Slider> SoundControlsComponent::createSlider (const SliderRow& row)
@@ -222,38 +207,43 @@ std::unique_ptr<juce::Slider> SoundControlsComponent::createSlider (const Slider
     return slider;
 }
 
-void SoundControlsComponent::createSliders (SliderGroup group)
+juce::Slider& SoundControlsComponent::createTableSlider (size_t rowIndex)
 {
-    const auto& rows = soundcontrols::sliderRows();
-    int comb = 0, bank = 0;
+    const auto& row = soundcontrols::sliderRows()[rowIndex];
+    jassert (sliders.size() == rowIndex);
+    sliders.push_back (createSlider (row));
+    auto* slider = sliders.back().get();
 
-    for (const auto& row : rows)
+    // The comb sliders in comb order, group after group; the banks' by their role.
+    const auto combSlot = [] (auto& combs) -> juce::Slider*&
     {
-        if (row.group != group)
-            continue;
+        return *std::find (combs.begin(), combs.end(), nullptr);
+    };
 
-        sliders.push_back (createSlider (row));
-        auto* slider = sliders.back().get();
-
-        switch (group)
-        {
-            case SliderGroup::combLevels: combLevelSliders[(size_t) comb++] = slider; break;
-            case SliderGroup::combFrequencies: combFrequencySliders[(size_t) comb++] = slider; break;
-            case SliderGroup::combFeedbacks: combFeedbackSliders[(size_t) comb++] = slider; break;
-            case SliderGroup::banks:
-                // Each bank's shift, high-pass, level and pan, bank after bank.
-                if (row.parameter.startsWith ("metalBankShift"))
-                    bankShiftSliders[(size_t) bank] = static_cast<HzSlider*> (slider);
-                else if (row.parameter.startsWith ("metalBankHighpassCutoff"))
-                    bankHighpassSliders[(size_t) bank] = static_cast<HzSlider*> (slider);
-                else if (row.parameter.startsWith ("metalBankLevel"))
-                    bankLevelSliders[(size_t) bank] = static_cast<BankLevelSlider*> (slider);
-                else
-                    bankPanSliders[(size_t) bank++] = slider;
-                break;
-            default: break;
-        }
+    switch (row.group)
+    {
+        case SliderGroup::combLevels: combSlot (combLevelSliders) = slider; break;
+        case SliderGroup::combFrequencies: combSlot (combFrequencySliders) = slider; break;
+        case SliderGroup::combFeedbacks: combSlot (combFeedbackSliders) = slider; break;
+        default: break;
     }
+
+    const auto bank = (size_t) row.bank;
+
+    switch (row.bankRole)
+    {
+        case soundcontrols::BankRole::shift: bankShiftSliders[bank] = static_cast<HzSlider*> (slider); break;
+        case soundcontrols::BankRole::highpass: bankHighpassSliders[bank] = static_cast<HzSlider*> (slider); break;
+        case soundcontrols::BankRole::level: bankLevelSliders[bank] = static_cast<BankLevelSlider*> (slider); break;
+        case soundcontrols::BankRole::pan: bankPanSliders[bank] = slider; break;
+        case soundcontrols::BankRole::grid:
+        case soundcontrols::BankRole::none: break;
+    }
+
+    if (row.previewInput >= 0)
+        previewSliders[(size_t) row.previewInput] = slider;
+
+    return *slider;
 }
 
 void SoundControlsComponent::createWaveformBox()
@@ -265,27 +255,24 @@ void SoundControlsComponent::createWaveformBox()
         waveformBox->addItem (name, id++);
 
     waveformBox->setName ("NoArrow");
-    waveformBox->setColour (juce::ComboBox::textColourId, highlightColour);
+    waveformBox->setColour (juce::ComboBox::textColourId, paletteColours::soundPanelHighlight);
     addAndMakeVisible (*waveformBox);
 }
 
-void SoundControlsComponent::createResonatorGrids()
+ResonatorGrid& SoundControlsComponent::createResonatorGrid (size_t bank)
 {
     using soundcontrols::combsPerBank;
+    ResonatorGrid::SliderSet frequencies {}, feedbacks {};
 
-    for (size_t bank = 0; bank < resonatorGrids.size(); ++bank)
+    for (size_t k = 0; k < combsPerBank; ++k)
     {
-        ResonatorGrid::SliderSet frequencies {}, feedbacks {};
-
-        for (size_t k = 0; k < combsPerBank; ++k)
-        {
-            frequencies[k] = combFrequencySliders[bank * combsPerBank + k];
-            feedbacks[k] = combFeedbackSliders[bank * combsPerBank + k];
-        }
-
-        resonatorGrids[bank] = std::make_unique<ResonatorGrid> (frequencies, feedbacks);
-        addAndMakeVisible (*resonatorGrids[bank]);
+        frequencies[k] = combFrequencySliders[bank * combsPerBank + k];
+        feedbacks[k] = combFeedbackSliders[bank * combsPerBank + k];
     }
+
+    resonatorGrids[bank] = std::make_unique<ResonatorGrid> (frequencies, feedbacks);
+    addAndMakeVisible (*resonatorGrids[bank]);
+    return *resonatorGrids[bank];
 }
 
 juce::Slider* SoundControlsComponent::findSlider (const juce::String& parameter) const
@@ -337,9 +324,10 @@ void SoundControlsComponent::setSound (int index)
                 attachSlider (*sliders[i], rows[i].parameter);
 
         // The bank levels are gains shown in decibels: bound by their own attachment.
-        for (size_t bank = 0; bank < bankLevelAttachments.size(); ++bank)
-            if (auto* parameter = boundParameter ("metalBankLevel" + juce::String (bank + 1)))
-                bankLevelAttachments[bank] = std::make_unique<BankLevelAttachment> (*parameter, *bankLevelSliders[bank]);
+        for (const auto& row : rows)
+            if (row.style == SliderStyle::bankLevel)
+                if (auto* parameter = boundParameter (row.parameter))
+                    bankLevelAttachments[(size_t) row.bank] = std::make_unique<BankLevelAttachment> (*parameter, *bankLevelSliders[(size_t) row.bank]);
     }
 
     updateSectionVisibility();
@@ -501,7 +489,7 @@ void SoundControlsComponent::updateResonatorPreview()
         inputs[i] = (float) previewSliders[i]->getValue();
 
     if (resonatorPreview.update (inputs, processor.getSampleRate()))
-        repaint (dispersionActivityBounds);
+        repaint (layout.dispersionActivityBounds);
 }
 
 //==============================================================================
@@ -547,15 +535,15 @@ void SoundControlsComponent::updateDispersionActivity()
     {
         dispersionDrawnBypassed = bypassed;
         dispersionActivity = activity;
-        repaint (dispersionActivityBounds);
+        repaint (layout.dispersionActivityBounds);
         return;
     }
 
     // Otherwise only the highlight moves: the columns it leaves and those it reaches.
     if (std::abs (activity - dispersionActivity) > 0.0001f)
     {
-        repaint (dispersiondisplay::highlightArea (dispersionActivityBounds, dispersionActivity)
-                     .getUnion (dispersiondisplay::highlightArea (dispersionActivityBounds, activity)));
+        repaint (dispersiondisplay::highlightArea (layout.dispersionActivityBounds, dispersionActivity)
+                     .getUnion (dispersiondisplay::highlightArea (layout.dispersionActivityBounds, activity)));
         dispersionActivity = activity;
     }
 }
@@ -563,15 +551,7 @@ void SoundControlsComponent::updateDispersionActivity()
 //==============================================================================
 juce::Colour SoundControlsComponent::getSectionColour (const juce::String& name) const
 {
-    const auto lower = name.toLowerCase();
-    juce::String group = "synthesis";
-
-    if (lower == "velocity" || lower == "dispersion")
-        group = lower;
-    else if (lower == "resonators" || lower.startsWith ("resonator "))
-        group = "resonators";
-    else if (lower == "finish" || lower == "dist" || lower == "eq" || lower == "output" || lower == "scope")
-        group = "finish";
+    const auto group = soundcontrols::colourGroupKey (soundcontrols::colourGroupOf (name));
 
     if (const auto colour = skinLayout.palette.find (group); colour != skinLayout.palette.end())
         return colour->second;
@@ -581,8 +561,9 @@ juce::Colour SoundControlsComponent::getSectionColour (const juce::String& name)
 
 void SoundControlsComponent::applySectionColours()
 {
-    for (const auto& [control, section] : controlSections)
+    for (const auto& [piece, section] : layout.controlSections)
     {
+        auto* control = pieceComponents[(size_t) piece];
         const auto colour = getSectionColour (section);
 
         if (auto* slider = dynamic_cast<juce::Slider*> (control))
@@ -602,13 +583,44 @@ void SoundControlsComponent::applySectionColours()
         }
     }
 
-    const auto synthesis = getSectionColour ("synthesis");
+    using soundcontrols::ColourGroup;
+    const auto synthesis = getSectionColour (soundcontrols::colourGroupKey (ColourGroup::synthesis));
+    const auto finish = getSectionColour (soundcontrols::colourGroupKey (ColourGroup::finish));
 
     for (auto* display : { oscEnvelopeDisplay.get(), pitchEnvelopeDisplay.get(), noiseEnvelopeDisplay.get() })
         display->colour = synthesis;
 
     filterDisplay->colour = synthesis;
     waveformDisplay->colour = synthesis;
-    eqDisplay->colour = getSectionColour ("finish");
-    oscilloscope->colour = getSectionColour ("finish");
+    eqDisplay->colour = finish;
+    oscilloscope->colour = finish;
+}
+
+//==============================================================================
+int SoundControlsComponent::pieceIndexOf (const juce::Component* component) const
+{
+    if (component == nullptr)
+        return -1;
+
+    const auto found = std::find (pieceComponents.begin(), pieceComponents.end(), component);
+    return found != pieceComponents.end() ? (int) (found - pieceComponents.begin()) : -1;
+}
+
+int SoundControlsComponent::getResonatorBankIndex (const juce::Component* component) const
+{
+    const int piece = pieceIndexOf (component);
+    return piece >= 0 ? soundcontrols::panelPieces()[(size_t) piece].bank : -1;
+}
+
+juce::String SoundControlsComponent::getControlKey (const juce::Component* component) const
+{
+    if (const int piece = pieceIndexOf (component); piece >= 0)
+        return soundcontrols::controlKeyOf (piece);
+
+    return "control/unknown-" + juce::String (getIndexOfChildComponent (component));
+}
+
+juce::String SoundControlsComponent::getControlSizeKey (const juce::Component* component) const
+{
+    return "control-size/" + getControlKey (component).fromFirstOccurrenceOf ("control/", false, false);
 }
