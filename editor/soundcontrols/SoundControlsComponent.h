@@ -253,6 +253,8 @@ private:
     // now, each repainting only when it changed.
     void showModelValues();
     juce::String shownSoundName;
+    // The waveform number a parameter value plays: halves round away from zero.
+    static int waveformNumber (float value);
     // The bound sound's value of a parameter name without the prefix; 0 when none.
     float parameterValue (const juce::String& parameter) const;
     juce::RangedAudioParameter* boundParameter (const juce::String& parameter) const;

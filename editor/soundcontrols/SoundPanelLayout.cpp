@@ -45,3 +45,32 @@ void SoundControlsComponent::keepMovedSkinEntries()
 
     skinLayout.save();
 }
+
+//==============================================================================
+int SoundControlsComponent::pieceIndexOf (const juce::Component* component) const
+{
+    if (component == nullptr)
+        return -1;
+
+    const auto found = std::find (pieceComponents.begin(), pieceComponents.end(), component);
+    return found != pieceComponents.end() ? (int) (found - pieceComponents.begin()) : -1;
+}
+
+int SoundControlsComponent::getResonatorBankIndex (const juce::Component* component) const
+{
+    const int piece = pieceIndexOf (component);
+    return piece >= 0 ? soundcontrols::panelPieces()[(size_t) piece].bank : -1;
+}
+
+juce::String SoundControlsComponent::getControlKey (const juce::Component* component) const
+{
+    if (const int piece = pieceIndexOf (component); piece >= 0)
+        return soundcontrols::controlKeyOf (piece);
+
+    return "control/unknown-" + juce::String (getIndexOfChildComponent (component));
+}
+
+juce::String SoundControlsComponent::getControlSizeKey (const juce::Component* component) const
+{
+    return "control-size/" + getControlKey (component).fromFirstOccurrenceOf ("control/", false, false);
+}
