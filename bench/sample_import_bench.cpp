@@ -118,7 +118,7 @@ void sampleImportWithEditorOpen (benchmark::State& state, Shape shape)
         const auto start = juce::Time::getMillisecondCounterHiRes();
         juce::MessageManager::callAsync ([&]
         {
-            const auto at = panel.waveformDropArea.getCentre();
+            const auto at = panel.layout.waveformDropArea.getCentre();
             panel.filesDropped (juce::StringArray (file.getFullPathName()), at.x, at.y);
         });
         gui::pumpUntil ([&]

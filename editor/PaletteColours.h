@@ -26,8 +26,9 @@ inline const std::array<juce::Colour, 4> combColours { juce::Colour (0xffff3b81)
                                                        juce::Colour (0xffffe14d), juce::Colour (0xff65ff8f) };
 
 // The shell's accent: the title, the update notice, a selected or flashing
-// pad, the sequencer's lit tabs and playhead, the waveform choice's text. A
-// shade apart from accent, which the controls use.
+// pad, the sequencer's lit tabs and playhead, the waveform choice's text, the
+// Evolve button's tint and the sample drop highlight. A shade apart from
+// accent, which the controls use.
 inline const juce::Colour highlight { 0xff34d1ff };
 // Text on the shell's dark shades, and text on its lit badges and highlight.
 inline const juce::Colour textBright { 0xffffffff };
@@ -96,4 +97,14 @@ inline const juce::Colour readOutText { 0xffe0e0e0 };
 inline const juce::Colour resonatorGround { 0xff111820 };
 inline const juce::Colour resonatorGrid { 0xa633404b };
 } // namespace widgets
+} // namespace paletteColours
+
+// The sound panel's own colours beside the section colours.
+namespace paletteColours
+{
+// The "Choke" and "Out" labels, and the filter type's corner letters.
+inline const juce::Colour soundPanelLabel { 0xffffffff };
+inline const juce::Colour filterTypeLetters { 0xff808080 };
+// The layout-edit mode's 8-pixel grid lines.
+inline const juce::Colour layoutEditGrid { 0x2e000000 };
 } // namespace paletteColours

@@ -2,7 +2,7 @@
 
 #include "editor/SequencerLayout.h"
 #include "editor/SequencerPicture.h"
-#include "editor/SkinLayout.h"
+#include "editor/skin/SkinLayout.h"
 #include "processor/ThwomperV2AudioProcessor.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>

@@ -1,8 +1,8 @@
-// The layout-edit mode: dragging and resizing stages, sub-sections and
-// controls on the 8-pixel grid, picking section colours, and writing every
-// change into the skin at once.
+// The layout-edit mode's presses, drags and releases: moving and resizing
+// stages, sub-sections and controls on the 8-pixel grid, picking section
+// colours, and writing every change into the skin at once.
 
-#include "editor/PaletteColours.h"
+#include "editor/soundcontrols/LayoutEditMode.h"
 #include "editor/soundcontrols/LayoutClamp.h"
 #include "editor/soundcontrols/SoundControlsComponent.h"
 
@@ -12,6 +12,8 @@
 
 namespace
 {
+using soundcontrols::BankRole;
+
 constexpr int cornerReach = 22;
 constexpr int gridMinimumWidth = 160, gridMinimumHeight = 80;
 constexpr SkinLayout::Size fallbackMinimum { 120, 72 };
@@ -34,7 +36,7 @@ private:
     void changeListenerCallback (juce::ChangeBroadcaster* source) override
     {
         if (panel != nullptr)
-            panel->changeListenerCallback (source);
+            panel->layoutEditor.changeListenerCallback (source);
     }
 
     juce::Component::SafePointer<SoundControlsComponent> panel;
@@ -54,15 +56,15 @@ int limit (int value, int low, int high)
 
 int bankOfArea (const juce::String& name)
 {
-    for (int bank = 0; bank < soundcontrols::numBanks; ++bank)
-        if (name == "resonator " + juce::String (bank + 1))
-            return bank;
-
-    return -1;
+    return soundcontrols::resonatorBankOf (soundcontrols::sectionNamed (name));
 }
 } // namespace
 
-void SoundControlsComponent::setLayoutEditMode (bool on)
+LayoutEditMode::LayoutEditMode (SoundControlsComponent& owner) : panel (owner)
+{
+}
+
+void LayoutEditMode::setOn (bool on)
 {
     if (layoutEditing && ! on)
         saveLayoutToSkin();
@@ -70,35 +72,41 @@ void SoundControlsComponent::setLayoutEditMode (bool on)
     layoutEditing = on;
     dragSection = {};
     dragControl = nullptr;
-    oscilloscope->setInterceptsMouseClicks (! on, ! on);
-    repaint();
+    panel.oscilloscope->setInterceptsMouseClicks (! on, ! on);
+    panel.repaint();
 }
 
-void SoundControlsComponent::writeSectionSize (const juce::String& name, juce::Rectangle<int> rect)
+void LayoutEditMode::writeSectionSize (const juce::String& name, juce::Rectangle<int> rect)
 {
-    skinLayout.setSize (name, { juce::jmax (toCanvas (rect.getWidth()), 1), juce::jmax (toCanvas (rect.getHeight()), 1) });
+    const auto& layout = panel.layout;
+    panel.skinLayout.setSize (name, { juce::jmax (layout.toCanvas (rect.getWidth()), 1), juce::jmax (layout.toCanvas (rect.getHeight()), 1) });
 }
 
-void SoundControlsComponent::writeSectionPosition (const juce::String& name, juce::Rectangle<int> rect)
+void LayoutEditMode::writeSectionPosition (const juce::String& name, juce::Rectangle<int> rect)
 {
-    const auto natural = naturalPositions.find (name);
+    const auto& layout = panel.layout;
+    auto& skin = panel.skinLayout;
+    const auto natural = layout.naturalPositions.find (name);
 
-    if (layoutParents.find (name) == layoutParents.end())
+    if (layout.layoutParents.find (name) == layout.layoutParents.end())
     {
-        skinLayout.setPosition (name, { toCanvas (rect.getX()), toCanvas (rect.getY()) });
+        skin.setPosition (name, { layout.toCanvas (rect.getX()), layout.toCanvas (rect.getY()) });
     }
-    else if (natural != naturalPositions.end())
+    else if (natural != layout.naturalPositions.end())
     {
-        skinLayout.positions[name + "/offset"] = { toCanvas (rect.getX() - natural->second.x), toCanvas (rect.getY() - natural->second.y) };
-        skinLayout.save();
+        skin.positions[name + "/offset"] = { layout.toCanvas (rect.getX() - natural->second.x), layout.toCanvas (rect.getY() - natural->second.y) };
+        skin.save();
     }
 }
 
-void SoundControlsComponent::saveLayoutToSkin()
+void LayoutEditMode::saveLayoutToSkin()
 {
-    for (const auto& [name, rect] : layoutRects)
+    // A copy: writing may lay the panel out again.
+    const auto rects = panel.layout.layoutRects;
+
+    for (const auto& [name, rect] : rects)
     {
-        if (naturalPositions.find (name) == naturalPositions.end())
+        if (panel.layout.naturalPositions.find (name) == panel.layout.naturalPositions.end())
             continue;
 
         writeSectionSize (name, rect);
@@ -107,44 +115,43 @@ void SoundControlsComponent::saveLayoutToSkin()
 }
 
 //==============================================================================
-void SoundControlsComponent::mouseDown (const juce::MouseEvent& e)
+bool LayoutEditMode::mouseDown (const juce::MouseEvent& e)
 {
-    // Outside the mode the rename click of the title strip is the panel's only press.
     if (! layoutEditing)
-    {
-        handleRenameStripPress (e);
-        return;
-    }
+        return false;
 
-    const auto position = e.getEventRelativeTo (this).getPosition();
+    const auto position = e.getEventRelativeTo (&panel).getPosition();
 
     if (! pressPaletteSwatch (position) && ! pressSectionCorner (position) && ! pressControl (e, position))
         pressSectionHeader (position);
+
+    return true;
 }
 
-bool SoundControlsComponent::pressPaletteSwatch (juce::Point<int> position)
+bool LayoutEditMode::pressPaletteSwatch (juce::Point<int> position)
 {
-    for (const auto& swatch : paletteSwatches)
+    for (const auto& swatch : panel.layout.paletteSwatches)
     {
         if (! swatch.bounds.contains (position))
             continue;
 
         editingPaletteEntry = swatch.group;
 
-        auto selector = std::make_unique<PaletteColourSelector> (*this);
+        auto selector = std::make_unique<PaletteColourSelector> (panel);
         selector->setSize (300, 360);
-        selector->setCurrentColour (getSectionColour (swatch.group), juce::dontSendNotification);
-        juce::CallOutBox::launchAsynchronously (std::move (selector), swatch.bounds, this);
+        selector->setCurrentColour (panel.getSectionColour (swatch.group), juce::dontSendNotification);
+        juce::CallOutBox::launchAsynchronously (std::move (selector), swatch.bounds, &panel);
         return true;
     }
 
     return false;
 }
 
-bool SoundControlsComponent::pressSectionCorner (juce::Point<int> position)
+bool LayoutEditMode::pressSectionCorner (juce::Point<int> position)
 {
-    const auto name = layoutclamp::smallestWhere (layoutRects, [position] (juce::Rectangle<int> rect)
-                                     { return distanceBetween (rect.getBottomRight(), position) < cornerReach; });
+    const auto& layout = panel.layout;
+    const auto name = layoutclamp::smallestWhere (layout.layoutRects, [position] (juce::Rectangle<int> rect)
+                                                  { return distanceBetween (rect.getBottomRight(), position) < cornerReach; });
 
     if (name.isEmpty())
         return false;
@@ -153,36 +160,43 @@ bool SoundControlsComponent::pressSectionCorner (juce::Point<int> position)
     dragResizing = true;
     dragStartMouse = position;
 
-    if (const auto stored = skinLayout.sizes.find (name); stored != skinLayout.sizes.end())
+    if (const auto stored = panel.skinLayout.sizes.find (name); stored != panel.skinLayout.sizes.end())
+    {
         dragStartSize = stored->second;
+    }
     else
-        dragStartSize = { toCanvas (naturalSizes[name].width), toCanvas (naturalSizes[name].height) };
+    {
+        const auto natural = layout.naturalSizes.find (name);
+        const auto size = natural != layout.naturalSizes.end() ? natural->second : SkinLayout::Size {};
+        dragStartSize = { layout.toCanvas (size.width), layout.toCanvas (size.height) };
+    }
 
-    repaint();
+    panel.repaint();
     return true;
 }
 
-bool SoundControlsComponent::pressControl (const juce::MouseEvent& e, juce::Point<int> position)
+bool LayoutEditMode::pressControl (const juce::MouseEvent& e, juce::Point<int> position)
 {
-    const auto anchor = controlAnchors.find (e.originalComponent);
+    const int piece = panel.pieceIndexOf (e.originalComponent);
+    const auto& layout = panel.layout;
 
-    if (anchor == controlAnchors.end())
+    if (layout.controlAnchors.find (piece) == layout.controlAnchors.end())
         return false;
 
-    auto* control = anchor->first;
+    auto* control = e.originalComponent;
     dragControl = control;
     dragControlStartBounds = control->getBounds();
-    dragControlSection = controlSections[control];
+    dragControlSection = layout.controlSections.at (piece);
     dragStartMouse = position;
-    dragControlResizing = dynamic_cast<ResonatorGrid*> (control) != nullptr
+    dragControlResizing = soundcontrols::panelPieces()[(size_t) piece].kind == soundcontrols::PieceKind::resonatorGrid
                        && distanceBetween (dragControlStartBounds.getBottomRight(), position) < cornerReach;
-    repaint();
+    panel.repaint();
     return true;
 }
 
-bool SoundControlsComponent::pressSectionHeader (juce::Point<int> position)
+bool LayoutEditMode::pressSectionHeader (juce::Point<int> position)
 {
-    const auto name = layoutclamp::smallestWhere (layoutRects, [position] (juce::Rectangle<int> rect)
+    const auto name = layoutclamp::smallestWhere (panel.layout.layoutRects, [position] (juce::Rectangle<int> rect)
     {
         return juce::Rectangle<int> (rect.getX() - 4, rect.getY() - 18, juce::jmax (rect.getWidth() + 8, 0), 26).contains (position);
     });
@@ -193,31 +207,33 @@ bool SoundControlsComponent::pressSectionHeader (juce::Point<int> position)
     dragSection = name;
     dragResizing = false;
     dragStartMouse = position;
-    dragStartPosition = layoutRects[name].getPosition();
-    repaint();
+    dragStartPosition = panel.layout.layoutRects.at (name).getPosition();
+    panel.repaint();
     return true;
 }
 
-void SoundControlsComponent::mouseDrag (const juce::MouseEvent& e)
+void LayoutEditMode::mouseDrag (const juce::MouseEvent& e)
 {
     if (! layoutEditing || (dragControl == nullptr && dragSection.isEmpty()))
         return;
 
-    const auto distance = e.getEventRelativeTo (this).getPosition() - dragStartMouse;
+    const auto distance = e.getEventRelativeTo (&panel).getPosition() - dragStartMouse;
 
     if (dragControl != nullptr)
         dragControlBy (distance);
     else
         dragSectionBy (distance);
 
-    resized();
-    repaint();
+    panel.resized();
+    panel.repaint();
 }
 
-void SoundControlsComponent::dragControlBy (juce::Point<int> distance)
+void LayoutEditMode::dragControlBy (juce::Point<int> distance)
 {
-    const auto section = layoutRects.find (dragControlSection);
-    const auto inner = layoutclamp::innerArea (section != layoutRects.end() ? section->second : juce::Rectangle<int>());
+    const auto& layout = panel.layout;
+    const int piece = panel.pieceIndexOf (dragControl);
+    const auto section = layout.layoutRects.find (dragControlSection);
+    const auto inner = layoutclamp::innerArea (section != layout.layoutRects.end() ? section->second : juce::Rectangle<int>());
     const auto start = dragControlStartBounds;
 
     if (dragControlResizing)
@@ -226,37 +242,44 @@ void SoundControlsComponent::dragControlBy (juce::Point<int> distance)
         const int maxHeight = juce::jmax (gridMinimumHeight, inner.getBottom() - start.getY());
         const int w = SkinLayout::snapToGrid (start.getRight() + distance.x) - start.getX();
         const int h = SkinLayout::snapToGrid (start.getBottom() + distance.y) - start.getY();
-        skinLayout.setSize (getControlSizeKey (dragControl), { limit (w, gridMinimumWidth, maxWidth), limit (h, gridMinimumHeight, maxHeight) });
+        panel.skinLayout.setSize (soundcontrols::controlSizeKeyOf (piece),
+                                  { limit (w, gridMinimumWidth, maxWidth), limit (h, gridMinimumHeight, maxHeight) });
         return;
     }
 
     const int x = layoutclamp::clampStart (start.getX() + distance.x, inner.getX(), inner.getWidth(), start.getWidth());
     const int y = layoutclamp::clampStart (start.getY() + distance.y, inner.getY(), inner.getHeight(), start.getHeight());
-    const auto anchor = controlAnchors[dragControl];
-    skinLayout.setPosition (getControlKey (dragControl), { toCanvas (x - anchor.getX()), toCanvas (y - anchor.getY()) });
+    const auto anchor = layout.controlAnchors.find (piece);
+    const auto anchorBounds = anchor != layout.controlAnchors.end() ? anchor->second : juce::Rectangle<int>();
+    panel.skinLayout.setPosition (soundcontrols::controlKeyOf (piece),
+                                  { layout.toCanvas (x - anchorBounds.getX()), layout.toCanvas (y - anchorBounds.getY()) });
 }
 
-void SoundControlsComponent::dragSectionBy (juce::Point<int> distance)
+void LayoutEditMode::dragSectionBy (juce::Point<int> distance)
 {
-    const auto rect = layoutRects[dragSection];
-    const auto parent = layoutParents.find (dragSection);
-    const bool hasParent = parent != layoutParents.end() && layoutRects.count (parent->second) != 0;
-    const auto parentRect = hasParent ? layoutRects[parent->second] : juce::Rectangle<int>();
+    const auto& layout = panel.layout;
+    const auto& rects = layout.layoutRects;
+    const auto found = rects.find (dragSection);
+    const auto rect = found != rects.end() ? found->second : juce::Rectangle<int>();
+    const auto parent = layout.layoutParents.find (dragSection);
+    const bool hasParent = parent != layout.layoutParents.end() && rects.count (parent->second) != 0;
+    const auto parentRect = hasParent ? rects.at (parent->second) : juce::Rectangle<int>();
 
     if (dragResizing)
     {
-        const auto storedMinimum = layoutMinSizes.find (dragSection);
-        const auto minimum = storedMinimum != layoutMinSizes.end() ? storedMinimum->second : fallbackMinimum;
-        const int minWidth = toPixels (minimum.width), minHeight = toPixels (minimum.height);
+        const auto storedMinimum = layout.layoutMinSizes.find (dragSection);
+        const auto minimum = storedMinimum != layout.layoutMinSizes.end() ? storedMinimum->second : fallbackMinimum;
+        const int minWidth = layout.toPixels (minimum.width), minHeight = layout.toPixels (minimum.height);
         const int maxWidth = hasParent ? juce::jmax (minWidth, layoutclamp::innerArea (parentRect).getRight() - rect.getX())
                                        : std::numeric_limits<int>::max();
         const int maxHeight = hasParent ? juce::jmax (minHeight, layoutclamp::innerArea (parentRect).getBottom() - rect.getY())
                                         : std::numeric_limits<int>::max();
-        const int w = juce::roundToInt ((float) dragStartSize.width * layoutScale + (float) distance.x);
-        const int h = juce::roundToInt ((float) dragStartSize.height * layoutScale + (float) distance.y);
+        const int w = juce::roundToInt ((float) dragStartSize.width * layout.layoutScale + (float) distance.x);
+        const int h = juce::roundToInt ((float) dragStartSize.height * layout.layoutScale + (float) distance.y);
         const int snappedWidth = SkinLayout::snapToGrid (rect.getX() + w) - rect.getX();
         const int snappedHeight = SkinLayout::snapToGrid (rect.getY() + h) - rect.getY();
-        skinLayout.setSize (dragSection, { toCanvas (limit (snappedWidth, minWidth, maxWidth)), toCanvas (limit (snappedHeight, minHeight, maxHeight)) });
+        panel.skinLayout.setSize (dragSection, { layout.toCanvas (limit (snappedWidth, minWidth, maxWidth)),
+                                                 layout.toCanvas (limit (snappedHeight, minHeight, maxHeight)) });
         return;
     }
 
@@ -273,16 +296,17 @@ void SoundControlsComponent::dragSectionBy (juce::Point<int> distance)
     }
 
     // A stage stays inside the panel below the title strip.
-    const int roomWidth = juce::jmax (getWidth() - 16, 0);
-    const int roomHeight = juce::jmax (juce::jmax (getHeight() - titleStripHeight, 0) - 16, 0);
+    const int strip = soundcontrols::titleStripHeight;
+    const int roomWidth = juce::jmax (panel.getWidth() - 16, 0);
+    const int roomHeight = juce::jmax (juce::jmax (panel.getHeight() - strip, 0) - 16, 0);
     x = limit (x, 8, 8 + roomWidth - rect.getWidth());
-    y = limit (y, titleStripHeight + 8, titleStripHeight + 8 + roomHeight - rect.getHeight());
+    y = limit (y, strip + 8, strip + 8 + roomHeight - rect.getHeight());
     writeSectionPosition (dragSection, rect.withPosition (x, y));
 }
 
-void SoundControlsComponent::mouseUp (const juce::MouseEvent&)
+void LayoutEditMode::mouseUp (const juce::MouseEvent&)
 {
-    const int controlBank = getResonatorBankIndex (dragControl);
+    const int controlBank = panel.getResonatorBankIndex (dragControl);
     dragControl = nullptr;
     dragControlSection = {};
     dragControlResizing = false;
@@ -290,13 +314,13 @@ void SoundControlsComponent::mouseUp (const juce::MouseEvent&)
     if (controlBank >= 0)
     {
         mirrorResonatorBank (controlBank);
-        resized();
+        panel.resized();
     }
 
     if (dragSection.isEmpty())
         return;
 
-    if (const auto rect = layoutRects.find (dragSection); rect != layoutRects.end())
+    if (const auto rect = panel.layout.layoutRects.find (dragSection); rect != panel.layout.layoutRects.end())
     {
         if (dragResizing)
             writeSectionSize (dragSection, rect->second);
@@ -307,147 +331,57 @@ void SoundControlsComponent::mouseUp (const juce::MouseEvent&)
     if (const int bank = bankOfArea (dragSection); bank >= 0)
     {
         mirrorResonatorBank (bank);
-        resized();
+        panel.resized();
     }
 
     dragSection = {};
     dragResizing = false;
-    repaint();
+    panel.repaint();
 }
 
-void SoundControlsComponent::mirrorResonatorBank (int bank)
+void LayoutEditMode::mirrorResonatorBank (int bank)
 {
     if (bank < 0 || bank >= soundcontrols::numBanks)
         return;
 
-    const auto stored = skinLayout.sizes.find ("resonator " + juce::String (bank + 1));
-    const auto size = stored != skinLayout.sizes.end() ? stored->second : SkinLayout::Size {};
-    const auto from = (size_t) bank;
+    auto& skin = panel.skinLayout;
+    const auto stored = skin.sizes.find (soundcontrols::sectionKey (soundcontrols::resonatorBankSection (bank)));
+    const auto size = stored != skin.sizes.end() ? stored->second : SkinLayout::Size {};
 
-    for (size_t other = 0; other < resonatorGrids.size(); ++other)
+    for (int other = 0; other < soundcontrols::numBanks; ++other)
     {
-        if (other == from)
+        if (other == bank)
             continue;
 
         if (size.width > 0 && size.height > 0)
-            skinLayout.setSize ("resonator " + juce::String (other + 1), size);
+            skin.setSize (soundcontrols::sectionKey (soundcontrols::resonatorBankSection (other)), size);
 
-        const auto sources = resonatorBankParts (from), targets = resonatorBankParts (other);
-
-        for (size_t part = 0; part < sources.size(); ++part)
-            copyControlLayout (sources[part].first, targets[part].first);
+        for (auto role : { BankRole::grid, BankRole::level, BankRole::highpass, BankRole::shift, BankRole::pan })
+            copyControlLayout (soundcontrols::bankPiece (bank, role), soundcontrols::bankPiece (other, role));
     }
 }
 
-void SoundControlsComponent::copyControlLayout (const juce::Component* from, const juce::Component* to)
+void LayoutEditMode::copyControlLayout (int fromPiece, int toPiece)
 {
-    if (const auto position = skinLayout.positions.find (getControlKey (from)); position != skinLayout.positions.end())
-        skinLayout.setPosition (getControlKey (to), position->second);
+    auto& skin = panel.skinLayout;
 
-    if (const auto size = skinLayout.sizes.find (getControlSizeKey (from));
-        size != skinLayout.sizes.end() && size->second.width > 0 && size->second.height > 0)
-        skinLayout.setSize (getControlSizeKey (to), size->second);
+    if (const auto position = skin.positions.find (soundcontrols::controlKeyOf (fromPiece)); position != skin.positions.end())
+        skin.setPosition (soundcontrols::controlKeyOf (toPiece), position->second);
+
+    if (const auto size = skin.sizes.find (soundcontrols::controlSizeKeyOf (fromPiece));
+        size != skin.sizes.end() && size->second.width > 0 && size->second.height > 0)
+        skin.setSize (soundcontrols::controlSizeKeyOf (toPiece), size->second);
 }
 
 //==============================================================================
-void SoundControlsComponent::changeListenerCallback (juce::ChangeBroadcaster* source)
+void LayoutEditMode::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
     auto* selector = dynamic_cast<juce::ColourSelector*> (source);
 
     if (editingPaletteEntry.isEmpty() || selector == nullptr)
         return;
 
-    skinLayout.palette[editingPaletteEntry] = selector->getCurrentColour().withAlpha (1.0f);
-    skinLayout.save();
-    repaint();
-}
-
-//==============================================================================
-void SoundControlsComponent::paintLayoutEditOverlay (juce::Graphics& g)
-{
-    if (! layoutEditing)
-        return;
-
-    const int width = getWidth(), height = getHeight();
-    const int step = juce::jmax (2, juce::roundToInt (8.0f * layoutScale));
-
-    g.setColour (juce::Colours::black.withAlpha ((juce::uint8) 0x2e));
-
-    if (height > titleStripHeight)
-        for (int x = 0; x < width; x += step)
-            g.fillRect (x, titleStripHeight, 1, height - titleStripHeight);
-
-    if (width > 0)
-        for (int y = titleStripHeight; y < height; y += step)
-            g.fillRect (0, y, width, 1);
-
-    const auto dragTag = juce::String::fromUTF8 ("  \xc2\xb7  DRAG");
-
-    for (const auto& [name, rect] : layoutRects)
-    {
-        const auto colour = getSectionColour (name).withAlpha (name == dragSection ? 0.9f : 0.56f);
-        const auto r = rect.toFloat();
-
-        g.setColour (colour);
-        g.drawRoundedRectangle (r.getX() + 0.75f, r.getY() + 0.75f, juce::jmax (r.getWidth() - 1.5f, 0.0f), juce::jmax (r.getHeight() - 1.5f, 0.0f),
-                                5.5f, 1.5f);
-
-        const juce::Rectangle<float> tag { r.getX() + 8.0f, r.getY() - 11.0f, 108.0f, 16.0f };
-        g.fillRoundedRectangle (tag, 3.0f);
-        g.setColour (paletteColours::backgroundRaised);
-        g.setFont (juce::Font (9.0f, juce::Font::bold));
-        g.drawText (name.toUpperCase() + dragTag, tag, juce::Justification::centred, true);
-        g.fillRect (r.getRight() - 12.0f, r.getBottom() - 12.0f, 10.0f, 10.0f);
-    }
-
-    const auto panelShade = paletteColours::backgroundRaised.withAlpha ((juce::uint8) 0xeb);
-    const juce::Rectangle<float> banner { (float) width - 290.0f, 40.0f, 278.0f, 24.0f };
-    g.setColour (panelShade);
-    g.fillRoundedRectangle (banner, 4.0f);
-    g.setColour (paletteColours::accent);
-    g.setFont (juce::Font (10.0f, juce::Font::bold));
-    g.drawText (juce::String::fromUTF8 ("LAYOUT EDIT \xc2\xb7 8 PX SNAP \xc2\xb7 DRAG STAGE HEADERS"), banner, juce::Justification::centred, true);
-
-    g.setColour (panelShade);
-    g.fillRoundedRectangle ((float) width - 394.0f, 68.0f, 382.0f, 34.0f, 4.0f);
-    g.setColour (paletteColours::outline.withAlpha ((juce::uint8) 0xcc));
-    g.drawRoundedRectangle ((float) width - 393.5f, 68.5f, 381.0f, 33.0f, 4.0f, 1.0f);
-    g.setColour (paletteColours::textMuted);
-    g.setFont (juce::Font (9.0f, juce::Font::bold));
-    g.drawText ("PALETTE", juce::Rectangle<float> ((float) width - 394.0f, 68.0f, 56.0f, 34.0f), juce::Justification::centred, true);
-
-    static const std::pair<const char*, const char*> groups[] = {
-        { "velocity", "VEL" }, { "synthesis", "SYN" }, { "dispersion", "DISP" }, { "resonators", "RES" }, { "finish", "FIN" },
-    };
-
-    paletteSwatches.clear();
-    int x = width - 335, left = 320;
-
-    for (size_t i = 0; i < std::size (groups); ++i)
-    {
-        const int swatchWidth = juce::jmin (62, left);
-        left -= swatchWidth;
-        const juce::Rectangle<int> bounds { x, 72, swatchWidth, 26 };
-        const auto colour = getSectionColour (groups[i].first);
-        paletteSwatches.push_back ({ groups[i].first, groups[i].second, bounds });
-
-        const auto b = bounds.toFloat();
-        g.setColour (colour.withAlpha ((juce::uint8) 0x38));
-        g.fillRoundedRectangle (b, 3.0f);
-        g.setColour (colour.withAlpha ((juce::uint8) 0xe6));
-        g.drawRoundedRectangle (b.getX() + 0.5f, 72.5f, juce::jmax (b.getWidth() - 1.0f, 0.0f), 25.0f, 3.0f, 1.0f);
-        g.fillEllipse (b.getX() + 6.0f, 81.0f, 8.0f, 8.0f);
-        g.setColour (paletteColours::text);
-        g.setFont (juce::Font (8.5f, juce::Font::bold));
-        g.drawText (groups[i].second, juce::Rectangle<int> (x + 18, 72, juce::jmax (swatchWidth - 18, 0), 26), juce::Justification::centredLeft, true);
-
-        x += swatchWidth;
-
-        if (i + 1 < std::size (groups))
-        {
-            const int gap = juce::jmin (3, left);
-            left -= gap;
-            x += gap;
-        }
-    }
+    panel.skinLayout.palette[editingPaletteEntry] = selector->getCurrentColour().withAlpha (1.0f);
+    panel.skinLayout.save();
+    panel.repaint();
 }

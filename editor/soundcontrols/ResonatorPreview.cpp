@@ -20,15 +20,15 @@ bool ResonatorPreview::update (const Inputs& inputs, double sampleRate)
     MetalResonator::Parameters p;
     p.metalDispBypass = false;
     p.metalCombBypass = true;
-    p.metalDispDelay = inputs[0];
-    p.metalFeedbackDb = inputs[1];
-    p.metalAllpassDelay = inputs[2];
-    p.metalAllpass1 = inputs[3];
-    p.metalAllpass2 = inputs[4];
-    p.metalVibratoDepth = inputs[5];
-    p.metalVibratoSpeed = inputs[6];
-    p.metalVibratoSmoothing = inputs[7];
-    p.metalPhaseDistortion = inputs[8];
+    p.metalDispDelay = inputs[delayTime];
+    p.metalFeedbackDb = inputs[feedbackDecibels];
+    p.metalAllpassDelay = inputs[diffusionTime];
+    p.metalAllpass1 = inputs[diffuseA];
+    p.metalAllpass2 = inputs[diffuseB];
+    p.metalVibratoDepth = inputs[motionDepth];
+    p.metalVibratoSpeed = inputs[motionRate];
+    p.metalVibratoSmoothing = inputs[motionSmoothing];
+    p.metalPhaseDistortion = inputs[phaseWarp];
 
     MetalResonator resonator;
     resonator.prepare (rate);

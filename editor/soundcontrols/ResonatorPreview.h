@@ -11,10 +11,23 @@
 class ResonatorPreview
 {
 public:
-    // The dispersion settings, in this order: delay time, feedback (dB),
-    // diffusion time, diffuse A, diffuse B, motion depth, motion rate, motion
-    // smoothing, phase warp.
-    using Inputs = std::array<float, 9>;
+    // The dispersion settings the preview is computed from; each is the
+    // index of its value in Inputs.
+    enum Input
+    {
+        delayTime,
+        feedbackDecibels,
+        diffusionTime,
+        diffuseA,
+        diffuseB,
+        motionDepth,
+        motionRate,
+        motionSmoothing,
+        phaseWarp,
+        numInputs
+    };
+
+    using Inputs = std::array<float, numInputs>;
 
     // Returns whether the preview was computed again. A rate of 1000 or less
     // computes at 44100.

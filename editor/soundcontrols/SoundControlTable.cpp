@@ -15,9 +15,20 @@ struct RowBuilder
         rows.push_back ({ group, key, parameter, caption, style, decimals, dragSensitivity, shown });
     }
 
+    // Marks the last row added as a dispersion preview input.
+    void previews (ResonatorPreview::Input input) { rows.back().previewInput = input; }
+
     void hidden (const juce::String& parameter, const juce::String& caption, int decimals = 2)
     {
         add ({}, parameter, caption, SliderStyle::rotary, decimals, 0, Shown::never);
+    }
+
+    void bankSlider (int bank, BankRole role, const juce::String& parameterStem, const juce::String& caption, int decimals, SliderStyle style)
+    {
+        const auto n = juce::String (bank + 1);
+        advanced ("resonator-" + n + "-" + bankRoleName (role), parameterStem + n, caption, decimals, 0, style);
+        rows.back().bankRole = role;
+        rows.back().bank = bank;
     }
 
     void advanced (const juce::String& key, const juce::String& parameter, const juce::String& caption, int decimals = 2,
@@ -64,16 +75,26 @@ std::vector<SliderRow> buildRows()
     // One word each: nine knobs side by side leave a caption the knob's width,
     // which the longer names ("Diffusion Time") would fill only at a smaller font.
     t.group = SliderGroup::dispersion;
+    using Input = ResonatorPreview::Input;
     t.advanced ("dispersion-delay", "metalDispDelay", "Delay", 4, 800);
+    t.previews (Input::delayTime);
     t.advanced ("dispersion-feedback", "metalFeedbackDb", "Feedback");
+    t.previews (Input::feedbackDecibels);
     t.advanced ("dispersion-mix", "metalDispMix", "Dry/Wet");
     t.advanced ("dispersion-time", "metalAllpassDelay", "Diffusion", 3, 600);
+    t.previews (Input::diffusionTime);
     t.advanced ("dispersion-diffuse-a", "metalAllpass1", "Diffuse A", 3);
+    t.previews (Input::diffuseA);
     t.advanced ("dispersion-diffuse-b", "metalAllpass2", "Diffuse B", 3);
+    t.previews (Input::diffuseB);
     t.advanced ("dispersion-motion-depth", "metalVibratoDepth", "Depth", 3, 600);
+    t.previews (Input::motionDepth);
     t.advanced ("dispersion-motion-rate", "metalVibratoSpeed", "Rate", 2, 600);
+    t.previews (Input::motionRate);
     t.hidden ("metalVibratoSmoothing", "Motion Smooth", 3);
+    t.previews (Input::motionSmoothing);
     t.advanced ("dispersion-phase-warp", "metalPhaseDistortion", "Warp", 3);
+    t.previews (Input::phaseWarp);
     t.advanced ("resonators-mix", "metalCombMix", "Dry/Wet", 2, 0, SliderStyle::resonatorMix);
 
     t.group = SliderGroup::combLevels;
@@ -85,13 +106,12 @@ std::vector<SliderRow> buildRows()
         t.hidden ("metalCombFrequency" + juce::String (k), "C" + juce::String (k) + " Hz", 0);
 
     t.group = SliderGroup::banks;
-    for (int n = 1; n <= numBanks; ++n)
+    for (int bank = 0; bank < numBanks; ++bank)
     {
-        const auto bank = juce::String (n);
-        t.advanced ("resonator-" + bank + "-shift", "metalBankShift" + bank, "Shift", 0, 0, SliderStyle::bankHz);
-        t.advanced ("resonator-" + bank + "-highpass", "metalBankHighpassCutoff" + bank, "HP", 0, 0, SliderStyle::bankHz);
-        t.advanced ("resonator-" + bank + "-level", "metalBankLevel" + bank, "Level", 1, 0, SliderStyle::bankLevel);
-        t.advanced ("resonator-" + bank + "-pan", "metalBankPan" + bank, "Pan", 2, 0, SliderStyle::bankPan);
+        t.bankSlider (bank, BankRole::shift, "metalBankShift", "Shift", 0, SliderStyle::bankHz);
+        t.bankSlider (bank, BankRole::highpass, "metalBankHighpassCutoff", "HP", 0, SliderStyle::bankHz);
+        t.bankSlider (bank, BankRole::level, "metalBankLevel", "Level", 1, SliderStyle::bankLevel);
+        t.bankSlider (bank, BankRole::pan, "metalBankPan", "Pan", 2, SliderStyle::bankPan);
     }
 
     t.group = SliderGroup::combFeedbacks;
@@ -168,11 +188,122 @@ const std::vector<SliderRow>& sliderRows()
     return rows;
 }
 
-const std::vector<juce::String>& dispersionPreviewParameters()
+namespace
 {
-    static const std::vector<juce::String> names { "metalDispDelay", "metalFeedbackDb", "metalAllpassDelay",
-                                                   "metalAllpass1", "metalAllpass2", "metalVibratoDepth",
-                                                   "metalVibratoSpeed", "metalVibratoSmoothing", "metalPhaseDistortion" };
-    return names;
+std::vector<Piece> buildPieces()
+{
+    std::vector<Piece> pieces;
+    int child = 0;
+    const auto& rows = sliderRows();
+
+    const auto add = [&] (PieceKind kind, const juce::String& key = {}, int bank = -1)
+    {
+        const bool display = kind == PieceKind::oscEnvelopeDisplay || kind == PieceKind::waveformDisplay
+                          || kind == PieceKind::noiseEnvelopeDisplay || kind == PieceKind::pitchEnvelopeDisplay
+                          || kind == PieceKind::filterDisplay || kind == PieceKind::eqDisplay || kind == PieceKind::oscilloscope;
+        pieces.push_back ({ kind, -1, key, bank, bank >= 0 ? BankRole::grid : BankRole::none, child++, ! display });
+    };
+
+    // Each slider is followed by its caption label.
+    const auto addSliders = [&] (SliderGroup group)
+    {
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (rows[i].group == group)
+            {
+                pieces.push_back ({ PieceKind::slider, (int) i, rows[i].layoutKey, rows[i].bank, rows[i].bankRole, child, true });
+                child += 2;
+            }
+    };
+
+    addSliders (SliderGroup::oscillator);
+    add (PieceKind::waveformBox, "osc-waveform");
+    add (PieceKind::loadButton, "osc-load-sample");
+    add (PieceKind::oscEnvelopeDisplay);
+    add (PieceKind::waveformDisplay);
+
+    for (auto group : { SliderGroup::cymbal, SliderGroup::dispersion, SliderGroup::combLevels, SliderGroup::combFrequencies,
+                        SliderGroup::banks, SliderGroup::combFeedbacks })
+        addSliders (group);
+
+    for (int bank = 0; bank < numBanks; ++bank)
+        add (PieceKind::resonatorGrid, "resonator-" + juce::String (bank + 1) + "-" + bankRoleName (BankRole::grid), bank);
+
+    add (PieceKind::dispersionPower, "dispersion-power");
+    add (PieceKind::resonatorPower, "resonators-power");
+    add (PieceKind::advancedButton);
+    addSliders (SliderGroup::noise);
+    add (PieceKind::noiseEnvelopeDisplay);
+    addSliders (SliderGroup::pitch);
+    add (PieceKind::pitchEnvelopeDisplay);
+    addSliders (SliderGroup::clapperAndFilter);
+    add (PieceKind::filterDisplay);
+    addSliders (SliderGroup::finish);
+    add (PieceKind::eqDisplay);
+    addSliders (SliderGroup::output);
+    addSliders (SliderGroup::velocity);
+    add (PieceKind::outputSelector, "output-routing");
+    add (PieceKind::chokeSelector, "output-choke");
+    add (PieceKind::oscilloscope);
+    add (PieceKind::copyButton);
+    add (PieceKind::pasteButton);
+    add (PieceKind::evolveButton);
+    return pieces;
+}
+} // namespace
+
+const std::vector<Piece>& panelPieces()
+{
+    static const auto pieces = buildPieces();
+    return pieces;
+}
+
+juce::String bankRoleName (BankRole role)
+{
+    switch (role)
+    {
+        case BankRole::grid: return "grid";
+        case BankRole::highpass: return "highpass";
+        case BankRole::shift: return "shift";
+        case BankRole::level: return "level";
+        case BankRole::pan: return "pan";
+        case BankRole::none: break;
+    }
+
+    return {};
+}
+
+namespace
+{
+template <typename Test>
+int firstPiece (Test&& test)
+{
+    const auto& pieces = panelPieces();
+
+    for (size_t i = 0; i < pieces.size(); ++i)
+        if (test (pieces[i]))
+            return (int) i;
+
+    return -1;
+}
+} // namespace
+
+int pieceWithKey (const juce::String& key)
+{
+    return key.isEmpty() ? -1 : firstPiece ([&key] (const Piece& p) { return p.key == key; });
+}
+
+int pieceOfRow (size_t row)
+{
+    return firstPiece ([row] (const Piece& p) { return p.row == (int) row; });
+}
+
+int pieceOfKind (PieceKind kind)
+{
+    return firstPiece ([kind] (const Piece& p) { return p.kind == kind; });
+}
+
+int bankPiece (int bank, BankRole role)
+{
+    return firstPiece ([bank, role] (const Piece& p) { return p.bank == bank && p.bankRole == role; });
 }
 } // namespace soundcontrols

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/soundcontrols/ResonatorPreview.h"
+
 #include <juce_core/juce_core.h>
 
 #include <vector>
@@ -44,6 +46,21 @@ enum class SliderGroup
     velocity
 };
 
+// A resonator bank's controls: its grid and its four sliders, the sliders
+// listed top to bottom as the bank shows them.
+enum class BankRole
+{
+    none,
+    grid,
+    highpass,
+    shift,
+    level,
+    pan
+};
+
+// "grid", "highpass", "shift", "level" or "pan".
+juce::String bankRoleName (BankRole);
+
 struct SliderRow
 {
     SliderGroup group;
@@ -54,6 +71,10 @@ struct SliderRow
     int decimals;
     int dragSensitivity;        // pixels for the whole range; 0 keeps the framework's
     Shown shown;
+    BankRole bankRole = BankRole::none;
+    int bank = -1;              // 0..2 for a bank's slider
+    // The dispersion preview's input this slider's value is; -1 for none.
+    int previewInput = -1;
 };
 
 // Captions seen side by side, which share one font size: a section's knobs,
@@ -78,7 +99,49 @@ constexpr int combsPerBank = 4;
 // Every slider of the panel, in creation order.
 const std::vector<SliderRow>& sliderRows();
 
-// The nine dispersion settings that the dispersion display previews, in the
-// order the preview takes them.
-const std::vector<juce::String>& dispersionPreviewParameters();
+// Every child of the panel, in the order the panel creates them (which is the
+// child order: a slider's caption label follows it).
+enum class PieceKind
+{
+    slider,
+    waveformBox,
+    loadButton,
+    oscEnvelopeDisplay,
+    waveformDisplay,
+    resonatorGrid,
+    dispersionPower,
+    resonatorPower,
+    advancedButton,
+    noiseEnvelopeDisplay,
+    pitchEnvelopeDisplay,
+    filterDisplay,
+    eqDisplay,
+    outputSelector,
+    chokeSelector,
+    oscilloscope,
+    copyButton,
+    pasteButton,
+    evolveButton
+};
+
+struct Piece
+{
+    PieceKind kind;
+    int row;               // the slider's row in sliderRows(); -1 for others
+    juce::String key;      // the layout key; empty for a piece without one
+    int bank;              // 0..2 for a resonator bank's grid or slider, else -1
+    BankRole bankRole;
+    int childIndex;        // its index among the panel's children
+    // A control the layout registry records and a layout edit may move:
+    // everything but the displays, the scope and the captions.
+    bool isControl;
+};
+
+const std::vector<Piece>& panelPieces();
+// The piece of a layout key, a slider row or a kind (the first of that kind), or -1.
+int pieceWithKey (const juce::String& key);
+int pieceOfRow (size_t row);
+int pieceOfKind (PieceKind);
+// The piece of a bank's role, or -1.
+int bankPiece (int bank, BankRole);
 } // namespace soundcontrols

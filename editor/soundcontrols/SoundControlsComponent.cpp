@@ -1,13 +1,14 @@
+// The panel's construction: every child of soundcontrols::panelPieces(), in
+// its order, with the sliders of the control table and their captions.
+
 #include "editor/soundcontrols/SoundControlsComponent.h"
 #include "editor/PaletteColours.h"
-#include "editor/soundcontrols/EnvelopePlayhead.h"
 #include "editor/soundcontrols/ValueText.h"
 
-#include <cmath>
+#include <algorithm>
 
 namespace
 {
-using soundcontrols::Shown;
 using soundcontrols::SliderGroup;
 using soundcontrols::SliderRow;
 using soundcontrols::SliderStyle;
@@ -26,97 +27,20 @@ int decimalsShown (const SliderRow& row, int boxWidth)
     const auto textWidth = (float) (boxWidth - 2 * ThwomperLookAndFeel::valueBoxSideBorder);
     return valuetext::decimalsThatFit (parameter.minimum, parameter.maximum, wanted, ThwomperLookAndFeel::valueBoxFont(), textWidth);
 }
-
-// The waveform number a parameter value plays: halves round away from zero.
-int waveformNumber (float value)
-{
-    return (int) std::lround (value);
-}
 } // namespace
 
 SoundControlsComponent::SoundControlsComponent (ThwomperV2AudioProcessor& p) : processor (p)
 {
-    createSliders (SliderGroup::oscillator);
-    createWaveformBox();
-
-    loadButton = std::make_unique<juce::TextButton> ("Load");
-    addAndMakeVisible (*loadButton);
-
-    oscEnvelopeDisplay = std::make_unique<EnvelopeVisualizer>();
-    addAndMakeVisible (*oscEnvelopeDisplay);
-    waveformDisplay = std::make_unique<WaveformVisualizer>();
-    addAndMakeVisible (*waveformDisplay);
-
-    createSliders (SliderGroup::cymbal);
-    createSliders (SliderGroup::dispersion);
-    createSliders (SliderGroup::combLevels);
-    createSliders (SliderGroup::combFrequencies);
-    createSliders (SliderGroup::banks);
-    createSliders (SliderGroup::combFeedbacks);
-    createResonatorGrids();
-
-    dispersionPowerSwitch.setTooltip ("Turn the dispersion on or off (off sends the filtered drum signal directly to the comb bank)");
-    dispersionPowerSwitch.onClick = [this] { refreshDisplays(); };
-    addAndMakeVisible (dispersionPowerSwitch);
-    resonatorPowerSwitch.setTooltip ("Turn the resonators on or off (off sends the dispersion output directly to the post-processing stage)");
-    addAndMakeVisible (resonatorPowerSwitch);
-    advancedButton.setTooltip ("Show or hide the detailed dispersion and comb-bank controls");
-    advancedButton.onClick = [this]
+    for (const auto& piece : soundcontrols::panelPieces())
     {
-        showAdvanced = ! showAdvanced;
-        advancedButton.setButtonText (showAdvanced ? "Close" : "Advanced");
-        updateSectionVisibility();
-        resized();
-        repaint();
-    };
-    addAndMakeVisible (advancedButton);
-
-    createSliders (SliderGroup::noise);
-    noiseEnvelopeDisplay = std::make_unique<EnvelopeVisualizer>();
-    addAndMakeVisible (*noiseEnvelopeDisplay);
-
-    createSliders (SliderGroup::pitch);
-    pitchEnvelopeDisplay = std::make_unique<EnvelopeVisualizer>();
-    addAndMakeVisible (*pitchEnvelopeDisplay);
-
-    createSliders (SliderGroup::clapperAndFilter);
-    filterDisplay = std::make_unique<FilterVisualizer>();
-    addAndMakeVisible (*filterDisplay);
-
-    createSliders (SliderGroup::finish);
-    eqDisplay = std::make_unique<FilterVisualizer>();
-    addAndMakeVisible (*eqDisplay);
-    createSliders (SliderGroup::output);
-    createSliders (SliderGroup::velocity);
-
-    outputSelector = std::make_unique<OutputSelector>();
-    addAndMakeVisible (*outputSelector);
-    chokeSelector = std::make_unique<ChokeSelector>();
-    addAndMakeVisible (*chokeSelector);
-    oscilloscope = std::make_unique<Oscilloscope>();
-    addAndMakeVisible (*oscilloscope);
+        pieceComponents.push_back (&createPiece (piece));
+        jassert (getIndexOfChildComponent (pieceComponents.back()) == piece.childIndex);
+    }
 
     for (auto* display : { oscEnvelopeDisplay.get(), noiseEnvelopeDisplay.get(), pitchEnvelopeDisplay.get() })
         display->setEnvelope (0.0f, 0.5f, 0.0f);
 
-    addAndMakeVisible (copyButton);
-    addAndMakeVisible (pasteButton);
-    evolveButton.setColour (juce::TextButton::buttonColourId, highlightColour.withAlpha ((juce::uint8) 0x33));
-    addAndMakeVisible (evolveButton);
     pasteButton.setEnabled (! processor.presetManager.clipboardValues.empty());
-
-    const auto& rows = soundcontrols::sliderRows();
-    const auto& previewed = soundcontrols::dispersionPreviewParameters();
-
-    for (size_t i = 0; i < previewSliders.size(); ++i)
-        previewSliders[i] = findSlider (previewed[i]);
-
-    for (size_t i = 0; i < rows.size(); ++i)
-        if (rows[i].layoutKey.isNotEmpty())
-            fixedControlKeys[sliders[i].get()] = rows[i].layoutKey;
-
-    for (const auto* key : { "osc-waveform", "osc-load-sample", "output-routing", "output-choke", "dispersion-power", "resonators-power" })
-        fixedControlKeys[controlForKey (key)] = key;
 
     updateSectionVisibility();
 
@@ -135,7 +59,6 @@ SoundControlsComponent::~SoundControlsComponent()
     setLookAndFeel (nullptr);
 }
 
-//==============================================================================
 juce::Label& SoundControlsComponent::createCaptionLabel (const juce::String& text, juce::Component& control)
 {
     auto label = std::make_unique<juce::Label> (juce::String(), text);
@@ -164,6 +87,61 @@ juce::Label* SoundControlsComponent::getCaption (juce::Component* control) const
 {
     const auto found = captionForControl.find (control);
     return found != captionForControl.end() ? found->second : nullptr;
+}
+
+juce::Component& SoundControlsComponent::createPiece (const soundcontrols::Piece& piece)
+{
+    using Kind = soundcontrols::PieceKind;
+
+    switch (piece.kind)
+    {
+        case Kind::slider: return createTableSlider ((size_t) piece.row);
+        case Kind::waveformBox: createWaveformBox(); return *waveformBox;
+        case Kind::loadButton:
+            loadButton = std::make_unique<juce::TextButton> ("Load");
+            addAndMakeVisible (*loadButton);
+            return *loadButton;
+        case Kind::oscEnvelopeDisplay: return addChild (oscEnvelopeDisplay);
+        case Kind::waveformDisplay: return addChild (waveformDisplay);
+        case Kind::resonatorGrid: return createResonatorGrid ((size_t) piece.bank);
+        case Kind::dispersionPower:
+            dispersionPowerSwitch.setTooltip ("Turn the dispersion on or off (off sends the filtered drum signal directly to the comb bank)");
+            dispersionPowerSwitch.onClick = [this] { refreshDisplays(); };
+            addAndMakeVisible (dispersionPowerSwitch);
+            return dispersionPowerSwitch;
+        case Kind::resonatorPower:
+            resonatorPowerSwitch.setTooltip ("Turn the resonators on or off (off sends the dispersion output directly to the post-processing stage)");
+            addAndMakeVisible (resonatorPowerSwitch);
+            return resonatorPowerSwitch;
+        case Kind::advancedButton:
+            advancedButton.setTooltip ("Show or hide the detailed dispersion and comb-bank controls");
+            advancedButton.onClick = [this]
+            {
+                showAdvanced = ! showAdvanced;
+                advancedButton.setButtonText (showAdvanced ? "Close" : "Advanced");
+                updateSectionVisibility();
+                resized();
+                repaint();
+            };
+            addAndMakeVisible (advancedButton);
+            return advancedButton;
+        case Kind::noiseEnvelopeDisplay: return addChild (noiseEnvelopeDisplay);
+        case Kind::pitchEnvelopeDisplay: return addChild (pitchEnvelopeDisplay);
+        case Kind::filterDisplay: return addChild (filterDisplay);
+        case Kind::eqDisplay: return addChild (eqDisplay);
+        case Kind::outputSelector: return addChild (outputSelector);
+        case Kind::chokeSelector: return addChild (chokeSelector);
+        case Kind::oscilloscope: return addChild (oscilloscope);
+        case Kind::copyButton: addAndMakeVisible (copyButton); return copyButton;
+        case Kind::pasteButton: addAndMakeVisible (pasteButton); return pasteButton;
+        case Kind::evolveButton:
+            evolveButton.setColour (juce::TextButton::buttonColourId, paletteColours::highlight.withAlpha ((juce::uint8) 0x33));
+            addAndMakeVisible (evolveButton);
+            return evolveButton;
+    }
+
+    jassertfalse;
+    return copyButton;
 }
 
 std::unique_ptr<juce::Slider> SoundControlsComponent::createSlider (const SliderRow& row)
@@ -222,38 +200,43 @@ std::unique_ptr<juce::Slider> SoundControlsComponent::createSlider (const Slider
     return slider;
 }
 
-void SoundControlsComponent::createSliders (SliderGroup group)
+juce::Slider& SoundControlsComponent::createTableSlider (size_t rowIndex)
 {
-    const auto& rows = soundcontrols::sliderRows();
-    int comb = 0, bank = 0;
+    const auto& row = soundcontrols::sliderRows()[rowIndex];
+    jassert (sliders.size() == rowIndex);
+    sliders.push_back (createSlider (row));
+    auto* slider = sliders.back().get();
 
-    for (const auto& row : rows)
+    // The comb sliders in comb order, group after group; the banks' by their role.
+    const auto combSlot = [] (auto& combs) -> juce::Slider*&
     {
-        if (row.group != group)
-            continue;
+        return *std::find (combs.begin(), combs.end(), nullptr);
+    };
 
-        sliders.push_back (createSlider (row));
-        auto* slider = sliders.back().get();
-
-        switch (group)
-        {
-            case SliderGroup::combLevels: combLevelSliders[(size_t) comb++] = slider; break;
-            case SliderGroup::combFrequencies: combFrequencySliders[(size_t) comb++] = slider; break;
-            case SliderGroup::combFeedbacks: combFeedbackSliders[(size_t) comb++] = slider; break;
-            case SliderGroup::banks:
-                // Each bank's shift, high-pass, level and pan, bank after bank.
-                if (row.parameter.startsWith ("metalBankShift"))
-                    bankShiftSliders[(size_t) bank] = static_cast<HzSlider*> (slider);
-                else if (row.parameter.startsWith ("metalBankHighpassCutoff"))
-                    bankHighpassSliders[(size_t) bank] = static_cast<HzSlider*> (slider);
-                else if (row.parameter.startsWith ("metalBankLevel"))
-                    bankLevelSliders[(size_t) bank] = static_cast<BankLevelSlider*> (slider);
-                else
-                    bankPanSliders[(size_t) bank++] = slider;
-                break;
-            default: break;
-        }
+    switch (row.group)
+    {
+        case SliderGroup::combLevels: combSlot (combLevelSliders) = slider; break;
+        case SliderGroup::combFrequencies: combSlot (combFrequencySliders) = slider; break;
+        case SliderGroup::combFeedbacks: combSlot (combFeedbackSliders) = slider; break;
+        default: break;
     }
+
+    const auto bank = (size_t) row.bank;
+
+    switch (row.bankRole)
+    {
+        case soundcontrols::BankRole::shift: bankShiftSliders[bank] = static_cast<HzSlider*> (slider); break;
+        case soundcontrols::BankRole::highpass: bankHighpassSliders[bank] = static_cast<HzSlider*> (slider); break;
+        case soundcontrols::BankRole::level: bankLevelSliders[bank] = static_cast<BankLevelSlider*> (slider); break;
+        case soundcontrols::BankRole::pan: bankPanSliders[bank] = slider; break;
+        case soundcontrols::BankRole::grid:
+        case soundcontrols::BankRole::none: break;
+    }
+
+    if (row.previewInput >= 0)
+        previewSliders[(size_t) row.previewInput] = slider;
+
+    return *slider;
 }
 
 void SoundControlsComponent::createWaveformBox()
@@ -266,27 +249,24 @@ void SoundControlsComponent::createWaveformBox()
 
     waveformBox->setName ("NoArrow");
     ThwomperLookAndFeel::setVariant (*waveformBox, ThwomperLookAndFeel::Variant::centredWithoutArrow);
-    waveformBox->setColour (juce::ComboBox::textColourId, highlightColour);
+    waveformBox->setColour (juce::ComboBox::textColourId, paletteColours::highlight);
     addAndMakeVisible (*waveformBox);
 }
 
-void SoundControlsComponent::createResonatorGrids()
+ResonatorGrid& SoundControlsComponent::createResonatorGrid (size_t bank)
 {
     using soundcontrols::combsPerBank;
+    ResonatorGrid::SliderSet frequencies {}, feedbacks {};
 
-    for (size_t bank = 0; bank < resonatorGrids.size(); ++bank)
+    for (size_t k = 0; k < combsPerBank; ++k)
     {
-        ResonatorGrid::SliderSet frequencies {}, feedbacks {};
-
-        for (size_t k = 0; k < combsPerBank; ++k)
-        {
-            frequencies[k] = combFrequencySliders[bank * combsPerBank + k];
-            feedbacks[k] = combFeedbackSliders[bank * combsPerBank + k];
-        }
-
-        resonatorGrids[bank] = std::make_unique<ResonatorGrid> (frequencies, feedbacks);
-        addAndMakeVisible (*resonatorGrids[bank]);
+        frequencies[k] = combFrequencySliders[bank * combsPerBank + k];
+        feedbacks[k] = combFeedbackSliders[bank * combsPerBank + k];
     }
+
+    resonatorGrids[bank] = std::make_unique<ResonatorGrid> (frequencies, feedbacks);
+    addAndMakeVisible (*resonatorGrids[bank]);
+    return *resonatorGrids[bank];
 }
 
 juce::Slider* SoundControlsComponent::findSlider (const juce::String& parameter) const
@@ -298,318 +278,4 @@ juce::Slider* SoundControlsComponent::findSlider (const juce::String& parameter)
             return sliders[i].get();
 
     return nullptr;
-}
-
-//==============================================================================
-void SoundControlsComponent::setSound (int index)
-{
-    if (index < 0 || index >= numSounds)
-        return;
-
-    // The bound sound again (a click on its pad, a held pad key) rebinds
-    // nothing: its controls follow their parameters already.
-    if (index == currentSound)
-    {
-        showModelValues();
-        return;
-    }
-
-    currentSound = index;
-
-    {
-        const juce::ScopedValueSetter<bool> binding (rebinding, true);
-        unbind();
-
-        // The box shows the value's item before its attachment exists, so
-        // that binding it sends nothing.
-        waveformBox->setSelectedId (waveformNumber (parameterValue ("oscWaveform")) + 1, juce::dontSendNotification);
-        comboBoxAttachments.push_back (std::make_unique<juce::AudioProcessorValueTreeState::ComboBoxAttachment> (
-            processor.parameters, soundParameterId (index, "oscWaveform"), *waveformBox));
-
-        dispersionBypassAttachment = std::make_unique<juce::AudioProcessorValueTreeState::ButtonAttachment> (
-            processor.parameters, soundParameterId (index, "metalDispBypass"), dispersionPowerSwitch);
-        resonatorBypassAttachment = std::make_unique<juce::AudioProcessorValueTreeState::ButtonAttachment> (
-            processor.parameters, soundParameterId (index, "metalCombBypass"), resonatorPowerSwitch);
-
-        const auto& rows = soundcontrols::sliderRows();
-
-        for (size_t i = 0; i < rows.size(); ++i)
-            if (rows[i].style != SliderStyle::bankLevel)
-                attachSlider (*sliders[i], rows[i].parameter);
-
-        // The bank levels are gains shown in decibels: bound by their own attachment.
-        for (size_t bank = 0; bank < bankLevelAttachments.size(); ++bank)
-            if (auto* parameter = boundParameter ("metalBankLevel" + juce::String (bank + 1)))
-                bankLevelAttachments[bank] = std::make_unique<BankLevelAttachment> (*parameter, *bankLevelSliders[bank]);
-    }
-
-    updateSectionVisibility();
-    updateWaveformDisplay();
-    refreshDisplays();
-    bindSelectors();
-    showSampleLoadingState();
-    repaint();
-}
-
-void SoundControlsComponent::unbind()
-{
-    sliderAttachments.clear();
-    comboBoxAttachments.clear();
-    dispersionBypassAttachment.reset();
-    resonatorBypassAttachment.reset();
-
-    for (auto& attachment : bankLevelAttachments)
-        attachment.reset();
-}
-
-void SoundControlsComponent::attachSlider (juce::Slider& slider, const juce::String& parameter)
-{
-    if (boundParameter (parameter) == nullptr)
-        return;
-
-    sliderAttachments.push_back (std::make_unique<juce::AudioProcessorValueTreeState::SliderAttachment> (
-        processor.parameters, soundParameterId (currentSound, parameter), slider));
-
-    // The attachment's text functions (the parameter's own text prints every
-    // digit of its step, "60.0000000") go unused: every slider of the panel
-    // overrides them with texts of its own.
-}
-
-void SoundControlsComponent::bindSelectors()
-{
-    showModelValues();
-
-    // Each callback sets the parameter of the sound bound now, as one change.
-    const auto setter = [this, index = currentSound] (const char* name)
-    {
-        return [this, index, name] (int value)
-        {
-            if (auto* parameter = processor.parameters.getParameter (soundParameterId (index, name)))
-                parameter->setValueNotifyingHost (parameter->convertTo0to1 ((float) value));
-        };
-    };
-
-    outputSelector->onChange = setter ("outputBus");
-    chokeSelector->onChange = setter ("chokeGroup");
-}
-
-juce::RangedAudioParameter* SoundControlsComponent::boundParameter (const juce::String& parameter) const
-{
-    if (currentSound < 0)
-        return nullptr;
-
-    return processor.parameters.getParameter (soundParameterId (currentSound, parameter));
-}
-
-float SoundControlsComponent::parameterValue (const juce::String& parameter) const
-{
-    // The parameter's own value: the tree's copy of it is updated by a listener
-    // that the framework calls after the controls' attachments.
-    if (auto* p = boundParameter (parameter))
-        return p->convertFrom0to1 (p->getValue());
-
-    return 0.0f;
-}
-
-void SoundControlsComponent::showModelValues()
-{
-    if (currentSound < 0)
-        return;
-
-    // The attachments keep the other controls in step; these have none.
-    const int bus = (int) parameterValue ("outputBus");
-
-    if (bus >= 1 && bus <= OutputSelector::numBuses && bus != outputSelector->currentBus)
-    {
-        outputSelector->currentBus = bus;
-        outputSelector->repaint();
-    }
-
-    const int group = (int) parameterValue ("chokeGroup");
-
-    if (group >= 0 && group < ChokeSelector::numGroups)
-        chokeSelector->buttons[(size_t) group]->setToggleState (true, juce::dontSendNotification);
-
-    pasteButton.setEnabled (! processor.presetManager.clipboardValues.empty());
-
-    // The title shows the sound's name, which a preset load or the host may change.
-    if (auto name = processor.getSoundName (currentSound); name != shownSoundName)
-    {
-        shownSoundName = std::move (name);
-        repaint (0, 0, getWidth(), titleStripHeight);
-    }
-}
-
-//==============================================================================
-void SoundControlsComponent::updateSectionVisibility()
-{
-    const auto& rows = soundcontrols::sliderRows();
-
-    for (size_t i = 0; i < rows.size(); ++i)
-        if (rows[i].shown != Shown::always)
-            setVisibleWithCaption (*sliders[i], rows[i].shown == Shown::advanced && showAdvanced);
-
-    advancedButton.setVisible (false);
-
-    for (auto& grid : resonatorGrids)
-        grid->setVisible (showAdvanced);
-
-    dispersionPowerSwitch.setVisible (showAdvanced);
-    resonatorPowerSwitch.setVisible (showAdvanced);
-}
-
-void SoundControlsComponent::updateWaveformDisplay()
-{
-    if (currentSound < 0)
-        return;
-
-    const int waveform = waveformNumber (parameterValue ("oscWaveform"));
-
-    if (waveform == sampleWaveform)
-        waveformDisplay->setSampleOutline (processor.sounds[(size_t) currentSound].getLatestSample());
-    else
-        waveformDisplay->setWaveformShape (waveform);
-}
-
-void SoundControlsComponent::refreshDisplays()
-{
-    if (currentSound < 0 || rebinding)
-        return;
-
-    oscEnvelopeDisplay->setEnvelope (0.0f, parameterValue ("oscDecay"), parameterValue ("oscShape"));
-    noiseEnvelopeDisplay->setEnvelope (parameterValue ("noiseAttack"), parameterValue ("noiseDecay"), parameterValue ("noiseShape"));
-    pitchEnvelopeDisplay->setEnvelope (parameterValue ("pitchEnvAttack"), parameterValue ("pitchEnvDecay"),
-                                       parameterValue ("pitchEnvShape"));
-
-    const auto& filter = responses.filterResponse (parameterValue ("filterCutoff"), parameterValue ("filterRes"),
-                                                   parameterValue ("filterType"));
-    filterDisplay->setResponse (filter.data(), (int) filter.size());
-
-    const auto& equaliser = responses.equaliserResponse (parameterValue ("eqFreq"), parameterValue ("eqGain"), parameterValue ("eqQ"));
-    eqDisplay->setResponse (equaliser.data(), (int) equaliser.size());
-
-    updateResonatorPreview();
-}
-
-void SoundControlsComponent::updateResonatorPreview()
-{
-    if (currentSound < 0)
-        return;
-
-    ResonatorPreview::Inputs inputs {};
-
-    for (size_t i = 0; i < inputs.size(); ++i)
-        inputs[i] = (float) previewSliders[i]->getValue();
-
-    if (resonatorPreview.update (inputs, processor.getSampleRate()))
-        repaint (dispersionActivityBounds);
-}
-
-//==============================================================================
-void SoundControlsComponent::timerCallback()
-{
-    updateSectionVisibility();
-    updateWaveformDisplay();
-    updateResonatorPreview();
-
-    for (auto& grid : resonatorGrids)
-    {
-        grid->setDimmed (resonatorPowerSwitch.getToggleState());
-        grid->repaintIfChanged();
-    }
-
-    if (currentSound < 0)
-        return;
-
-    showModelValues();
-    updateScopeAndPlayheads();
-    updateDispersionActivity();
-}
-
-void SoundControlsComponent::updateScopeAndPlayheads()
-{
-    const auto& sound = processor.sounds[(size_t) currentSound];
-    const auto picture = sound.getScopePicture();
-    oscilloscope->setContent (picture.data(), (int) picture.size(), processor.cpuLoad.load(), processor.activeSoundCount.load());
-
-    oscEnvelopeDisplay->setPlayhead (envelopePlayheadPosition (sound.getEnvelopePosition (Sound::Envelope::amplitude)));
-    noiseEnvelopeDisplay->setPlayhead (envelopePlayheadPosition (sound.getEnvelopePosition (Sound::Envelope::noise)));
-    pitchEnvelopeDisplay->setPlayhead (envelopePlayheadPosition (sound.getEnvelopePosition (Sound::Envelope::pitch)));
-}
-
-void SoundControlsComponent::updateDispersionActivity()
-{
-    const bool bypassed = dispersionPowerSwitch.getToggleState();
-    const float playTime = processor.sounds[(size_t) currentSound].playTime.load();
-    const float activity = bypassed ? 0.0f : juce::jlimit (0.0f, 1.0f, 2.0f * playTime);
-
-    // The whole trace dims or brightens with the bypass.
-    if (bypassed != dispersionDrawnBypassed)
-    {
-        dispersionDrawnBypassed = bypassed;
-        dispersionActivity = activity;
-        repaint (dispersionActivityBounds);
-        return;
-    }
-
-    // Otherwise only the highlight moves: the columns it leaves and those it reaches.
-    if (std::abs (activity - dispersionActivity) > 0.0001f)
-    {
-        repaint (dispersiondisplay::highlightArea (dispersionActivityBounds, dispersionActivity)
-                     .getUnion (dispersiondisplay::highlightArea (dispersionActivityBounds, activity)));
-        dispersionActivity = activity;
-    }
-}
-
-//==============================================================================
-juce::Colour SoundControlsComponent::getSectionColour (const juce::String& name) const
-{
-    const auto lower = name.toLowerCase();
-    juce::String group = "synthesis";
-
-    if (lower == "velocity" || lower == "dispersion")
-        group = lower;
-    else if (lower == "resonators" || lower.startsWith ("resonator "))
-        group = "resonators";
-    else if (lower == "finish" || lower == "dist" || lower == "eq" || lower == "output" || lower == "scope")
-        group = "finish";
-
-    if (const auto colour = skinLayout.palette.find (group); colour != skinLayout.palette.end())
-        return colour->second;
-
-    return SkinLayout::defaultSectionColour (group);
-}
-
-void SoundControlsComponent::applySectionColours()
-{
-    for (const auto& [control, section] : controlSections)
-    {
-        const auto colour = getSectionColour (section);
-
-        if (auto* slider = dynamic_cast<juce::Slider*> (control))
-        {
-            slider->setColour (juce::Slider::rotarySliderFillColourId, colour);
-            slider->setColour (juce::Slider::thumbColourId, colour);
-            slider->setColour (juce::Slider::rotarySliderOutlineColourId, paletteColours::outline.interpolatedWith (colour, 0.18f));
-        }
-        else if (auto* box = dynamic_cast<juce::ComboBox*> (control))
-        {
-            box->setColour (juce::ComboBox::arrowColourId, colour);
-            box->setColour (juce::ComboBox::outlineColourId, paletteColours::outline.interpolatedWith (colour, 0.2f));
-        }
-        else if (auto* button = dynamic_cast<juce::Button*> (control))
-        {
-            button->setColour (juce::TextButton::buttonOnColourId, colour);
-        }
-    }
-
-    const auto synthesis = getSectionColour ("synthesis");
-
-    for (auto* display : { oscEnvelopeDisplay.get(), pitchEnvelopeDisplay.get(), noiseEnvelopeDisplay.get() })
-        display->colour = synthesis;
-
-    filterDisplay->colour = synthesis;
-    waveformDisplay->colour = synthesis;
-    eqDisplay->colour = getSectionColour ("finish");
-    oscilloscope->colour = getSectionColour ("finish");
 }

@@ -8,7 +8,9 @@
 #include "editor/soundcontrols/DispersionDisplay.h"
 #include "editor/soundcontrols/EnvelopeVisualizer.h"
 #include "editor/soundcontrols/FilterVisualizer.h"
+#include "editor/soundcontrols/LayoutEditMode.h"
 #include "editor/soundcontrols/Oscilloscope.h"
+#include "editor/soundcontrols/PanelLayout.h"
 #include "editor/soundcontrols/PowerSwitchButton.h"
 #include "editor/soundcontrols/ResonatorGrid.h"
 #include "editor/soundcontrols/ResonatorPreview.h"
@@ -21,11 +23,8 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <array>
-#include <map>
 #include <memory>
-#include <tuple>
 #include <unordered_map>
-#include <utility>
 #include <vector>
 
 // The editor page that edits one of the twelve drum sounds at a time. It
@@ -51,11 +50,9 @@ public:
 
     static constexpr int timerIntervalMs = 30;
     // The top rows, where the sound's name is painted (a press there renames it).
-    static constexpr int titleStripHeight = 32;
+    static constexpr int titleStripHeight = soundcontrols::titleStripHeight;
     // The oscillator waveform number that plays the loaded sample.
     static constexpr int sampleWaveform = 5;
-    // The waveform box's text, the Evolve button's tint and the drop highlight.
-    static inline const juce::Colour highlightColour { 0xff34d1ff };
     // Captions are made at this font height. Captions seen side by side
     // share one font (soundcontrols::CaptionRow): the largest, down to the
     // smallest, at which each of them shows its whole text unsqueezed.
@@ -95,9 +92,9 @@ public:
     void applySectionColours();
 
     // Turns the layout-edit mode on or off; leaving it first saves the layout.
-    void setLayoutEditMode (bool on);
+    void setLayoutEditMode (bool on) { layoutEditor.setOn (on); }
     // Writes every laid-out stage and sub-section into the skin.
-    void saveLayoutToSkin();
+    void saveLayoutToSkin() { layoutEditor.saveLayoutToSkin(); }
 
     // Every 30 ms: visibility, waveform display, dispersion preview, the
     // grids' dimming and points, and for the bound sound the selectors, the
@@ -106,6 +103,7 @@ public:
     void timerCallback() override;
 
     void paint (juce::Graphics&) override;
+    // Lays the panel out (soundcontrols::layOutPanel) and applies the result.
     void resized() override;
 
     // Sound actions: copy, paste and evolve from the header buttons, renaming
@@ -156,73 +154,25 @@ public:
     // Why the last import's files were refused; the panel closes it when it goes.
     std::unique_ptr<juce::AlertWindow> sampleMessage;
 
-    // Layout registry: canvas units to panel pixels (1.0); where each stage or
-    // sub-section would sit and how large it would be without the skin, the
-    // smallest size a layout edit may give it, where it finally sits and the
-    // stage or sub-section that holds it; each registered control's natural
-    // bounds and the section it belongs to. Rebuilt by every layout pass.
-    float layoutScale = 1.0f;
-    std::map<juce::String, juce::Point<int>> naturalPositions;
-    std::map<juce::String, SkinLayout::Size> naturalSizes;
-    std::map<juce::String, SkinLayout::Size> layoutMinSizes;
-    std::map<juce::String, juce::Rectangle<int>> layoutRects;
-    std::map<juce::String, juce::String> layoutParents;
-    std::map<juce::Component*, juce::Rectangle<int>> controlAnchors;
-    std::map<juce::Component*, juce::String> controlSections;
-    // Where dropped audio files are taken: the oscillator's controls, with
-    // room for the knobs' captions, and a margin of 8. Set by every layout pass.
-    juce::Rectangle<int> waveformDropArea;
-
-    void registerLayoutRect (const juce::String& name, juce::Rectangle<int> rect, const juce::String& parent);
-    // The skin's entry in panel pixels, or the default ((0, 0) for offsets).
-    juce::Point<int> getSkinPosition (const juce::String& name, juce::Point<int> fallback) const;
-    SkinLayout::Size getSkinSize (const juce::String& name, SkinLayout::Size fallback) const;
-    juce::Point<int> getSkinOffset (const juce::String& key) const;
+    // The arrangement of the last layout pass: every stage, sub-area,
+    // control, caption and display, and the layout registry.
+    soundcontrols::PanelLayout layout;
+    // The components of soundcontrols::panelPieces(), in the same order.
+    std::vector<juce::Component*> pieceComponents;
+    // The piece a component is, or -1.
+    int pieceIndexOf (const juce::Component*) const;
     // 0..2 for a resonator bank's grid or slider, -1 for anything else.
     int getResonatorBankIndex (const juce::Component* component) const;
-    // A bank's grid and sliders, each with its role in the bank's skin keys.
-    std::array<std::pair<juce::Component*, const char*>, 5> resonatorBankParts (size_t bank) const;
     // "control/" + the control's key, and "control-size/" + the same key.
     juce::String getControlKey (const juce::Component* component) const;
     juce::String getControlSizeKey (const juce::Component* component) const;
-    // Records each control's natural bounds and its section (the smallest
-    // registered rectangle holding its centre).
-    void captureControlAnchors();
-    // Moves each registered control by its skin offset (a grid also takes its
-    // skin size) inside its section's inner area.
-    void applyControlOffsets();
 
-    // Layout-edit mode: whether it is on; the stage or sub-section being
-    // moved or resized, or the control being moved (or the grid resized),
-    // with where the drag started; the palette swatches as last painted and
-    // the section group the open colour selector edits.
-    struct PaletteSwatch
-    {
-        juce::String group, label;
-        juce::Rectangle<int> bounds;
-    };
-
-    bool layoutEditing = false;
-    juce::String dragSection;
-    juce::Point<int> dragStartMouse, dragStartPosition;
-    SkinLayout::Size dragStartSize;
-    bool dragResizing = false, dragControlResizing = false;
-    juce::Component* dragControl = nullptr;
-    juce::Rectangle<int> dragControlStartBounds;
-    juce::String dragControlSection;
-    std::vector<PaletteSwatch> paletteSwatches;
-    juce::String editingPaletteEntry;
+    // The developer-only layout editor; `layoutEditing` is its flag.
+    LayoutEditMode layoutEditor { *this };
+    const bool& layoutEditing = layoutEditor.layoutEditing;
     void mouseDown (const juce::MouseEvent&) override;
-    void mouseDrag (const juce::MouseEvent&) override;
-    void mouseUp (const juce::MouseEvent&) override;
-    // Gives the other two resonator banks the size and control layout of one.
-    void mirrorResonatorBank (int bank);
-    void copyControlLayout (const juce::Component* from, const juce::Component* to);
-    // A colour change of the open selector: the edited group takes it.
-    void changeListenerCallback (juce::ChangeBroadcaster* source);
-    // The grid, frames, tags, banner and palette; nothing while the mode is off.
-    void paintLayoutEditOverlay (juce::Graphics&);
-
+    void mouseDrag (const juce::MouseEvent& e) override { layoutEditor.mouseDrag (e); }
+    void mouseUp (const juce::MouseEvent& e) override { layoutEditor.mouseUp (e); }
 
     //==============================================================================
     // Controls, in the order they are created (which is the child order).
@@ -261,7 +211,6 @@ public:
     dispersiondisplay::ColumnRanges dispersionTrace;
     float dispersionActivity = 0.0f;
     bool dispersionDrawnBypassed = true;
-    juce::Rectangle<int> dispersionActivityBounds;
 
     //==============================================================================
     // Bindings of the current sound: after the controls, so that they go first.
@@ -283,10 +232,19 @@ public:
 private:
     juce::Label& createCaptionLabel (const juce::String& text, juce::Component& control);
     void setVisibleWithCaption (juce::Component& control, bool visible);
-    void createSliders (soundcontrols::SliderGroup group);
+    // Creates a piece of soundcontrols::panelPieces() as the panel's next child.
+    juce::Component& createPiece (const soundcontrols::Piece&);
+    juce::Slider& createTableSlider (size_t row);
     std::unique_ptr<juce::Slider> createSlider (const soundcontrols::SliderRow& row);
     void createWaveformBox();
-    void createResonatorGrids();
+    ResonatorGrid& createResonatorGrid (size_t bank);
+    template <typename Child>
+    Child& addChild (std::unique_ptr<Child>& owner)
+    {
+        owner = std::make_unique<Child>();
+        addAndMakeVisible (*owner);
+        return *owner;
+    }
 
     void unbind();
     void attachSlider (juce::Slider& slider, const juce::String& parameter);
@@ -295,6 +253,8 @@ private:
     // now, each repainting only when it changed.
     void showModelValues();
     juce::String shownSoundName;
+    // The waveform number a parameter value plays: halves round away from zero.
+    static int waveformNumber (float value);
     // The bound sound's value of a parameter name without the prefix; 0 when none.
     float parameterValue (const juce::String& parameter) const;
     juce::RangedAudioParameter* boundParameter (const juce::String& parameter) const;
@@ -302,38 +262,14 @@ private:
     void updateScopeAndPlayheads();
     void updateDispersionActivity();
 
-    // Panel pixels to canvas units, and back.
-    int toCanvas (int pixels) const;
-    int toPixels (int canvasUnits) const;
-
-    // Layout registry
-    // Places a sub-area's controls and captions (moved together) from the
-    // skin inside its parent, and registers it.
-    void placeSubArea (const juce::String& name, const juce::String& parent, const std::vector<juce::Component*>& controls);
-    // The control stored under a fixed key ("osc-pitch"), or nullptr.
-    juce::Component* controlForKey (const juce::String& key) const;
-    // Detaches a control's caption and puts it at bounds.
-    void placeCaption (juce::Component& control, juce::Rectangle<int> bounds, juce::Justification);
     // Gives each row of captions its font, for the captions' present widths.
     void fitCaptionFonts();
-    juce::Rectangle<int> oscillatorDropArea() const;
-    std::map<const juce::Component*, juce::String> fixedControlKeys;
-
-    // Layout-edit mode
-    bool pressPaletteSwatch (juce::Point<int> position);
-    bool pressSectionCorner (juce::Point<int> position);
-    bool pressControl (const juce::MouseEvent&, juce::Point<int> position);
-    bool pressSectionHeader (juce::Point<int> position);
-    void dragControlBy (juce::Point<int> distance);
-    void dragSectionBy (juce::Point<int> distance);
-    // Writes a laid-out stage's or sub-section's size, and its position (a
-    // stage's on the grid, a sub-section's as the offset from its natural place).
-    void writeSectionSize (const juce::String& name, juce::Rectangle<int> rect);
-    void writeSectionPosition (const juce::String& name, juce::Rectangle<int> rect);
+    // Keeps the skin entries the layout took over from older keys under their present keys.
+    void keepMovedSkinEntries();
 
     ResponseCalculator responses;
-    // The dispersion sliders the preview is computed from, in its order.
-    std::array<juce::Slider*, std::tuple_size_v<ResonatorPreview::Inputs>> previewSliders {};
+    // The dispersion sliders the preview is computed from, by its input.
+    std::array<juce::Slider*, ResonatorPreview::numInputs> previewSliders {};
     // Set while setSound rebinds: the displays are refreshed once at its end,
     // not for every control the binding moves.
     bool rebinding = false;

@@ -72,6 +72,13 @@ void SoundControlsComponent::evolveCurrentSound()
 }
 
 //==============================================================================
+void SoundControlsComponent::mouseDown (const juce::MouseEvent& e)
+{
+    // Outside the layout-edit mode the rename click of the title strip is the panel's only press.
+    if (! layoutEditor.mouseDown (e))
+        handleRenameStripPress (e);
+}
+
 bool SoundControlsComponent::handleRenameStripPress (const juce::MouseEvent& e)
 {
     // The panel also hears its controls' presses, in their coordinates.
@@ -194,7 +201,7 @@ void SoundControlsComponent::fileDragEnter (const juce::StringArray& files, int 
 
 void SoundControlsComponent::fileDragMove (const juce::StringArray&, int x, int y)
 {
-    setDropHighlight (waveformDropArea.contains (x, y));
+    setDropHighlight (layout.waveformDropArea.contains (x, y));
 }
 
 void SoundControlsComponent::fileDragExit (const juce::StringArray&)
@@ -204,7 +211,7 @@ void SoundControlsComponent::fileDragExit (const juce::StringArray&)
 
 void SoundControlsComponent::filesDropped (const juce::StringArray& files, int x, int y)
 {
-    if (currentSound >= 0 && waveformDropArea.contains (x, y))
+    if (currentSound >= 0 && layout.waveformDropArea.contains (x, y))
         if (const auto droppable = droppableAudioFiles (files); ! droppable.isEmpty())
             importSamples (currentSound, droppable);
 
@@ -218,5 +225,5 @@ void SoundControlsComponent::setDropHighlight (bool on)
         return;
 
     dropHighlight = on;
-    repaint (waveformDropArea.expanded (2));
+    repaint (layout.waveformDropArea.expanded (2));
 }

@@ -4,6 +4,7 @@
 #include "editor/soundcontrols/SoundControlsComponent.h"
 
 #include <algorithm>
+#include <map>
 
 namespace
 {

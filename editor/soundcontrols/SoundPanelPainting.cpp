@@ -16,19 +16,24 @@ namespace
 {
 using Panel = SoundControlsComponent;
 
-// The panel's own colours beside the palette and the section colours.
-const juce::Colour labelColour { 0xffffffff };
-const juce::Colour filterLetterColour { 0xff808080 };
-
-const char* const sectionGroups[] = { "velocity", "synthesis", "dispersion", "resonators", "finish" };
-const char* const synthesisSubAreas[] = { "Osc", "Pitch Envelope", "Noise Envelope", "Clapper", "Filter" };
-const char* const resonatorAreas[] = { "Resonators", "Resonator 1", "Resonator 2", "Resonator 3" };
-const char* const finishSubAreas[] = { "Dist", "EQ", "Output", "Scope" };
+using soundcontrols::Section;
 
 juce::Rectangle<int> layoutRectOf (const Panel& panel, const juce::String& name)
 {
-    const auto found = panel.layoutRects.find (name.toLowerCase());
-    return found != panel.layoutRects.end() ? found->second : juce::Rectangle<int>();
+    const auto found = panel.layout.layoutRects.find (name.toLowerCase());
+    return found != panel.layout.layoutRects.end() ? found->second : juce::Rectangle<int>();
+}
+
+// The sections of a stage that have a panel of their own, stage first.
+std::vector<const soundcontrols::SectionRow*> paintedSectionsOf (Section stage)
+{
+    std::vector<const soundcontrols::SectionRow*> found;
+
+    for (const auto& row : soundcontrols::sectionRows())
+        if (soundcontrols::stageOf (row.section) == stage && row.style != soundcontrols::PanelStyle::none)
+            found.push_back (&row);
+
+    return found;
 }
 
 // How a stage's or a sub-area's panel is filled and framed: a base colour
@@ -114,7 +119,7 @@ void paintTitleStrip (const Panel& panel, juce::Graphics& g)
 // Behind each velocity slider and its caption.
 void paintVelocityBackdrops (const Panel& panel, juce::Graphics& g)
 {
-    g.setColour (paletteColours::surface.interpolatedWith (panel.getSectionColour ("velocity"), 0.12f));
+    g.setColour (paletteColours::surface.interpolatedWith (panel.getSectionColour (soundcontrols::sectionKey (Section::velocity)), 0.12f));
 
     for (auto* slider : velocitySliders (panel))
     {
@@ -130,7 +135,7 @@ void paintLabels (const Panel& panel, juce::Graphics& g)
         const int y = volume->getY();
         const auto choke = panel.chokeSelector->getBounds();
         const auto out = panel.outputSelector->getBounds();
-        g.setColour (labelColour);
+        g.setColour (paletteColours::soundPanelLabel);
         g.setFont (juce::Font (12.0f));
         g.drawText ("Choke", choke.getX(), y - 18, choke.getWidth(), 15, juce::Justification::centred, true);
         g.drawText ("Out", out.getX(), y - 18, out.getWidth(), 15, juce::Justification::centred, true);
@@ -138,14 +143,30 @@ void paintLabels (const Panel& panel, juce::Graphics& g)
 
     const auto boxes = filterLetterBoxes (panel);
     const char* const letters[] = { "LP", "BP", "HP", "BR" };
-    g.setColour (filterLetterColour);
+    g.setColour (paletteColours::filterTypeLetters);
     g.setFont (juce::Font (10.0f));
 
     for (size_t i = 0; i < boxes.size(); ++i)
         g.drawText (letters[i], boxes[i], juce::Justification::centred, true);
 }
 
-// The Part of the picture under the drop highlight: background, title strip,
+// A stage's panel and its sections' panels, in the section table's order;
+// nothing for a stage shown only with the detailed controls while they are hidden.
+void paintStage (const Panel& panel, juce::Graphics& g, Section stage)
+{
+    if (soundcontrols::sectionRow (stage).detailedOnly && ! panel.showAdvanced)
+        return;
+
+    for (const auto* row : paintedSectionsOf (stage))
+    {
+        if (row->style == soundcontrols::PanelStyle::framed)
+            panel.paintSectionPanel (g, row->title);
+        else
+            panel.paintSubAreaPanel (g, row->title);
+    }
+}
+
+// The part of the picture under the drop highlight: background, title strip,
 // velocity and synthesis.
 void paintBelowDropHighlight (const Panel& panel, juce::Graphics& g)
 {
@@ -154,31 +175,20 @@ void paintBelowDropHighlight (const Panel& panel, juce::Graphics& g)
     g.fillAll();
     paintTitleStrip (panel, g);
 
-    panel.paintSectionPanel (g, "Velocity");
+    paintStage (panel, g, Section::velocity);
     paintVelocityBackdrops (panel, g);
-    panel.paintSectionPanel (g, "Synthesis");
-
-    for (const auto* name : synthesisSubAreas)
-        panel.paintSubAreaPanel (g, name);
+    paintStage (panel, g, Section::synthesis);
 }
 
 void paintBelowDispersionDisplay (const Panel& panel, juce::Graphics& g)
 {
-    if (panel.showAdvanced)
-        panel.paintSectionPanel (g, "Dispersion");
+    paintStage (panel, g, Section::dispersion);
 }
 
 void paintAboveDispersionDisplay (const Panel& panel, juce::Graphics& g)
 {
-    if (panel.showAdvanced)
-        for (const auto* name : resonatorAreas)
-            panel.paintSectionPanel (g, name);
-
-    panel.paintSectionPanel (g, "Finish");
-
-    for (const auto* name : finishSubAreas)
-        panel.paintSubAreaPanel (g, name);
-
+    paintStage (panel, g, Section::resonators);
+    paintStage (panel, g, Section::finish);
     paintLabels (panel, g);
 }
 
@@ -187,24 +197,26 @@ void paintDropHighlight (const Panel& panel, juce::Graphics& g)
     if (! panel.dropHighlight)
         return;
 
-    const auto area = panel.waveformDropArea.toFloat();
-    g.setColour (Panel::highlightColour.withAlpha (0.2f));
+    const auto area = panel.layout.waveformDropArea.toFloat();
+    g.setColour (paletteColours::highlight.withAlpha (0.2f));
     g.fillRoundedRectangle (area, 8.0f);
-    g.setColour (Panel::highlightColour);
+    g.setColour (paletteColours::highlight);
     g.drawRoundedRectangle (area, 8.0f, 2.0f);
 }
 
 // The dispersion section's response preview and activity, while shown.
 void paintDispersionDisplay (Panel& panel, juce::Graphics& g)
 {
-    if (! panel.showAdvanced || ! g.clipRegionIntersects (panel.dispersionActivityBounds))
+    const auto bounds = panel.layout.dispersionActivityBounds;
+
+    if (! panel.showAdvanced || ! g.clipRegionIntersects (bounds))
         return;
 
-    const auto area = panel.dispersionActivityBounds.toFloat();
+    const auto area = bounds.toFloat();
     panel.dispersionTrace.update (panel.resonatorPreview.getSamples(), panel.resonatorPreview.getGeneration(),
                                   dispersiondisplay::columnsFor (area.getWidth()));
     dispersiondisplay::paint (g, area, panel.dispersionTrace, panel.dispersionActivity, panel.dispersionPowerSwitch.getToggleState(),
-                              panel.getSectionColour ("dispersion"));
+                              panel.getSectionColour (soundcontrols::sectionKey (Section::dispersion)));
 }
 
 // Everything the picture of the panel depends on.
@@ -215,14 +227,14 @@ CachedPicture::Key pictureKey (const Panel& panel)
     key.add (hasSound (panel) ? 1 : 0);
     key.add (panel.showAdvanced ? 1 : 0);
 
-    for (const auto& [name, rect] : panel.layoutRects)
+    for (const auto& [name, rect] : panel.layout.layoutRects)
     {
         key.text << "|" << name;
         key.add (rect);
     }
 
-    for (const auto* group : sectionGroups)
-        key.add (panel.getSectionColour (group));
+    for (const auto& group : soundcontrols::colourGroups())
+        key.add (panel.getSectionColour (group.key));
 
     for (auto* slider : velocitySliders (panel))
         key.add (slider->getBounds());
@@ -253,13 +265,9 @@ bool coveredByLaterPainting (const Panel& panel)
             later.push_back (r.withTop (r.getY() - 15));
     };
 
-    for (const auto* name : resonatorAreas)
-        addPanel (name);
-
-    addPanel ("Finish");
-
-    for (const auto* name : finishSubAreas)
-        addPanel (name);
+    for (const auto stage : { Section::resonators, Section::finish })
+        for (const auto* row : paintedSectionsOf (stage))
+            addPanel (row->key);
 
     for (const auto& box : filterLetterBoxes (panel))
         later.push_back (box);
@@ -271,13 +279,13 @@ bool coveredByLaterPainting (const Panel& panel)
 
     if (panel.dropHighlight)
     {
-        addPanel ("Dispersion");
+        addPanel (soundcontrols::sectionKey (Section::dispersion));
 
-        if (covered (panel.waveformDropArea))
+        if (covered (panel.layout.waveformDropArea))
             return true;
     }
 
-    return panel.showAdvanced && covered (panel.dispersionActivityBounds);
+    return panel.showAdvanced && covered (panel.layout.dispersionActivityBounds);
 }
 } // namespace
 
@@ -350,5 +358,5 @@ void SoundControlsComponent::paint (juce::Graphics& g)
         paintSteps (g, false, true);
     }
 
-    paintLayoutEditOverlay (g);
+    layoutEditor.paintOverlay (g);
 }

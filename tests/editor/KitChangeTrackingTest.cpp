@@ -213,7 +213,7 @@ TEST_F (KitChangeTracking, EveryEditOfTheKitAsksBeforeTheNextKitAndIsSavedInTheK
           {
               auto& soundPanel = t.panel().soundPanel;
               gui::snapshot (*t.editor);   // painting places the drop area
-              const auto at = t.editor->getLocalPoint (&soundPanel, soundPanel.waveformDropArea.getCentre());
+              const auto at = t.editor->getLocalPoint (&soundPanel, soundPanel.layout.waveformDropArea.getCentre());
               const juce::ComponentPeer::DragInfo info { { t.scratch.folder.getChildFile (samplefiles::Folder::mono16).getFullPathName() }, {}, at };
               t.window->peer().handleDragMove (info);
               t.window->peer().handleDragDrop (info);

@@ -38,13 +38,13 @@ TEST_F (LayoutRegistry, EachControlBelongsToTheSmallestRectangleHoldingItsCentre
     };
 
     for (const auto& [control, section] : sections)
-        EXPECT_EQ (panel->controlSections[control], section) << panel->getControlKey (control);
+        EXPECT_EQ (panel->layout.controlSections[panel->pieceIndexOf (control)], section) << panel->getControlKey (control);
 
     // Hidden controls with empty bounds, labels, displays and the title strip's buttons are not registered.
     for (const juce::Component* unregistered : { (juce::Component*) panel->combFrequencySliders[0], (juce::Component*) panel->oscilloscope.get(),
                                                  (juce::Component*) panel->filterDisplay.get(), (juce::Component*) &panel->copyButton,
                                                  (juce::Component*) panel->getCaption (panel->findSlider ("oscDecay")) })
-        EXPECT_EQ (panel->controlAnchors.count (const_cast<juce::Component*> (unregistered)), 0u);
+        EXPECT_EQ (panel->layout.controlAnchors.count (panel->pieceIndexOf (unregistered)), 0u);
 }
 
 TEST_F (LayoutRegistry, ControlKeys)
@@ -124,7 +124,7 @@ TEST_F (LayoutRegistry, AGridSizeUnderTheOlderKeyIsTakenOver)
 TEST_F (LayoutRegistry, AnOffsetStopsSixPixelsInsideTheSection)
 {
     layOut (R"("control/osc-fm":{"x":4000,"y":-4000})");
-    const auto osc = panel->layoutRects["osc"];
+    const auto osc = panel->layout.layoutRects["osc"];
     const auto fm = panel->findSlider ("xModAmount")->getBounds();
 
     EXPECT_EQ (fm.getRight(), osc.getRight() - 6);

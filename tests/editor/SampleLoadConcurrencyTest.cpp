@@ -32,7 +32,7 @@ protected:
 
     void drop (const juce::File& file)
     {
-        const juce::ComponentPeer::DragInfo info { juce::StringArray (file.getFullPathName()), {}, panel->waveformDropArea.getCentre() };
+        const juce::ComponentPeer::DragInfo info { juce::StringArray (file.getFullPathName()), {}, panel->layout.waveformDropArea.getCentre() };
         window->peer().handleDragMove (info);
         window->peer().handleDragDrop (info);
         // The drop reaches the panel from the message loop.

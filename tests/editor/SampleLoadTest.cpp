@@ -30,7 +30,7 @@ protected:
         files = std::make_unique<samplefiles::Folder> (scratch.folder);
         // The layout places the drop area; painting may move it.
         gui::snapshot (*panel);
-        ASSERT_FALSE (panel->waveformDropArea.isEmpty());
+        ASSERT_FALSE (panel->layout.waveformDropArea.isEmpty());
     }
 
     // Binds the sound with a waveform of its own and no sample.
@@ -101,7 +101,7 @@ TEST_F (SampleLoad, ADropOnTheOscillatorAreaImportsTheFirstAudioFile)
     };
 
     // The area's left and top edges belong to it, its right and bottom ones do not.
-    const auto area = panel->waveformDropArea;
+    const auto area = panel->layout.waveformDropArea;
     const auto inside = area.getPosition(), outside = area.getBottomRight();
     auto& peer = window->peer();
     int sound = 0;
@@ -152,7 +152,7 @@ TEST_F (SampleLoad, ADropOnTheOscillatorAreaImportsTheFirstAudioFile)
 TEST_F (SampleLoad, TheHighlightFollowsTheDragAndGoesWithIt)
 {
     auto& peer = window->peer();
-    const auto area = panel->waveformDropArea;
+    const auto area = panel->layout.waveformDropArea;
     const std::vector<juce::String> wav { samplefiles::Folder::mono16 };
 
     peer.handleDragMove (drag (wav, area.getCentre()));
@@ -230,7 +230,7 @@ TEST_F (SampleLoad, ARefusedFileIsNamedWithWhyAndTheSoundStaysAsItWas)
         { SampleImport::overLimits, "it is too large to keep with the kit" },
     };
 
-    const auto area = panel->waveformDropArea;
+    const auto area = panel->layout.waveformDropArea;
     ASSERT_EQ (processor->loadSampleFile (0, scratch.folder.getChildFile (samplefiles::Folder::mono16)), SampleImport::loaded);
     bind (0);
     const auto before = statetest::observe (*processor);

@@ -30,8 +30,8 @@ protected:
 
     Rect rectOf (const juce::String& name) const
     {
-        const auto found = panel->layoutRects.find (name);
-        return found != panel->layoutRects.end() ? found->second : Rect { -1, -1, -1, -1 };
+        const auto found = panel->layout.layoutRects.find (name);
+        return found != panel->layout.layoutRects.end() ? found->second : Rect { -1, -1, -1, -1 };
     }
 
     juce::Component& control (const char* parameter) const { return *panel->findSlider (parameter); }
@@ -48,19 +48,19 @@ TEST_F (SoundPanelLayout, AnEmptySkinGivesTheNaturalStages)
     EXPECT_EQ (rectOf ("finish"), Rect (16, 706, 1568, 112));
 
     // The natural place and size of every stage are recorded, and are its smallest size unless set.
-    EXPECT_EQ (panel->naturalPositions["finish"], juce::Point<int> (16, 706));
-    EXPECT_EQ (panel->naturalSizes["velocity"], (SkinLayout::Size { 164, 341 }));
-    EXPECT_EQ (panel->layoutMinSizes["velocity"], (SkinLayout::Size { 164, 341 }));
-    EXPECT_EQ (panel->layoutMinSizes["dispersion"], (SkinLayout::Size { 896, 76 }));
-    EXPECT_EQ (panel->layoutMinSizes["resonators"], (SkinLayout::Size { 540, 248 }));
-    EXPECT_EQ (panel->layoutMinSizes["finish"], (SkinLayout::Size { 830, 108 }));
-    EXPECT_EQ (panel->layoutMinSizes["scope"], (SkinLayout::Size { 180, 54 }));
+    EXPECT_EQ (panel->layout.naturalPositions["finish"], juce::Point<int> (16, 706));
+    EXPECT_EQ (panel->layout.naturalSizes["velocity"], (SkinLayout::Size { 164, 341 }));
+    EXPECT_EQ (panel->layout.layoutMinSizes["velocity"], (SkinLayout::Size { 164, 341 }));
+    EXPECT_EQ (panel->layout.layoutMinSizes["dispersion"], (SkinLayout::Size { 896, 76 }));
+    EXPECT_EQ (panel->layout.layoutMinSizes["resonators"], (SkinLayout::Size { 540, 248 }));
+    EXPECT_EQ (panel->layout.layoutMinSizes["finish"], (SkinLayout::Size { 830, 108 }));
+    EXPECT_EQ (panel->layout.layoutMinSizes["scope"], (SkinLayout::Size { 180, 54 }));
 
     // Scope: natural place (snap (660), snap (714)) = (664, 712), width 16 + 1568 - 8 - 664.
     EXPECT_EQ (rectOf ("scope"), Rect (664, 712, 912, 96));
     EXPECT_EQ (panel->oscilloscope->getBounds(), Rect (670, 732, 900, 70));
-    EXPECT_EQ (panel->layoutParents["scope"], "finish");
-    EXPECT_EQ (panel->layoutParents.count ("finish"), 0u);
+    EXPECT_EQ (panel->layout.layoutParents["scope"], "finish");
+    EXPECT_EQ (panel->layout.layoutParents.count ("finish"), 0u);
 
     // The header's actions at the right.
     EXPECT_EQ (panel->pasteButton.getBounds(), Rect (1546, 4, 50, 24));
@@ -71,8 +71,8 @@ TEST_F (SoundPanelLayout, AnEmptySkinGivesTheNaturalStages)
 TEST_F (SoundPanelLayout, SubAreaOffsetsAreAddedBeforeSnappingAndKeptInsideTheParent)
 {
     layOut (emptySkin);
-    ASSERT_EQ (panel->naturalPositions["osc"], juce::Point<int> (203, 51));
-    const auto naturalSize = panel->naturalSizes["osc"];
+    ASSERT_EQ (panel->layout.naturalPositions["osc"], juce::Point<int> (203, 51));
+    const auto naturalSize = panel->layout.naturalSizes["osc"];
     ASSERT_EQ (naturalSize, (SkinLayout::Size { 442, 110 }));
     // Snapped to (200, 48), which lies outside the synthesis section's inset.
     EXPECT_EQ (rectOf ("osc"), Rect (214, 62, 442, 110));
@@ -110,11 +110,11 @@ TEST_F (SoundPanelLayout, EdgeCasesOfTheNaturalLayout)
         EXPECT_EQ (panel->bankPanSliders[bank]->getWidth(), 64);
     }
 
-    EXPECT_EQ (panel->naturalPositions["resonator 2"].x, 16 + 188 - 5);
+    EXPECT_EQ (panel->layout.naturalPositions["resonator 2"].x, 16 + 188 - 5);
 
     // A dispersion section narrower than 360: the activity display at dx + 180, 180 wide, at least 48 high.
     layOut (skinWith (R"("dispersion":{"x":208,"y":336,"width":300,"height":40})"));
-    EXPECT_EQ (panel->dispersionActivityBounds, Rect (388, 349, 180, 48));
+    EXPECT_EQ (panel->layout.dispersionActivityBounds, Rect (388, 349, 180, 48));
 
     // The oscilloscope never gets a negative size.
     const std::pair<SkinLayout::Size, Rect> scopes[] = {
@@ -168,8 +168,8 @@ TEST_F (SoundPanelLayout, TheBuiltInSkinsResonatorBanks)
     for (size_t bank = 0; bank < 3; ++bank)
     {
         const auto name = "resonator " + juce::String (bank + 1);
-        EXPECT_EQ (panel->naturalPositions[name], juce::Point<int> (naturalGridX[bank] - 5, 464 + 54 - 5)) << name;
-        EXPECT_EQ (panel->naturalSizes[name], (SkinLayout::Size { 444, 208 })) << name;
+        EXPECT_EQ (panel->layout.naturalPositions[name], juce::Point<int> (naturalGridX[bank] - 5, 464 + 54 - 5)) << name;
+        EXPECT_EQ (panel->layout.naturalSizes[name], (SkinLayout::Size { 444, 208 })) << name;
         EXPECT_EQ (panel->resonatorGrids[bank]->getLocalBounds().getBottomRight(), juce::Point<int> (468, 106)) << "the skin's grid size";
 
         for (auto* slider : { (juce::Slider*) panel->bankHighpassSliders[bank], (juce::Slider*) panel->bankShiftSliders[bank],
@@ -188,7 +188,7 @@ TEST_F (SoundPanelLayout, TheBuiltInSkinsResonatorBanks)
     EXPECT_EQ (caption->getJustificationType(), juce::Justification (juce::Justification::centredLeft));
 
     // The dispersion display in the skin's dispersion section (208, 336, 1368, 112).
-    EXPECT_EQ (panel->dispersionActivityBounds, Rect (920, 349, 652, 92));
+    EXPECT_EQ (panel->layout.dispersionActivityBounds, Rect (920, 349, 652, 92));
 }
 
 // The text a label draws: the glyphs its look and feel lays out in its text
@@ -286,23 +286,25 @@ TEST_F (SoundPanelLayout, InvariantsHoldAtEverySize)
             for (auto* child : panel->getChildren())
                 EXPECT_TRUE (child->getWidth() >= 0 && child->getHeight() >= 0) << where;
 
-            for (const auto& [control, section] : panel->controlSections)
+            for (const auto& [piece, section] : panel->layout.controlSections)
             {
+                auto* control = panel->pieceComponents[(size_t) piece];
+
                 if (! control->isVisible())
                     continue;
 
-                ASSERT_EQ (panel->layoutRects.count (section), 1u) << section;
+                ASSERT_EQ (panel->layout.layoutRects.count (section), 1u) << section;
                 const bool bankSlider = panel->getResonatorBankIndex (control) >= 0 && dynamic_cast<juce::Slider*> (control) != nullptr;
 
                 // A bank's sliders are widened to their grid's width after the offsets: only their left edge is held.
                 if (bankSlider)
-                    EXPECT_TRUE (insideInset (control->getBounds().withWidth (1), panel->layoutRects[section])) << where;
+                    EXPECT_TRUE (insideInset (control->getBounds().withWidth (1), panel->layout.layoutRects[section])) << where;
                 else
-                    EXPECT_TRUE (insideInset (control->getBounds(), panel->layoutRects[section])) << where << " " << panel->getControlKey (control);
+                    EXPECT_TRUE (insideInset (control->getBounds(), panel->layout.layoutRects[section])) << where << " " << panel->getControlKey (control);
             }
 
-            for (const auto& [name, parent] : panel->layoutParents)
-                EXPECT_TRUE (insideInset (panel->layoutRects[name], panel->layoutRects[parent])) << where << " " << name;
+            for (const auto& [name, parent] : panel->layout.layoutParents)
+                EXPECT_TRUE (insideInset (panel->layout.layoutRects[name], panel->layout.layoutRects[parent])) << where << " " << name;
 
             // Captions: above a knob, above a velocity slider, left of a bank slider.
             for (size_t i = 0; i < rows.size(); ++i)

@@ -65,7 +65,7 @@ protected:
     }
 
     // Only the stages and sub-areas given, for tests of the panels themselves.
-    void useLayoutRects (std::map<juce::String, juce::Rectangle<int>> rects) { panel->layoutRects = std::move (rects); }
+    void useLayoutRects (std::map<juce::String, juce::Rectangle<int>> rects) { panel->layout.layoutRects = std::move (rects); }
 };
 
 TEST_F (Painting, ABypassSwitchChangesOnlyItsSectionsDisplaysAndItself)
@@ -83,7 +83,7 @@ TEST_F (Painting, ABypassSwitchChangesOnlyItsSectionsDisplaysAndItself)
         std::vector<juce::Rectangle<int>> displays;
     } cases[] = {
         { "metalCombBypass", panel->resonatorPowerSwitch, grids },
-        { "metalDispBypass", panel->dispersionPowerSwitch, { panel->dispersionActivityBounds } },
+        { "metalDispBypass", panel->dispersionPowerSwitch, { panel->layout.dispersionActivityBounds } },
     };
 
     for (const auto& c : cases)
@@ -113,7 +113,7 @@ TEST_F (Painting, TheDropHighlightCoversTheOscillatorControlsAndNothingElse)
     panel->dropHighlight = true;
     panel->repaint();
     const auto after = screen();
-    const auto area = panel->waveformDropArea;
+    const auto area = panel->layout.waveformDropArea;
     const auto changed = gui::differingPixels (before, after);
 
     // Its 2-pixel border straddles the area's edge.
@@ -228,8 +228,8 @@ TEST_F (Painting, ADisplayUnderAStageMovedOverItStaysUnderIt)
 {
     // The finish stage moved over the dispersion display: the display is
     // painted first, the finish panel over it.
-    auto rects = panel->layoutRects;
-    const auto display = panel->dispersionActivityBounds;
+    auto rects = panel->layout.layoutRects;
+    const auto display = panel->layout.dispersionActivityBounds;
     ASSERT_FALSE (display.isEmpty());
     rects["finish"] = display.withTrimmedLeft (display.getWidth() / 2);
     useLayoutRects (rects);

@@ -20,7 +20,7 @@ void sampleNotLoaded (ThwomperV2AudioProcessor&, ThwomperV2AudioProcessorEditor&
                                             hostile::silentWav (10, 16, 1000, 44100));
     // Painting places the drop area.
     gui::snapshot (panel);
-    const auto at = panel.waveformDropArea.getCentre();
+    const auto at = panel.layout.waveformDropArea.getCentre();
     panel.filesDropped (juce::StringArray (file.getFullPathName()), at.x, at.y);
     gui::pumpUntil ([&] { return ! panel.sampleLoader.isLoading (0); });
 }

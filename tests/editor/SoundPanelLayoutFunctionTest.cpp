@@ -1,0 +1,231 @@
+// The sound panel's layout as a function of the panel's size and the skin,
+// without any window: what holds for every skin and size (sections inside
+// their parents, controls inside their sections, stages apart), how the
+// arrangement follows the panel's width, and skin entries that move, resize
+// or squeeze sections, or sit under older keys.
+
+#include "editor/soundcontrols/LayoutClamp.h"
+#include "editor/soundcontrols/PanelLayout.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using soundcontrols::PanelLayout;
+using soundcontrols::Section;
+using Rect = juce::Rectangle<int>;
+
+const char* const builtIn = nullptr;
+
+SkinLayout skinFrom (const char* sections)
+{
+    if (sections == builtIn)
+        return SkinLayout::fromText (SkinLayout::embeddedDefaultText());
+
+    return SkinLayout::fromText (juce::String (R"({"version":4,"sections":{)") + sections + "}}");
+}
+
+struct Case
+{
+    const char* name;
+    const char* sections;   // builtIn: the skin compiled into the program
+    int width, height;
+    bool stagesApart;       // whether the skin leaves the stages side by side
+};
+
+const Case cases[] = {
+    { "built-in skin, smallest", builtIn, 900, 600, true },
+    { "built-in skin, large", builtIn, 2400, 1200, true },
+    { "empty skin", "", 1600, 880, true },
+    { "a stage moved and resized, a sub-area and a control moved",
+      R"("finish":{"x":40,"y":760,"width":1000,"height":160},"eq/offset":{"x":48,"y":8},"control/filter-cutoff":{"x":-64,"y":16},)"
+      R"("resonators":{"width":700,"height":300})",
+      1600, 880, false },
+    // Sections squeezed to next to nothing stay in their parents, and their controls with them.
+    { "hidden sections", R"("dispersion":{"width":1,"height":1},"osc":{"width":1,"height":1},"scope":{"width":1,"height":1},)"
+                         R"("resonator 2":{"width":1,"height":1})",
+      1600, 880, false },
+    { "stages stacked on one place", R"("velocity":{"x":400,"y":400},"synthesis":{"x":400,"y":400},"finish":{"x":400,"y":400})", 1200, 700,
+      false },
+};
+
+void PrintTo (const Case& c, std::ostream* os)
+{
+    *os << c.name << " at " << c.width << " x " << c.height;
+}
+
+// Inside the inset of another rectangle, or larger than it on the side it sticks out.
+testing::AssertionResult insideInset (Rect inner, Rect outer)
+{
+    const auto allowed = layoutclamp::innerArea (outer);
+    const bool xFits = inner.getWidth() > allowed.getWidth() || (inner.getX() >= allowed.getX() && inner.getRight() <= allowed.getRight());
+    const bool yFits = inner.getHeight() > allowed.getHeight() || (inner.getY() >= allowed.getY() && inner.getBottom() <= allowed.getBottom());
+
+    if (xFits && yFits)
+        return testing::AssertionSuccess();
+
+    return testing::AssertionFailure() << inner.toString() << " outside the inset of " << outer.toString();
+}
+
+class LayoutFunction : public testing::TestWithParam<Case>
+{
+protected:
+    PanelLayout layOut() const
+    {
+        const auto& c = GetParam();
+        return soundcontrols::layOutPanel ({ c.width, c.height }, skinFrom (c.sections));
+    }
+};
+
+TEST_P (LayoutFunction, EverySectionIsRegisteredInsideItsParent)
+{
+    const auto layout = layOut();
+
+    for (const auto& row : soundcontrols::sectionRows())
+    {
+        ASSERT_EQ (layout.layoutRects.count (row.key), 1u) << row.key;
+        EXPECT_TRUE (layout.naturalPositions.count (row.key) == 1 && layout.naturalSizes.count (row.key) == 1) << row.key;
+        EXPECT_EQ (layout.layoutMinSizes.count (row.key), 1u) << row.key;
+
+        if (row.parent == Section::none)
+        {
+            EXPECT_EQ (layout.layoutParents.count (row.key), 0u) << row.key;
+            continue;
+        }
+
+        ASSERT_EQ (layout.layoutParents.at (row.key), soundcontrols::sectionKey (row.parent)) << row.key;
+        EXPECT_TRUE (insideInset (layout.rectOf (row.section), layout.rectOf (row.parent))) << row.key;
+    }
+}
+
+TEST_P (LayoutFunction, EveryRegisteredControlLiesInsideItsSection)
+{
+    const auto layout = layOut();
+    const auto& pieces = soundcontrols::panelPieces();
+
+    // Every control that is ever shown is registered while the stages keep
+    // their room (one squeezed to a pixel leaves its controls outside it).
+    for (size_t p = 0; p < pieces.size() && GetParam().stagesApart; ++p)
+    {
+        const bool shown = pieces[p].row < 0 || soundcontrols::sliderRows()[(size_t) pieces[p].row].shown != soundcontrols::Shown::never;
+
+        if (pieces[p].isControl && pieces[p].key.isNotEmpty() && shown)
+            EXPECT_EQ (layout.controlSections.count ((int) p), 1u) << pieces[p].key;
+    }
+
+    for (const auto& [piece, section] : layout.controlSections)
+    {
+        const auto bounds = layout.boundsOf (piece);
+        // A bank's sliders are widened to their grid after the offsets: only their left edge is held.
+        const bool bankSlider = pieces[(size_t) piece].bankRole != soundcontrols::BankRole::none
+                             && pieces[(size_t) piece].bankRole != soundcontrols::BankRole::grid;
+        EXPECT_TRUE (insideInset (bankSlider ? bounds.withWidth (1) : bounds, layout.layoutRects.at (section)))
+            << soundcontrols::controlKeyOf (piece) << " in " << section;
+    }
+}
+
+TEST_P (LayoutFunction, StagesLieApartWhereTheSkinLeavesThemApart)
+{
+    if (! GetParam().stagesApart)
+        GTEST_SKIP() << "the skin puts stages over each other";
+
+    const auto layout = layOut();
+    std::vector<const soundcontrols::SectionRow*> stages;
+
+    for (const auto& row : soundcontrols::sectionRows())
+        if (row.parent == Section::none)
+            stages.push_back (&row);
+
+    ASSERT_EQ (stages.size(), 5u);
+
+    for (size_t a = 0; a < stages.size(); ++a)
+        for (size_t b = a + 1; b < stages.size(); ++b)
+            EXPECT_FALSE (layout.rectOf (stages[a]->section).intersects (layout.rectOf (stages[b]->section)))
+                << stages[a]->key << " and " << stages[b]->key;
+}
+
+TEST_P (LayoutFunction, TheSameSizeAndSkinGiveTheSameLayout)
+{
+    const auto first = layOut(), second = layOut();
+    EXPECT_EQ (first.layoutRects, second.layoutRects);
+    EXPECT_EQ (first.pieceBounds, second.pieceBounds);
+    EXPECT_EQ (first.captionBounds, second.captionBounds);
+    EXPECT_EQ (first.controlAnchors, second.controlAnchors);
+}
+
+TEST_P (LayoutFunction, ThePalettesSwatchesSitApartAtTheTopRight)
+{
+    const auto layout = layOut();
+    const auto& groups = soundcontrols::colourGroups();
+    ASSERT_EQ (layout.paletteSwatches.size(), groups.size());
+
+    for (size_t i = 0; i < groups.size(); ++i)
+    {
+        const auto& swatch = layout.paletteSwatches[i];
+        EXPECT_EQ (swatch.group, groups[i].key);
+        EXPECT_GT (swatch.bounds.getX(), GetParam().width / 2);
+        EXPECT_LE (swatch.bounds.getRight(), GetParam().width);
+
+        if (i > 0)
+            EXPECT_GE (swatch.bounds.getX(), layout.paletteSwatches[i - 1].bounds.getRight());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P (SkinsAndSizes, LayoutFunction, testing::ValuesIn (cases),
+                          [] (const testing::TestParamInfo<Case>& info) { return "case" + std::to_string (info.index); });
+
+TEST (LayoutFunctionSize, TheStagesThatReachTheRightEdgeGrowWithThePanel)
+{
+    const auto skin = skinFrom ("");
+    const auto narrow = soundcontrols::layOutPanel ({ 1600, 880 }, skin), wide = soundcontrols::layOutPanel ({ 2000, 880 }, skin);
+
+    for (const auto stage : { Section::synthesis, Section::dispersion, Section::resonators, Section::finish })
+    {
+        EXPECT_EQ (wide.rectOf (stage).getWidth() - narrow.rectOf (stage).getWidth(), 400) << soundcontrols::sectionKey (stage);
+        EXPECT_EQ (wide.rectOf (stage).getPosition(), narrow.rectOf (stage).getPosition()) << soundcontrols::sectionKey (stage);
+    }
+
+    EXPECT_EQ (wide.rectOf (Section::velocity), narrow.rectOf (Section::velocity));
+    EXPECT_EQ (wide.rectOf (Section::scope).getRight() - narrow.rectOf (Section::scope).getRight(), 400);
+
+    // Each bank takes a third of the resonators' wider room.
+    for (int bank = 0; bank < soundcontrols::numBanks; ++bank)
+    {
+        const auto grid = soundcontrols::bankPiece (bank, soundcontrols::BankRole::grid);
+        EXPECT_NEAR (wide.boundsOf (grid).getWidth() - narrow.boundsOf (grid).getWidth(), 400 / 3, 1) << bank;
+    }
+
+    // The header's actions keep to the right edge, the knobs to the left.
+    const auto paste = soundcontrols::pieceOfKind (soundcontrols::PieceKind::pasteButton);
+    EXPECT_EQ (wide.boundsOf (paste).getRight() - narrow.boundsOf (paste).getRight(), 400);
+    EXPECT_EQ (wide.boundsOfKey ("filter-cutoff"), narrow.boundsOfKey ("filter-cutoff"));
+}
+
+TEST (LayoutFunctionSkin, AStagesSkinPlaceMovesItsControlsAndSubAreasAlong)
+{
+    const auto natural = soundcontrols::layOutPanel ({ 1600, 880 }, skinFrom (""));
+    const auto moved = soundcontrols::layOutPanel ({ 1600, 880 }, skinFrom (R"("finish":{"x":40,"y":744})"));
+    const juce::Point<int> by { 40 - 16, 744 - 706 };
+
+    EXPECT_EQ (natural.rectOf (Section::finish).getPosition(), juce::Point<int> (16, 706));
+    EXPECT_EQ (moved.rectOf (Section::finish).getPosition(), juce::Point<int> (40, 744));
+    EXPECT_EQ (moved.boundsOfKey ("eq-gain"), natural.boundsOfKey ("eq-gain") + by);
+    EXPECT_EQ (moved.rectOf (Section::output).getPosition(), natural.rectOf (Section::output).getPosition() + by);
+    EXPECT_EQ (moved.boundsOfKey ("osc-pitch"), natural.boundsOfKey ("osc-pitch")) << "another stage's knob stays";
+}
+
+TEST (LayoutFunctionSkin, AControlOffsetUnderAnOlderKeyIsReadAndReportedForItsPresentKey)
+{
+    const auto piece = soundcontrols::pieceWithKey ("filter-cutoff");
+    const auto childIndex = soundcontrols::panelPieces()[(size_t) piece].childIndex;
+    const auto older = soundcontrols::layOutPanel (
+        { 1600, 880 }, skinFrom (("\"control/" + juce::String (childIndex) + "\":{\"x\":-16,\"y\":8}").toRawUTF8()));
+    const auto present = soundcontrols::layOutPanel ({ 1600, 880 }, skinFrom (R"("control/filter-cutoff":{"x":-16,"y":8})"));
+
+    EXPECT_EQ (older.boundsOf (piece), present.boundsOf (piece));
+    EXPECT_NE (older.boundsOf (piece), soundcontrols::layOutPanel ({ 1600, 880 }, skinFrom ("")).boundsOf (piece));
+    ASSERT_EQ (older.movedPositions.count ("control/filter-cutoff"), 1u);
+    EXPECT_EQ (older.movedPositions.at ("control/filter-cutoff"), juce::Point<int> (-16, 8));
+    EXPECT_TRUE (present.movedPositions.empty());
+}
+} // namespace
