@@ -10,7 +10,6 @@
 #include "state/SoundParameterTable.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
-#include <juce_audio_utils/juce_audio_utils.h>
 #include <array>
 #include <atomic>
 #include <functional>

@@ -2,6 +2,8 @@
 #include "state/Mp3AudioFormat.h"
 #include "state/StateLimits.h"
 
+#include <juce_audio_formats/juce_audio_formats.h>
+
 #include <algorithm>
 #include <cstring>
 #include <limits>

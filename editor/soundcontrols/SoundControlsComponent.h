@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/SkinLayout.h"
+#include "editor/skin/SkinLayout.h"
 #include "editor/ThwomperLookAndFeel.h"
 #include "editor/soundcontrols/BankSliders.h"
 #include "editor/soundcontrols/CachedPicture.h"

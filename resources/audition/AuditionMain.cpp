@@ -17,6 +17,8 @@
 #include "presets/EmbeddedResources.h"
 #include "presets/FactoryPresets.h"
 
+#include <juce_audio_formats/juce_audio_formats.h>
+
 #include <algorithm>
 #include <iostream>
 #include <optional>

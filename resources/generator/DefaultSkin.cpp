@@ -1,5 +1,5 @@
 #include "DefaultSkin.h"
-#include "editor/SkinLayout.h"
+#include "editor/skin/SkinLayout.h"
 
 namespace
 {

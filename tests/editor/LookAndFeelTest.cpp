@@ -3,7 +3,7 @@
 
 #include "editor/FolderButton.h"
 #include "editor/PaletteColours.h"
-#include "editor/SkinLayout.h"
+#include "editor/skin/SkinLayout.h"
 #include "editor/ThwomperLookAndFeel.h"
 #include "tests/editor/GuiHarness.h"
 

@@ -1,6 +1,8 @@
 #include "tests/editor/SampleFiles.h"
 #include "tests/editor/GuiHarness.h"
 
+#include <juce_audio_formats/juce_audio_formats.h>
+
 #include <cstring>
 #include <functional>
 

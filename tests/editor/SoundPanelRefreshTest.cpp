@@ -7,6 +7,8 @@
 #include "tests/editor/PathPoints.h"
 #include "tests/editor/SoundPanelFixture.h"
 
+#include <juce_audio_formats/juce_audio_formats.h>
+
 #include <set>
 
 namespace

@@ -1,5 +1,7 @@
 #include "tests/processor/HostileAudioFiles.h"
 
+#include <juce_audio_formats/juce_audio_formats.h>
+
 #include <cmath>
 #include <memory>
 #include <string_view>

@@ -7,6 +7,8 @@
 #include "tests/engine/RenderHarness.h"
 #include "tests/support/SignalPeak.h"
 
+#include <juce_audio_formats/juce_audio_formats.h>
+
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -6,6 +6,8 @@
 #include "tests/support/PeakMemory.h"
 #include "StateTestSupport.h"
 
+#include <juce_audio_formats/juce_audio_formats.h>
+
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -6,6 +6,8 @@
 #include "StateTestSupport.h"
 #include "tests/support/AudioThreadPlayer.h"
 
+#include <juce_audio_formats/juce_audio_formats.h>
+
 #include <gtest/gtest.h>
 
 #include <atomic>

@@ -1,6 +1,8 @@
 #include "StateTestSupport.h"
 #include "HostileTexts.h"
 
+#include <juce_audio_formats/juce_audio_formats.h>
+
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -9,6 +9,8 @@
 #include "state/SampleCodec.h"
 #include "processor/ThwomperV2AudioProcessor.h"
 
+#include <juce_audio_formats/juce_audio_formats.h>
+
 #include <gtest/gtest.h>
 
 #include <cmath>

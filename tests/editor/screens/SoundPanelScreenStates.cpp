@@ -1,5 +1,7 @@
 #include "tests/editor/screens/SoundPanelScreenStates.h"
 
+#include <juce_audio_formats/juce_audio_formats.h>
+
 #include <cmath>
 
 namespace soundpanelscreens

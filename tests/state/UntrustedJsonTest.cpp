@@ -2,10 +2,10 @@
 // framework's parser reads it, with the same types, everything else is refused,
 // and no text makes it slow or deep.
 
-#include "HostileTexts.h"
 #include "presets/EmbeddedResources.h"
 #include "state/StateLimits.h"
 #include "state/UntrustedJson.h"
+#include "tests/processor/HostileTexts.h"
 
 #include <gtest/gtest.h>
 

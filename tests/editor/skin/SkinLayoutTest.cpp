@@ -1,7 +1,7 @@
 // The skin model: what a skin text loads as, grid snapping, the setters, the
 // embedded default skin and the user's skin file.
 
-#include "editor/SkinLayout.h"
+#include "editor/skin/SkinLayout.h"
 
 #include <gtest/gtest.h>
 

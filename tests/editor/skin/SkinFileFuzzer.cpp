@@ -1,7 +1,7 @@
 // libFuzzer target: any skin file. The skin read from it must read back from
 // its own text as the same skin.
 
-#include "editor/SkinLayout.h"
+#include "editor/skin/SkinLayout.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "editor/SkinLayout.h"
+#include "editor/skin/SkinLayout.h"
 #include "presets/EmbeddedResources.h"
 #include "state/AppDataFolder.h"
 #include "state/UntrustedJson.h"
