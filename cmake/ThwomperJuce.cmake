@@ -72,11 +72,13 @@ endfunction()
 # parameters a state restore sets. The modules are built with -O2, not -O1,
 # since each run goes through them many times.
 # The framework's audio code shifts negative samples left (the FLAC reader does
-# it on every file), which C++20 defines and C++17 leaves undefined: that one
-# check is left out for the framework; every other report halts the fuzzer.
+# it on every file), which C++20 defines and C++17 leaves undefined, and its
+# MemoryBlock compares two empty blocks by passing their null data to memcmp
+# with a length of 0: those two checks are left out for the framework; every
+# other report halts the fuzzer and the tests.
 # Call after the shared-code target exists.
 function(thwomper_instrument_framework_for_fuzzing)
-    set(options ${sanitizer_flags} -fno-sanitize=shift-base -O2)
+    set(options ${sanitizer_flags} -fno-sanitize=shift-base,nonnull-attribute -O2)
 
     foreach(module juce_core juce_audio_formats)
         set_source_files_properties("${JUCE_MODULES_DIR}/${module}/${module}.cpp" TARGET_DIRECTORY ThwomperV2
