@@ -19,29 +19,37 @@ target_include_directories(thwomper_juce INTERFACE
 
 # Options for the project's own code, not for the JUCE modules: warnings, and
 # the sanitizer of a sanitizer build. The JUCE modules compile with the same
-# flags in every build, so a compiler cache builds them only once; only the
-# fuzzing build instruments the modules that read outside input too (see
-# thwomper_instrument_framework_for_fuzzing).
+# flags in the normal and the thread build, so a compiler cache builds them only
+# once; the address build instruments the modules that read outside input too
+# (see thwomper_instrument_framework_for_fuzzing).
+# The address build is also the fuzzing build: clang compiles it with
+# libFuzzer's coverage, so that one compilation of the project serves both the
+# tests labelled "sanitize" and the fuzzing targets.
 set(THWOMPER_SANITIZER "" CACHE STRING
-    "Instrument the project's code: address (with undefined), thread, or fuzzer (libFuzzer coverage with address and undefined; clang)")
+    "Instrument the project's code: address (AddressSanitizer with UndefinedBehaviorSanitizer and libFuzzer coverage; clang, builds the fuzzing targets too) or thread")
 
 add_library(thwomper_code_options INTERFACE)
 target_compile_options(thwomper_code_options INTERFACE -Wall -Wextra -Wno-unused-parameter)
 
 if(THWOMPER_SANITIZER STREQUAL "address")
-    set(sanitizer_flags -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -g1)
-elseif(THWOMPER_SANITIZER STREQUAL "thread")
-    set(sanitizer_flags -fsanitize=thread -fno-omit-frame-pointer -g1)
-elseif(THWOMPER_SANITIZER STREQUAL "fuzzer")
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        message(FATAL_ERROR "The address build is made with clang (CC=clang CXX=clang++), which also builds the fuzzing targets")
+    endif()
+
     # The ignore list names code left out of coverage (and why).
     set(sanitizer_flags -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -g1
         -fsanitize-coverage-ignorelist=${PROJECT_SOURCE_DIR}/tests/processor/fuzz/coverage-ignore.txt)
+elseif(THWOMPER_SANITIZER STREQUAL "thread")
+    set(sanitizer_flags -fsanitize=thread -fno-omit-frame-pointer -g1)
 elseif(NOT THWOMPER_SANITIZER STREQUAL "")
-    message(FATAL_ERROR "THWOMPER_SANITIZER must be empty, address, thread or fuzzer")
+    message(FATAL_ERROR "THWOMPER_SANITIZER must be empty, address or thread")
 endif()
 
+# Instrumented builds compile our code with -O1 (given after the framework's
+# -O3, so it wins): instrumented code at -O3 takes about twice as long to
+# compile, and these builds exist to check, not to be fast.
 if(sanitizer_flags)
-    target_compile_options(thwomper_code_options INTERFACE ${sanitizer_flags})
+    target_compile_options(thwomper_code_options INTERFACE -O1 ${sanitizer_flags})
     target_link_options(thwomper_code_options INTERFACE ${sanitizer_flags})
 endif()
 
@@ -52,7 +60,7 @@ function(thwomper_add_layer name)
     target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} thwomper_juce PRIVATE thwomper_code_options)
 endfunction()
 
-# The fuzzing build's targets reach outside input through the framework: text,
+# The fuzzing targets reach outside input through the framework: text,
 # streams, base 64 and JSON (juce_core), value trees (juce_data_structures),
 # audio buffers and readers (juce_audio_basics, juce_audio_formats) and the
 # parameter state (juce_audio_processors). Those modules get the fuzzing
@@ -64,11 +72,13 @@ endfunction()
 # parameters a state restore sets. The modules are built with -O2, not -O1,
 # since each run goes through them many times.
 # The framework's audio code shifts negative samples left (the FLAC reader does
-# it on every file), which C++20 defines and C++17 leaves undefined: that one
-# check is left out for the framework; every other report halts the fuzzer.
+# it on every file), which C++20 defines and C++17 leaves undefined, and its
+# MemoryBlock compares two empty blocks by passing their null data to memcmp
+# with a length of 0: those two checks are left out for the framework; every
+# other report halts the fuzzer and the tests.
 # Call after the shared-code target exists.
 function(thwomper_instrument_framework_for_fuzzing)
-    set(options ${sanitizer_flags} -fno-sanitize=shift-base -O2)
+    set(options ${sanitizer_flags} -fno-sanitize=shift-base,nonnull-attribute -O2)
 
     foreach(module juce_core juce_audio_formats)
         set_source_files_properties("${JUCE_MODULES_DIR}/${module}/${module}.cpp" TARGET_DIRECTORY ThwomperV2

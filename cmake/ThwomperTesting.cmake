@@ -18,10 +18,18 @@ set(THWOMPER_WITH_DISPLAY "${PROJECT_SOURCE_DIR}/tests/support/with-display.sh")
 # SCREENS: the test runs once per size, as <name>_<size>, each time on a
 # virtual display of its own with a screen of that size, which it finds in
 # the environment variable THWOMPER_TEST_SCREEN.
+option(THWOMPER_UNSANITIZED_RUNS_SANITIZE_TESTS
+    "A build without sanitizers builds and runs the tests labelled \"sanitize\" too (scripts/test.sh runs them only in the sanitizer builds)" ON)
+
 function(thwomper_add_test name)
     cmake_parse_arguments(ARG "NEEDS_DISPLAY;NEEDS_PRIVATE_DISPLAY" "TIMEOUT" "SOURCES;LIBS;LABELS;ARGS;SCREENS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} thwomper_test_support thwomper_code_options)
+
+    if("sanitize" IN_LIST ARG_LABELS AND NOT THWOMPER_SANITIZER AND NOT THWOMPER_UNSANITIZED_RUNS_SANITIZE_TESTS)
+        set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL TRUE)
+        return()
+    endif()
 
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 300)
@@ -49,7 +57,7 @@ endfunction()
 
 # thwomper_add_fuzzer(<name> SOURCES <files...> LIBS <libs...> SEEDS <files...> DICTIONARY <file>
 #                     [MAX_LEN <bytes>])
-# A libFuzzer target, made only in the fuzzing build (scripts/fuzz.sh). It is
+# A libFuzzer target, made only in the address build (scripts/fuzz.sh). It is
 # also a test labelled "fuzz" that fuzzes for THWOMPER_FUZZ_SECONDS, starting
 # from copies of the seed files and from the inputs earlier runs found (both
 # kept in the build folder). A crash, a sanitizer report, a failed check or an
@@ -68,7 +76,7 @@ set(THWOMPER_FUZZ_TIMEOUT 5 CACHE STRING "Seconds one input may take before it c
 set(fuzz_asan_options "abort_on_error=1:max_malloc_fill_size=0:malloc_context_size=8:quarantine_size_mb=32")
 
 function(thwomper_add_fuzzer name)
-    if(NOT THWOMPER_SANITIZER STREQUAL "fuzzer")
+    if(NOT THWOMPER_SANITIZER STREQUAL "address")
         return()
     endif()
 

@@ -2,12 +2,13 @@
 # Fuzzes every reader of outside input with libFuzzer: the state block
 # restored and its round trip, a preset file, an audio file imported as a
 # sample, the skin file alone and on its way through the sound panel's layout
-# and painting (ctest label "fuzz"). clang builds them in a folder of
-# their own with coverage, AddressSanitizer and UndefinedBehaviorSanitizer, for
-# the project's code and for the framework modules the targets reach.
+# and painting (ctest label "fuzz"). They are made in the address build
+# (build-address, shared with sanitize.sh): clang, with coverage,
+# AddressSanitizer and UndefinedBehaviorSanitizer, for the project's code and
+# for the framework modules the targets reach.
 # Each target runs for the given time, two at a time; an input that takes
 # longer than 5 seconds counts as a finding. Findings are written to
-# build-fuzz/fuzz-findings/, new inputs are kept in build-fuzz/fuzz-corpus/.
+# build-address/fuzz-findings/, new inputs are kept in build-address/fuzz-corpus/.
 # Usage: scripts/fuzz.sh [seconds per target]  (default 50: six targets, two at
 # a time, take two and a half minutes)
 set -eu
@@ -15,10 +16,10 @@ cd "$(dirname "$0")/.."
 . ./scripts/build-settings.sh
 
 seconds="${1:-50}"
-build=build-fuzz
+build=build-address
 
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DTHWOMPER_BUILD_BENCH=OFF -DTHWOMPER_SANITIZER=fuzzer -DTHWOMPER_FUZZ_SECONDS="$seconds" $THWOMPER_CMAKE_LAUNCHER
+    -DTHWOMPER_BUILD_BENCH=OFF -DTHWOMPER_SANITIZER=address -DTHWOMPER_FUZZ_SECONDS="$seconds" $THWOMPER_CMAKE_LAUNCHER
 
 targets=$(ctest --test-dir "$build" -N -L fuzz | sed -n 's/^ *Test *#[0-9]*: //p')
 # shellcheck disable=SC2086

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Builds the tests labelled "sanitize" (concurrency and bad input) with the
 # project's code instrumented by AddressSanitizer + UndefinedBehaviorSanitizer
-# and by ThreadSanitizer, and runs them.
+# (clang; the same build makes the fuzzing targets, see fuzz.sh) and by
+# ThreadSanitizer, and runs them.
 # Usage: scripts/sanitize.sh [address|thread]...  (default: both)
 set -eu
 cd "$(dirname "$0")/.."
@@ -9,7 +10,14 @@ cd "$(dirname "$0")/.."
 
 for sanitizer in ${*:-address thread}; do
     build="build-$sanitizer"
-    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTHWOMPER_BUILD_BENCH=OFF \
+
+    if [ "$sanitizer" = address ]; then
+        compilers="CC=clang CXX=clang++"
+    else
+        compilers=""
+    fi
+
+    env $compilers cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTHWOMPER_BUILD_BENCH=OFF \
         -DTHWOMPER_SANITIZER="$sanitizer" $THWOMPER_CMAKE_LAUNCHER
 
     targets=$(ctest --test-dir "$build" -N -L sanitize | sed -n 's/^ *Test *#[0-9]*: //p')

@@ -6,7 +6,9 @@ cd "$(dirname "$0")/.."
 . ./scripts/build-settings.sh
 
 ./scripts/install-dependencies.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release $THWOMPER_CMAKE_LAUNCHER
+# The tests labelled "sanitize" are built and run by sanitize.sh, under both
+# sanitizers; building them here as well would only compile them a third time.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DTHWOMPER_UNSANITIZED_RUNS_SANITIZE_TESTS=OFF $THWOMPER_CMAKE_LAUNCHER
 cmake --build build
 tests/support/with-display.sh --private ctest --test-dir build --output-on-failure -j "$(nproc)"
 ./scripts/sanitize.sh

@@ -23,8 +23,15 @@ double cpuSeconds()
            + ((double) usage.ru_utime.tv_usec + (double) usage.ru_stime.tv_usec) / 1.0e6;
 }
 
-// The process's peak resident memory so far.
-#if defined(__SANITIZE_ADDRESS__)
+// The process's peak resident memory so far. (gcc says it builds with
+// AddressSanitizer by a macro, clang by a feature.)
+#if defined(__has_feature)
+ #if __has_feature(address_sanitizer)
+  #define THWOMPER_ADDRESS_SANITIZER 1
+ #endif
+#endif
+
+#if defined(__SANITIZE_ADDRESS__) || defined(THWOMPER_ADDRESS_SANITIZER)
 // AddressSanitizer holds freed memory back (256 MB by default), so each open's
 // peak reads higher; a picture of a 100000-pixel grid would still need 38 GB.
 constexpr double allowedPeakGrowthMegabytes = 100.0 + 256.0;

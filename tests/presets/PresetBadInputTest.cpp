@@ -122,7 +122,7 @@ TEST (PresetBadInput, FilesThatAreNotPresetsLoadNothing)
         "garbage",
         "<Parameters",
         "<Parameters><PARAM id=\"s01_oscPitch\" value=\"10\"/>",
-        juce::String::fromUTF8 ("\xff\xfe\x00\x01\x02 binary"),
+        juce::String::fromUTF8 ("\xef\xbf\xbe\x01\x02 binary"),
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>",
         "<Something><PARAM id=\"s01_oscPitch\" value=\"10\"/></Something>",
         "<!DOCTYPE Parameters [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">"

@@ -212,9 +212,9 @@ TEST (UntrustedJson, HostileTextsAreReadInTimeThatGrowsWithTheirLength)
         { "empty arrays", "[" + hostile::repeated ("[],", hostile::testBytes) + "0]" },
     };
 
-    for (const auto& [name, text] : texts)
+    for (const auto& hostileText : texts)
     {
-        SCOPED_TRACE (name);
-        EXPECT_LT (hostile::cpuSecondsOf ([&] { readUntrusted (text); }), hostile::testSeconds);
+        SCOPED_TRACE (hostileText.first);
+        EXPECT_LT (hostile::cpuSecondsOf ([&] { readUntrusted (hostileText.second); }), hostile::testSeconds);
     }
 }
