@@ -1,14 +1,15 @@
-# Precompiled headers. Parsing the framework's module headers is about half of
-# what compiling one of our files costs (ten of the twenty seconds a window
-# test's file takes), so each layer library compiles the headers of the modules
-# it uses once, and the tests and tools share two precompiled sets. The
-# compiler uses a precompiled header only when it was made with the same code
-# generation options, so programs (position-independent executables) and
-# libraries (position-independent code) need a set each.
+# Precompiled headers for test and tool code. Parsing the framework's module
+# headers is about half of what compiling a window test's file costs (ten of
+# its twenty seconds), so the tests and tools share two precompiled sets. The
+# layer libraries have none: their files are smaller, and loading a set of
+# 330 MB cost them more than parsing the headers they include (the editor's
+# library took 70 % longer to build with one). The compiler uses a
+# precompiled header only when it was made with the same code generation
+# options, so programs (position-independent executables) and libraries
+# (position-independent code) need a set each.
 
 # thwomper_precompile_modules(<target> <module>...): <target> precompiles the
-# headers of these framework modules, and only these, so that a layer sees no
-# module it does not include itself.
+# headers of these framework modules.
 function(thwomper_precompile_modules target)
     set(headers)
     foreach(module ${ARGN})
