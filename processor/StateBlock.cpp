@@ -64,6 +64,7 @@ void ThwomperV2AudioProcessor::setStateInformation (const void* data, int sizeIn
         readMidiMapping (tree);
         readSoundMetadata (tree);
         readSequencerState (tree);
+        twoStateAnnouncer.forgetTakenFractions();
     }
     catch (const std::bad_alloc&)
     {

@@ -238,7 +238,7 @@ private:
     // Tells the host the value each two-state parameter took from a fraction
     // it was sent; a save announces first, so that the host holds what the
     // state holds.
-    TwoStateAnnouncer twoStateAnnouncer { *this };
+    TwoStateAnnouncer twoStateAnnouncer { *this, stateMutex };
 
     // The message thread's one poll: the audio thread's edits, and the values
     // two-state parameters took from a host's fractions. Built after the

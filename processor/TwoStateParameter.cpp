@@ -79,7 +79,8 @@ float TwoStateParameter::getValueForText (const juce::String& text) const
     return leadingInteger (text.toStdString()) != 0 ? 1.0f : 0.0f;
 }
 
-TwoStateAnnouncer::TwoStateAnnouncer (juce::AudioProcessor& processor)
+TwoStateAnnouncer::TwoStateAnnouncer (juce::AudioProcessor& processor, std::recursive_mutex& stateMutexToRespect)
+    : stateMutex (stateMutexToRespect)
 {
     for (auto* parameter : processor.getParameters())
         if (auto* twoState = dynamic_cast<TwoStateParameter*> (parameter))
@@ -93,6 +94,18 @@ void TwoStateAnnouncer::announce()
     if (! juce::MessageManager::existsAndIsCurrentThread())
         return;
 
+    // A restore in progress clears what it supersedes; the next poll comes.
+    const std::unique_lock lock (stateMutex, std::try_to_lock);
+
+    if (! lock.owns_lock())
+        return;
+
     for (auto* parameter : parameters)
         parameter->announceTakenValue();
+}
+
+void TwoStateAnnouncer::forgetTakenFractions() noexcept
+{
+    for (auto* parameter : parameters)
+        parameter->forgetTakenFraction();
 }

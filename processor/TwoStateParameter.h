@@ -3,6 +3,7 @@
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include <atomic>
+#include <mutex>
 #include <vector>
 
 // An on/off parameter that holds only 0 or 1: whatever normalised value a
@@ -25,6 +26,10 @@ public:
     // and does not listen while it sets the value), which this corrects.
     void announceTakenValue();
 
+    // A restore sets the exact value, which the host reads back from the
+    // state: a fraction taken before it needs no announcement any more.
+    void forgetTakenFraction() noexcept { fractionTaken.store (false); }
+
     float getValue() const override;
     void setValue (float newValue) override;
     float getDefaultValue() const override;
@@ -45,13 +50,22 @@ private:
 // fractions, always on the message thread: on the processor's poll (a set may
 // come on any thread, the audio thread too, which must not post messages)
 // and when the processor asks, before a state is saved.
+//
+// Never while a restore runs, and nothing a restore superseded: a wrapper
+// may pass an announcement on to its host later than the restore's values
+// (the VST3 host queues what it hears off its own thread), and the old value
+// would then overwrite the restored one, and any the host sets after it.
 class TwoStateAnnouncer
 {
 public:
-    explicit TwoStateAnnouncer (juce::AudioProcessor&);
+    TwoStateAnnouncer (juce::AudioProcessor&, std::recursive_mutex& stateMutex);
 
     void announce();
 
+    // Called by a restore, holding the state lock.
+    void forgetTakenFractions() noexcept;
+
 private:
     std::vector<TwoStateParameter*> parameters;
+    std::recursive_mutex& stateMutex;
 };

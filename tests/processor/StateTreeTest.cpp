@@ -167,6 +167,59 @@ TEST (StateBlock, EveryParameterComesBackFromRandomValuesInRandomOrder)
     testsupport::expectStateRestoresRandomParameterValues (hosted, true);
 }
 
+// What a host hears of the side a two-state parameter took from a fraction
+// it sent: the side, before a save; nothing once a restore has set the value
+// again (a host that queues what it hears would apply the old side late,
+// over the restored one).
+TEST (StateBlock, ATakenFractionIsAnnouncedUntilARestoreSupersedesIt)
+{
+    struct Heard : juce::AudioProcessorParameter::Listener
+    {
+        void parameterValueChanged (int, float value) override { values.push_back (value); }
+        void parameterGestureChanged (int, bool) override {}
+        std::vector<float> values;
+    };
+
+    struct Case
+    {
+        const char* name;
+        bool restoreAfterTheSet;
+        std::vector<float> heardBySave;
+    };
+
+    // Announcements are made on the message thread only: this one, here.
+    struct MessageThreadHere
+    {
+        MessageThreadHere() { juce::MessageManager::getInstance(); }
+        ~MessageThreadHere() { juce::MessageManager::deleteInstance(); }
+    } messageThread;
+
+    for (const auto& c : { Case { "save after the set", false, { 1.0f } },
+                           Case { "restore after the set", true, {} } })
+    {
+        SCOPED_TRACE (c.name);
+        ThwomperV2AudioProcessor processor;
+        auto* twoState = processor.parameters.getParameter ("s01_metalCombBypass");
+        ASSERT_TRUE (twoState != nullptr && twoState->isBoolean());
+        twoState->setValueNotifyingHost (0.0f);
+        const auto offBlock = stateBlockOf (processor);
+
+        Heard heard;
+        twoState->addListener (&heard);
+        twoState->setValueNotifyingHost (0.7f);   // as a wrapper passes a host's set on
+
+        if (c.restoreAfterTheSet)
+            restore (processor, offBlock);
+
+        heard.values.clear();
+        stateBlockOf (processor);
+        twoState->removeListener (&heard);
+
+        EXPECT_EQ (heard.values, c.heardBySave);
+        EXPECT_EQ (twoState->getValue(), c.restoreAfterTheSet ? 0.0f : 1.0f);
+    }
+}
+
 struct ReaderCase
 {
     const char* name;
