@@ -43,8 +43,14 @@ function(thwomper_add_shared_precompiled_headers)
     target_compile_options(thwomper_precompiled_headers_for_program PRIVATE -fPIE)
 endfunction()
 
+# Test code is compiled at -O1 (given after the framework's -O3, so it wins):
+# a test's file compiles about a sixth faster, and the code it tests keeps
+# the optimisation of the libraries it lives in.
+add_library(thwomper_test_code_options INTERFACE)
+target_compile_options(thwomper_test_code_options INTERFACE -O1)
+
 # thwomper_use_shared_precompiled_headers(<target>...): test and tool targets
-# take the shared set that matches their kind.
+# take the shared set that matches their kind, and are compiled as test code.
 function(thwomper_use_shared_precompiled_headers)
     foreach(target ${ARGN})
         get_target_property(type ${target} TYPE)
@@ -53,6 +59,7 @@ function(thwomper_use_shared_precompiled_headers)
         endif()
 
         target_compile_options(${target} PRIVATE -Winvalid-pch)
+        target_link_libraries(${target} PRIVATE thwomper_test_code_options)
 
         if(type STREQUAL "EXECUTABLE")
             target_precompile_headers(${target} REUSE_FROM thwomper_precompiled_headers_for_program)

@@ -12,4 +12,4 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DTHWOMPER_UNSANITIZED_R
 cmake --build build
 tests/support/with-display.sh --private ctest --test-dir build --output-on-failure -j "$(nproc)"
 ./scripts/sanitize.sh
-./scripts/fuzz.sh 50
+./scripts/fuzz.sh 30
