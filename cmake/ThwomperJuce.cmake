@@ -53,10 +53,16 @@ if(sanitizer_flags)
     target_link_options(thwomper_code_options INTERFACE ${sanitizer_flags})
 endif()
 
-# Adds a static library for one layer of the program.
+# Adds a static library for one layer of the program. Its files are compiled
+# eight at a time as one (a unity build): most of a file's compile time is the
+# framework's headers, which a batch then parses once, and the layers built in
+# half the time on two cores (496 s before, 262 s after). So names private to
+# a file must differ from those of the other files of its layer. The engine is
+# not a layer here: it is compiled file by file, as its frozen reference is.
 function(thwomper_add_layer name)
     cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
     add_library(${name} STATIC ${ARG_SOURCES})
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
     target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} thwomper_juce PRIVATE thwomper_code_options)
 endfunction()
 

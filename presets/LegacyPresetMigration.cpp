@@ -1,13 +1,12 @@
 #include "presets/EmbeddedResources.h"
+#include "presets/PresetFiles.h"
 #include "presets/PresetManager.h"
 
 namespace
 {
-const juce::String xmlFiles ("*.xml");
-
 juce::Array<juce::File> xmlFilesBelow (const juce::File& folder, bool recursive)
 {
-    return folder.findChildFiles (juce::File::findFiles, recursive, xmlFiles, juce::File::FollowSymlinks::noCycles);
+    return folder.findChildFiles (juce::File::findFiles, recursive, PresetFiles::xmlWildcard, juce::File::FollowSymlinks::noCycles);
 }
 } // namespace
 

@@ -12,6 +12,9 @@
 // taken off their "id", and that sound's "Sample" when it holds one.
 namespace PresetFiles
 {
+// What a folder's preset files match.
+inline const juce::String xmlWildcard ("*.xml");
+
 // 0 to 11: the index of one of the kit's twelve sounds.
 bool isSoundIndex (int soundIndex);
 

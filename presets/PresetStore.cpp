@@ -8,8 +8,6 @@
 
 namespace
 {
-const juce::String xmlFiles ("*.xml");
-
 // Far more than any preset key; a larger file is not one we wrote.
 constexpr juce::int64 maxLastPresetFileBytes = 64 * 1024;
 
@@ -141,7 +139,7 @@ void PresetManager::findPresetFiles (juce::StringArray& keys, const juce::File& 
     if (folder == juce::File() || ! folder.exists())
         return;
 
-    for (const auto& file : folder.findChildFiles (juce::File::findFiles, true, xmlFiles, juce::File::FollowSymlinks::noCycles))
+    for (const auto& file : folder.findChildFiles (juce::File::findFiles, true, PresetFiles::xmlWildcard, juce::File::FollowSymlinks::noCycles))
         keys.add (prefix + "/" + file.getRelativePathFrom (folder).dropLastCharacters (4));
 }
 
@@ -152,7 +150,7 @@ juce::StringArray PresetManager::listPresetKeys() const
     findPresetFiles (keys, getSoundsFolder(), "Sounds");
 
     if (const auto root = getPresetsRoot(); root != juce::File() && root.isDirectory())
-        for (const auto& file : root.findChildFiles (juce::File::findFiles, false, xmlFiles))
+        for (const auto& file : root.findChildFiles (juce::File::findFiles, false, PresetFiles::xmlWildcard))
             keys.add ("Kits/" + file.getFileName().dropLastCharacters (4));
 
     for (const auto& key : FactoryPresets::allKeys())

@@ -10,7 +10,7 @@
 namespace
 {
 const juce::Identifier sequencerType ("Sequencer"), patternType ("Pattern"), rowType ("Row"),
-    indexProperty ("index"), bpmProperty ("bpm"), mutesProperty ("mutes"), solosProperty ("solos"),
+    bpmProperty ("bpm"), mutesProperty ("mutes"), solosProperty ("solos"),
     songModeProperty ("songMode"), songChainProperty ("songChain"), stepsProperty ("steps"),
     velocitiesProperty ("velocities"), resolutionProperty ("resolution");
 

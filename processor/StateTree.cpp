@@ -5,7 +5,7 @@
 namespace
 {
 const juce::Identifier midiMappingType ("MidiMapping"), soundMetadataType ("SoundMetadata"), soundType ("Sound"),
-    indexProperty ("index"), nameProperty ("name"), mutedProperty ("muted"), soloedProperty ("soloed");
+    nameProperty ("name"), mutedProperty ("muted"), soloedProperty ("soloed");
 
 juce::Identifier noteProperty (int entry)
 {

@@ -4,6 +4,9 @@
 
 #include <juce_data_structures/juce_data_structures.h>
 
+// The index of a numbered child of the state: a sound's entry, a pattern, a row.
+inline const juce::Identifier indexProperty ("index");
+
 // How the state readers read attribute values: as the framework converts
 // text, through our own bounded readers.
 

@@ -1,14 +1,10 @@
 #include "state/FrameworkNumberText.h"
+#include "state/StateNumbers.h"
 
 #include <cstdint>
 
 namespace
 {
-bool isDigit (char c)
-{
-    return c >= '0' && c <= '9';
-}
-
 // Both readers first skip white space; every byte of a multi-byte character
 // is taken as white space too, so that no locale's spaces are missed.
 size_t afterSpace (std::string_view text)
@@ -31,7 +27,7 @@ bool overflowsIntegerReading (std::string_view text)
     std::uint32_t value32 = 0;
     std::uint64_t value64 = 0;
 
-    for (++i; i < text.size() && isDigit (text[i]); ++i)
+    for (++i; i < text.size() && isAsciiDigit (text[i]); ++i)
     {
         value32 = value32 * 10 + (std::uint32_t) (text[i] - '0');
         value64 = value64 * 10 + (std::uint64_t) (text[i] - '0');
@@ -47,7 +43,7 @@ bool overflowsExponentReading (std::string_view text)
     if (i < text.size() && (text[i] == '-' || text[i] == '+'))
         ++i;
 
-    for (bool point = false; i < text.size() && (isDigit (text[i]) || (text[i] == '.' && ! point)); ++i)
+    for (bool point = false; i < text.size() && (isAsciiDigit (text[i]) || (text[i] == '.' && ! point)); ++i)
         point = point || text[i] == '.';
 
     if (i == text.size() || (text[i] != 'e' && text[i] != 'E'))
@@ -61,7 +57,7 @@ bool overflowsExponentReading (std::string_view text)
 
     size_t digits = 0;
 
-    for (; i < text.size() && isDigit (text[i]); ++i)
+    for (; i < text.size() && isAsciiDigit (text[i]); ++i)
         ++digits;
 
     return digits >= 10;

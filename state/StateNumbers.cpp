@@ -7,11 +7,6 @@
 
 namespace
 {
-bool isDigit (char c)
-{
-    return c >= '0' && c <= '9';
-}
-
 std::size_t afterSpace (std::string_view text)
 {
     std::size_t i = 0;
@@ -70,7 +65,7 @@ double leadingNumber (std::string_view text, std::size_t* end)
     long exponent = 0;
     bool anyDigit = false, point = false;
 
-    for (; i < text.size() && (isDigit (text[i]) || (text[i] == '.' && ! point)); ++i)
+    for (; i < text.size() && (isAsciiDigit (text[i]) || (text[i] == '.' && ! point)); ++i)
     {
         if (text[i] == '.')
         {
@@ -109,11 +104,11 @@ double leadingNumber (std::string_view text, std::size_t* end)
         if (k < text.size() && (text[k] == '-' || text[k] == '+'))
             ++k;
 
-        if (k < text.size() && isDigit (text[k]))
+        if (k < text.size() && isAsciiDigit (text[k]))
         {
             long written = 0;
 
-            for (; k < text.size() && isDigit (text[k]); ++k)
+            for (; k < text.size() && isAsciiDigit (text[k]); ++k)
                 written = std::min (exponentLimit, written * 10 + (text[k] - '0'));
 
             exponent += negativeExponent ? -written : written;
@@ -148,7 +143,7 @@ int leadingInteger (std::string_view text)
 
     long long value = 0;
 
-    for (; i < text.size() && isDigit (text[i]); ++i)
+    for (; i < text.size() && isAsciiDigit (text[i]); ++i)
         value = std::min (value * 10 + (text[i] - '0'), (long long) std::numeric_limits<int>::max() + 1);
 
     return (int) juce::jlimit ((long long) std::numeric_limits<int>::min(), (long long) std::numeric_limits<int>::max(),

@@ -11,6 +11,11 @@
 // integers in wrapping arithmetic). Well-formed numbers read as the
 // framework's readers read them.
 
+constexpr bool isAsciiDigit (char c) noexcept
+{
+    return c >= '0' && c <= '9';
+}
+
 // The leading number of the text: ASCII white space, an optional sign,
 // digits with at most one point, an optional exponent; "nan" and "inf" in
 // any letter case as the framework reads them. 0 when there is none; an

@@ -14,11 +14,6 @@
 
 namespace
 {
-bool isDigit (char c)
-{
-    return c >= '0' && c <= '9';
-}
-
 struct Refused
 {
 };
@@ -251,7 +246,7 @@ private:
         const auto* start = p;
         bool whole = true;
 
-        while (p < end && isDigit (*p))
+        while (p < end && isAsciiDigit (*p))
             ++p;
 
         if (p == start)
@@ -262,7 +257,7 @@ private:
             whole = false;
             const auto* fraction = ++p;
 
-            while (p < end && isDigit (*p))
+            while (p < end && isAsciiDigit (*p))
                 ++p;
 
             if (p == fraction)
@@ -279,7 +274,7 @@ private:
 
             const auto* exponent = p;
 
-            while (p < end && isDigit (*p))
+            while (p < end && isAsciiDigit (*p))
                 ++p;
 
             if (p == exponent)
