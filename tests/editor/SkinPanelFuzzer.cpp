@@ -32,9 +32,13 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t siz
     g.addTransform (juce::AffineTransform::scale (scale));
     panel->paintEntireComponent (g, false);
 
-    // Every control lies within a few canvases (stages, sub-areas and
-    // offsets each stay within the canvas's side).
-    const juce::Rectangle<int> reach { -2 * canvas.width, -2 * canvas.height, 5 * canvas.width, 5 * canvas.height };
+    // Every control lies within a few canvases: stages, sub-areas and offsets
+    // each stay within the canvas's side. A canvas smaller than the panel's
+    // natural arrangement (the default canvas holds it) leaves the stages
+    // their natural sizes, stacked beyond its edge: then within a few of those.
+    static const auto natural = SkinLayout::fromText ({}).getCanvasSize();
+    const int width = juce::jmax (canvas.width, natural.width), height = juce::jmax (canvas.height, natural.height);
+    const juce::Rectangle<int> reach { -2 * width, -2 * height, 5 * width, 5 * height };
 
     for (auto* child : panel->getChildren())
         if (! reach.contains (child->getBounds()))
