@@ -13,6 +13,20 @@ Point snapped (int x, int y)
 {
     return { SkinLayout::snapToGrid (x), SkinLayout::snapToGrid (y) };
 }
+
+// A value moved in layout-edit mode wins over the skin's stored one; null when neither holds the name.
+template <typename Value>
+const Value* movedOrStored (const std::map<juce::String, Value>& moved, const std::map<juce::String, Value>& stored,
+                            const juce::String& name)
+{
+    if (const auto found = moved.find (name); found != moved.end())
+        return &found->second;
+
+    if (const auto found = stored.find (name); found != stored.end())
+        return &found->second;
+
+    return nullptr;
+}
 } // namespace
 
 PanelLayout LayoutPass::run()
@@ -43,25 +57,23 @@ int LayoutPass::piece (const char* key)
 
 Point LayoutPass::skinPosition (const juce::String& name, Point fallback) const
 {
-    const auto moved = out.movedPositions.find (name);
-    const auto found = skin.positions.find (name);
+    const auto* value = movedOrStored (out.movedPositions, skin.positions, name);
 
-    if (moved == out.movedPositions.end() && found == skin.positions.end())
+    if (value == nullptr)
         return fallback;
 
-    const auto position = skin.boundedPosition (moved != out.movedPositions.end() ? moved->second : found->second);
+    const auto position = skin.boundedPosition (*value);
     return { out.toPixels (position.x), out.toPixels (position.y) };
 }
 
 Size LayoutPass::skinSize (const juce::String& name, Size fallback) const
 {
-    const auto moved = out.movedSizes.find (name);
-    const auto found = skin.sizes.find (name);
+    const auto* value = movedOrStored (out.movedSizes, skin.sizes, name);
 
-    if (moved == out.movedSizes.end() && found == skin.sizes.end())
+    if (value == nullptr)
         return fallback;
 
-    const auto stored = skin.boundedSize (moved != out.movedSizes.end() ? moved->second : found->second);
+    const auto stored = skin.boundedSize (*value);
     return { out.toPixels (stored.width), out.toPixels (stored.height) };
 }
 
