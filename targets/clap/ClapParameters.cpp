@@ -1,4 +1,5 @@
 #include "targets/clap/ClapParameters.h"
+#include "processor/TwoStateParameter.h"
 
 #include <algorithm>
 #include <array>
@@ -143,6 +144,12 @@ std::optional<clapabi::Id> ClapParameters::idForIndex (int parameterIndex) const
 double ClapParameters::plainValue (int parameterIndex, float normalisedValue) const noexcept
 {
     return toPlain (*byIndex[(std::size_t) parameterIndex].parameter, normalisedValue);
+}
+
+bool ClapParameters::isAnnouncingTakenValue (int parameterIndex) const noexcept
+{
+    const auto* twoState = dynamic_cast<const TwoStateParameter*> (byIndex[(std::size_t) parameterIndex].parameter);
+    return twoState != nullptr && twoState->isAnnouncingTakenValue();
 }
 
 bool ClapParameters::isApplyingHostChange() noexcept

@@ -356,6 +356,81 @@ TEST_F (ClapProcessTest, RemoteControlNotesDoNotLeaveTheMidiOutput)
     EXPECT_EQ (midi[0].data1, 40);
 }
 
+// A host that sets a two-state parameter to a fraction hears back the side
+// it took, once, a moment later: it must know the value that plays. Its own
+// set is no edit of the project; a user's edit after it (a remote-control
+// note) still is.
+TEST_F (ClapProcessTest, AHostsFractionComesBackAsTheSideTakenAndIsNoEdit)
+{
+    const struct
+    {
+        const char* how;
+        double sent, taken;
+        bool inProcess;
+    } cases[] = {
+        { "flush, above the middle", 0.871, 1.0, false },
+        { "flush, below the middle", 0.129, 0.0, false },
+        { "process", 0.3, 0.0, true },
+    };
+
+    const auto parameterEvents = [this]
+    {
+        std::vector<const clapabi::ParamValueEvent*> events;
+
+        for (const auto* header : runner->out.all())
+        {
+            EXPECT_NE (header->type, clapabi::eventParamGestureBegin);
+
+            if (header->type == clapabi::eventParamValue)
+                events.push_back (reinterpret_cast<const clapabi::ParamValueEvent*> (header));
+        }
+
+        return events;
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.how);
+        start();
+        const auto* plugin = &instance->plugin();
+        const auto dirtyBefore = host.stateMarkedDirty;
+        const int flushesBefore = host.flushRequests;
+
+        if (c.inProcess)
+        {
+            runner->in.paramValue (0, s01MetalDispBypass, c.sent);
+            runner->process (blockSize);
+            EXPECT_TRUE (parameterEvents().empty());
+        }
+        else
+        {
+            InputEventList in;
+            OutputEventList out;
+            in.paramValue (0, s01MetalDispBypass, c.sent);
+            instance->extension<clapabi::PluginParams> (clapabi::extParams).flush (plugin, in.table(), out.table());
+            EXPECT_TRUE (out.all().empty());
+        }
+
+        EXPECT_EQ (valueOf (*instance, s01MetalDispBypass), c.taken) << "at once";
+
+        ASSERT_TRUE (host.runMainLoopUntil (*plugin, [&] { return host.flushRequests > flushesBefore; }, std::chrono::seconds (5)));
+        runner->process (blockSize);
+        const auto correction = parameterEvents();
+        ASSERT_EQ (correction.size(), 1u);
+        EXPECT_EQ (correction[0]->paramId, s01MetalDispBypass);
+        EXPECT_EQ (correction[0]->value, c.taken);
+
+        host.runMainLoop (*plugin, std::chrono::milliseconds (300));
+        runner->process (blockSize);
+        EXPECT_TRUE (parameterEvents().empty()) << "told once";
+        EXPECT_EQ (host.stateMarkedDirty, dirtyBefore) << "the host's own set is no edit";
+
+        runner->in.midi (0, 0x90, 60, 100);   // mutes row 1
+        runner->process (blockSize);
+        EXPECT_TRUE (host.runMainLoopUntil (*plugin, [&] { return host.stateMarkedDirty > dirtyBefore; }, std::chrono::seconds (5)));
+    }
+}
+
 TEST_F (ClapProcessTest, RefusesABlockLongerThanItWasActivatedFor)
 {
     ProcessRunner longBlocks (instance->plugin(), 2 * blockSize);
