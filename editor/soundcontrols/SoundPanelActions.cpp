@@ -89,7 +89,7 @@ bool SoundControlsComponent::handleRenameStripPress (const juce::MouseEvent& e)
         return false;
 
     renameDialog = makeDialog ("Rename Sound", "Enter new name:", juce::MessageBoxIconType::NoIcon, *this);
-    renameDialog->addTextEditor ("name", processor.getSoundName (currentSound), {});
+    addNameField (*renameDialog, processor.getSoundName (currentSound));
     renameDialog->addButton ("OK", renameAccepted, juce::KeyPress (juce::KeyPress::returnKey));
     renameDialog->addButton ("Cancel", 0, juce::KeyPress (juce::KeyPress::escapeKey));
 
