@@ -27,6 +27,15 @@ protected:
 
     static juce::String skinOnDisk() { return SkinLayout::getSkinFile().loadFileAsString(); }
 
+    // The built-in skin on a canvas of 1600 x 1000.
+    static void writeSkinOfRatio16To10()
+    {
+        auto skin = SkinLayout::fromText (SkinLayout::embeddedDefaultText());
+        skin.canvasWidth = 1600;
+        skin.canvasHeight = 1000;
+        writeSkin (skin.toText());
+    }
+
     gui::Initialiser gui;
     ThwomperV2AudioProcessor processor;
 };
@@ -110,7 +119,7 @@ TEST_F (EditorWindow, OpensAtTheCanvasRatioStoresItsSizeAndLeavesTheKitUnmodifie
 
 TEST_F (EditorWindow, ScalesTheCanvasIntoTheWindowWithEvenBands)
 {
-    writeSkin (R"({"version": 4, "canvasWidth": 1600, "canvasHeight": 1000, "sections": {}})");
+    writeSkinOfRatio16To10();
     ThwomperV2AudioProcessorEditor editor (processor);
     editor.setSize (1000, 1000);
 
@@ -164,7 +173,7 @@ TEST_F (EditorWindow, LayoutEditSizesOneToOneAndTheCanvasFollowsTheWindow)
 
 TEST_F (EditorWindow, PaintsTheLastLogMessageInTheBottomBand)
 {
-    writeSkin (R"({"version": 4, "canvasWidth": 1600, "canvasHeight": 1000, "sections": {}})");
+    writeSkinOfRatio16To10();
     ThwomperV2AudioProcessorEditor editor (processor);
     editor.setSize (1000, 1000);
     const auto image = gui::snapshot (editor);
