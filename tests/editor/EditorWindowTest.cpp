@@ -50,9 +50,12 @@ TEST_F (EditorWindow, FirstSizeComesFromTheStoredSize)
         { ThwomperV2AudioProcessor::EditorSize { 1600, 1100 }, { 1600, 1000 } },
         { ThwomperV2AudioProcessor::EditorSize { 1200, 1100 }, { 1600, 1000 } },
         { ThwomperV2AudioProcessor::EditorSize { 1450, 1100 }, { 1600, 1000 } },
-        { ThwomperV2AudioProcessor::EditorSize { 1600, 1200 }, { 1600, 1200 } },
-        { ThwomperV2AudioProcessor::EditorSize { 900, 500 }, { 1100, 688 } },
-        { ThwomperV2AudioProcessor::EditorSize { 2400, 600 }, { 2400, 688 } },
+        // A stored size is brought to the canvas's ratio, never larger in either direction...
+        { ThwomperV2AudioProcessor::EditorSize { 1600, 1200 }, { 1600, 1000 } },
+        { ThwomperV2AudioProcessor::EditorSize { 1200, 750 }, { 1200, 750 } },
+        // ... and then raised to hold 1100 x 688.
+        { ThwomperV2AudioProcessor::EditorSize { 900, 500 }, { 1101, 688 } },
+        { ThwomperV2AudioProcessor::EditorSize { 2400, 600 }, { 1101, 688 } },
     };
 
     // On a screen that holds them all, with a canvas of ratio 1.6.
@@ -80,10 +83,12 @@ TEST_F (EditorWindow, FirstSizeLeavesRoomOnTheScreenAndAStoredSizeTheScreenCanno
         { std::nullopt, { 0, 30, 1920, 1050 }, { 1475, 944 } },          // a desktop panel takes 30 rows
         { std::nullopt, { 0, 0, 800, 600 }, { 720, 461 } },
         { std::nullopt, {}, { 1600, 1025 } },                           // no screen known
-        // Stored: kept while the screen holds it, else brought within 90 % of it.
-        { ThwomperV2AudioProcessor::EditorSize { 1800, 1050 }, { 0, 0, 1920, 1080 }, { 1800, 1050 } },
+        // Stored: kept while it leaves the same room free, else the largest at the ratio that does.
+        { ThwomperV2AudioProcessor::EditorSize { 1218, 780 }, { 0, 0, 1920, 1080 }, { 1218, 780 } },
+        { ThwomperV2AudioProcessor::EditorSize { 1800, 1050 }, { 0, 0, 1920, 1080 }, { 1517, 971 } },
         { ThwomperV2AudioProcessor::EditorSize { 2400, 1400 }, { 0, 0, 1920, 1080 }, { 1517, 971 } },
         { ThwomperV2AudioProcessor::EditorSize { 1600, 1000 }, { 0, 0, 1366, 768 }, { 1079, 690 } },
+        { ThwomperV2AudioProcessor::EditorSize { 1079, 691 }, { 0, 0, 1366, 768 }, { 1079, 690 } },    // what the first window stored
         { ThwomperV2AudioProcessor::EditorSize { 1600, 1350 }, { 0, 0, 1366, 768 }, { 1079, 690 } },   // an earlier layout's
     };
 
