@@ -134,11 +134,12 @@ protected:
         std::vector<Rect> controls;   // the sound panel's children, in order
         SkinLayout::Size canvas;
         Rect window;
+        juce::Image picture;
         double cpu = 0.0;
     };
 
     // Opens an editor in a window, lets it paint, and closes it again.
-    Opened openEditor (const juce::String& pictureName)
+    Opened openEditor()
     {
         Opened opened;
         const auto startCpu = cpuSeconds();
@@ -146,9 +147,8 @@ protected:
             ThwomperV2AudioProcessorEditor editor (processor);
             gui::DesktopWindow window (editor);
             gui::pumpMessages (100);
-            const auto picture = gui::snapshot (editor);
-            EXPECT_EQ (picture.getWidth(), editor.getWidth());
-            gui::writePng (picture, gui::snapshotFile (pictureName));
+            opened.picture = gui::snapshot (editor);
+            EXPECT_EQ (opened.picture.getWidth(), editor.getWidth());
 
             auto& panel = editor.mainPanel.soundPanel;
             const auto canvas = editor.mainPanel.getCanvasSize();
@@ -175,8 +175,7 @@ protected:
 TEST_P (HostileSkinFile, OpensTwiceAsFastAndSmallAsAnOrdinaryStart)
 {
     const auto& c = GetParam();
-    const auto name = "hostile-skin-" + juce::String (testing::UnitTest::GetInstance()->current_test_info()->name()).fromLastOccurrenceOf ("/", false, false);
-    const auto ordinary = openEditor ("hostile-skin-none");
+    const auto ordinary = openEditor();
     const auto ordinaryPeak = peakMegabytes();
 
     const auto text = c.text();
@@ -187,7 +186,7 @@ TEST_P (HostileSkinFile, OpensTwiceAsFastAndSmallAsAnOrdinaryStart)
     for (int start = 0; start < 2; ++start)
     {
         SCOPED_TRACE ("start " + std::to_string (start));
-        const auto opened = openEditor (name + "-start" + juce::String (start));
+        const auto opened = openEditor();
 
         EXPECT_LT (opened.cpu, 3.0 * ordinary.cpu + 0.5) << "ordinary start: " << ordinary.cpu << " s";
         EXPECT_LT (peakMegabytes() - ordinaryPeak, allowedPeakGrowthMegabytes);
@@ -201,6 +200,10 @@ TEST_P (HostileSkinFile, OpensTwiceAsFastAndSmallAsAnOrdinaryStart)
 
         EXPECT_EQ (file.loadFileAsString(), text) << "no start writes over the user's file";
         EXPECT_FALSE (file.getSiblingFile ("ThwomperSkin.json.bak").exists()) << "nor backs it up";
+
+        if (start == 1)
+            gui::writePng (opened.picture, gui::snapshotFile ("hostile-skin-"
+                + juce::String (testing::UnitTest::GetInstance()->current_test_info()->name()).fromLastOccurrenceOf ("/", false, false)));
     }
 }
 
