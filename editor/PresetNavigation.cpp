@@ -229,7 +229,7 @@ void MainPanel::showSaveAs (const juce::String& name, int type)
         return;
 
     auto dialog = makeDialog ("Save Preset", "Choose what to save and enter a name:", juce::MessageBoxIconType::NoIcon, *this);
-    dialog->addTextEditor ("name", name);
+    addNameField (*dialog, name);
     dialog->addComboBox ("type", { "Full Drum Kit", "Individual Sound" });
     dialog->getComboBoxComponent ("type")->setSelectedItemIndex (type, juce::dontSendNotification);
     addAnswerButtons (*dialog, "Save", "Cancel");
