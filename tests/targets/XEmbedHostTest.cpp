@@ -142,14 +142,15 @@ public:
         thread = std::thread ([this] { run(); });
     }
 
-    std::atomic<bool> busy { false };
-
     ~FocusTakingWindowManager()
     {
         stop = true;
         thread.join();
         XCloseDisplay (windowManagerConnection.exchange (nullptr));
     }
+
+    // While set, the focus keeps moving.
+    std::atomic<bool> busy { false };
 
 private:
     void run()
@@ -225,7 +226,8 @@ TEST (XEmbedHost, SurvivesTwoHundredEditorsOpenedAndClosedWhileTheFocusMoves)
             windows.send (embeddedNotify, 0, (long) windows.socket, 0);
             windows.send (windowActivate);
             windows.send (focusIn, focusFirst);
-            plugin.pump (10);
+            // Its first picture is painted before the window manager gets busy.
+            plugin.pump (50);
 
             windowManager.busy = true;
 
