@@ -1,5 +1,6 @@
 #include "editor/ThwomperV2AudioProcessorEditor.h"
 #include "editor/PaletteColours.h"
+#include "editor/XConnectionGuard.h"
 #include "state/DebugLog.h"
 
 #include <cmath>
@@ -41,6 +42,7 @@ constexpr int minimumWidth = 800, minimumHeight = 560;
 ThwomperV2AudioProcessorEditor::ThwomperV2AudioProcessorEditor (ThwomperV2AudioProcessor& p)
     : juce::AudioProcessorEditor (p), mainPanel (p), thwomperProcessor (p)
 {
+    guardOwnXConnection();
     addAndMakeVisible (mainPanel);
     // A tooltip window of its own on the desktop: it takes the panel's look.
     tooltipWindow.setLookAndFeel (&mainPanel.lookAndFeel);
