@@ -1,5 +1,6 @@
 #pragma once
 
+#include "presets/PresetLoadResult.h"
 #include "presets/PresetSaveResult.h"
 #include "presets/PresetTreeNode.h"
 #include "state/SoundParameterTable.h"
@@ -86,8 +87,8 @@ public:
     // decides which, never the key. A missing, unreadable or foreign file loads
     // nothing. Sample data that is not a readable WAV, or that would take the
     // state's samples past what a host's restore accepts, counts as no sample.
-    // Returns whether it applied anything.
-    bool loadPreset (const juce::String& key, int soundIndex);
+    // Returns whether it applied the preset, or why it applied nothing.
+    PresetLoadResult loadPreset (const juce::String& key, int soundIndex);
 
     // Writes the whole state as "Kits/" + name + ".xml" (a leading "Kits/" or
     // "Sounds/" of name is dropped). Refused, with nothing changed, when the name
@@ -146,7 +147,12 @@ private:
     // Writes the XML to the target's file; a failure turns the target into notWritten.
     static void writePresetFile (const std::unique_ptr<juce::XmlElement>& xml, PresetSaveResult& target);
     juce::File findUserPresetFile (const juce::String& key) const;
-    juce::ValueTree readPresetTree (const juce::String& key) const;
+    // Where the user file of a key would be: in the Sounds folder for a
+    // "Sounds/" key, else in the Kits folder; none for a key that would leave them.
+    juce::File userPresetFileOfKey (const juce::String& key) const;
+    // The preset's tree; an invalid one when there is none, with result's
+    // problem saying why. A user preset's file goes into result.
+    juce::ValueTree readPresetTree (const juce::String& key, PresetLoadResult& result) const;
 
     void applySoundPreset (const juce::ValueTree& preset, int soundIndex);
     void applyKit (const juce::String& key, const juce::ValueTree& kit);
