@@ -129,6 +129,7 @@ void PresetManager::applySoundPreset (const juce::ValueTree& preset, int soundIn
 void PresetManager::applyKit (const juce::String& key, const juce::ValueTree& kit)
 {
     auto state = kit;
+    takeSession (state);
     sanitiseParameterElements (state, parameters);
     dropUnreadableSamples (state);
 

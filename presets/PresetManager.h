@@ -102,6 +102,26 @@ public:
     PresetSaveResult saveSound (int soundIndex, const juce::String& name);
 
     //==============================================================================
+    // The session: the current kit's name and what of it is unsaved, which a
+    // host's state block carries ("PresetSession") and kit files never do.
+
+    // Puts the session into a copy of the state that becomes a state block.
+    void writeSession (juce::ValueTree& stateCopy) const;
+    // Takes the session out of a tree (a restored state, a kit), so that the
+    // parameter state never holds one; returns it, or an invalid tree.
+    static juce::ValueTree takeSession (juce::ValueTree& tree);
+    // Brings back the name and flags of a session as it was saved, and
+    // announces nothing. Without a session (an older block) the kit and its
+    // sounds count as unmodified and the name stays.
+    void restoreSession (const juce::ValueTree& session);
+    // Goes up with every restored session, so that an editor can follow.
+    std::atomic<int> sessionsRestored { 0 };
+
+    // currentPresetName, read under the state lock: a host may restore on
+    // another thread.
+    juce::String getCurrentPresetName() const;
+
+    //==============================================================================
     // Clipboard and evolve
 
     void copySound (int soundIndex);
