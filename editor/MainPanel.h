@@ -226,6 +226,8 @@ private:
     void connectPresetNavigation();
     void addPresetMenuItems (juce::PopupMenu& menu, const PresetTreeNode& folder, int& nextId);
     void loadPresetNow (const juce::String& key, int soundIndex);
+    // A load that applied nothing says why.
+    void reportLoad (const PresetLoadResult& result);
     void startUpdateCheck();
     void showPresetMenu();
     void stepKit (int direction);
@@ -245,6 +247,7 @@ private:
     EditorServices services;
     // The open dialogs. Declared last, so that they close first when the panel goes.
     OwnedDialog unsavedChangesBox, saveAsBox, saveProblemBox, supportBox;
+    OwnedDialog loadProblemBox;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainPanel)
 };

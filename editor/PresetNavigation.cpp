@@ -3,6 +3,7 @@
 // the update check's button. Every dialog belongs to the panel, which closes
 // it when it goes; an answer reaches the panel only while it exists.
 
+#include "editor/LoadProblemMessages.h"
 #include "editor/MainPanel.h"
 #include "editor/SaveProblemMessages.h"
 #include "presets/FactoryPresets.h"
@@ -178,18 +179,35 @@ void MainPanel::loadPresetChecked (const juce::String& key, int soundIndex)
     });
 }
 
+// A preset that could not be loaded leaves everything as it was, the current
+// preset and what Save writes included, and says why.
 void MainPanel::loadPresetNow (const juce::String& key, int soundIndex)
 {
+    const auto loaded = processor.presetManager.loadPreset (key, soundIndex);
+
+    if (! loaded)
+    {
+        reportLoad (loaded);
+        return;
+    }
+
     // A load replaces more than parameters (samples, names, note map,
     // sequencer), which the host learns of only from an announcement.
-    if (processor.presetManager.loadPreset (key, soundIndex))
-    {
-        processor.announceStateChange();
-        repaint();
-    }
+    processor.announceStateChange();
+    repaint();
 
     currentPresetKey = key;
     presetButton.setButtonText (displayedName (key));
+}
+
+void MainPanel::reportLoad (const PresetLoadResult& result)
+{
+    if (loadProblemBox != nullptr)
+        return;
+
+    auto dialog = makeDialog (LoadProblemMessages::title (result), LoadProblemMessages::message (result), juce::MessageBoxIconType::WarningIcon, *this);
+    dialog->addButton ("OK", confirmResult, juce::KeyPress (juce::KeyPress::returnKey));
+    showDialog (&MainPanel::loadProblemBox, std::move (dialog), [] (MainPanel&, juce::AlertWindow&, int) {});
 }
 
 //==============================================================================

@@ -10,6 +10,8 @@
 #include "tests/editor/OpenDialogs.h"
 #include "tests/editor/StateChangeCounter.h"
 
+#include <functional>
+
 namespace
 {
 const juce::String firstKit ("Kits/0/First"), secondKit ("Kits/0/Second"), lastKit ("Kits/zz Last"), markedSound ("Sounds/Marked");
@@ -288,6 +290,7 @@ TEST_F (PresetNavigation, UnsavedChangesAreAskedAboutBeforeALoad)
         const char* question;        // "Kit", "Sound", or nullptr when none is asked
         const char* answer;
         bool loaded;
+        const char* refusal = nullptr;   // the title of the message of a load refused
     } cases[] = {
         { "clean kit", secondKit, -1, false, -1, nullptr, nullptr, true },
         { "modified kit, Yes", secondKit, -1, true, -1, "Kit", "Yes", true },
@@ -296,7 +299,7 @@ TEST_F (PresetNavigation, UnsavedChangesAreAskedAboutBeforeALoad)
         { "modified sound, Yes", markedSound, 4, false, 4, "Sound", "Yes", true },
         { "modified sound, Cancel", markedSound, 4, true, 4, "Sound", "Cancel", false },
         { "a sound asks only about its own sound", markedSound, 4, true, 5, nullptr, nullptr, true },
-        { "a sound with no sound selected", markedSound, -1, true, 0, nullptr, nullptr, false },
+        { "a sound with no sound selected", markedSound, -1, true, 0, nullptr, nullptr, false, "Sound Not Loaded" },
     };
 
     for (const auto& c : cases)
@@ -328,6 +331,12 @@ TEST_F (PresetNavigation, UnsavedChangesAreAskedAboutBeforeALoad)
             EXPECT_EQ (manager.currentPresetName, "Before") << "nothing loads before the answer";
             ASSERT_TRUE (dialogs::answer (*question, c.answer));
         }
+        else if (c.refusal != nullptr)
+        {
+            ASSERT_NE (question, nullptr) << "the refusal says why";
+            EXPECT_EQ (question->getName(), c.refusal);
+            ASSERT_TRUE (dialogs::answer (*question, "OK"));
+        }
         else
         {
             EXPECT_EQ (question, nullptr) << "no question";
@@ -339,7 +348,7 @@ TEST_F (PresetNavigation, UnsavedChangesAreAskedAboutBeforeALoad)
         EXPECT_EQ (isKit ? kitLoaded : soundLoaded, c.loaded);
         EXPECT_EQ (stateChanges.announcements, c.loaded ? 1 : 0);
 
-        const bool cancelled = c.answer != nullptr && juce::String (c.answer) == "Cancel";
+        const bool cancelled = (c.answer != nullptr && juce::String (c.answer) == "Cancel") || c.refusal != nullptr;
         EXPECT_EQ (panel->currentPresetKey, cancelled ? firstKit : c.key);
         EXPECT_EQ (panel->presetButton.getButtonText(), cancelled ? juce::String ("Start") : c.key.fromLastOccurrenceOf ("/", false, false));
 
@@ -348,6 +357,80 @@ TEST_F (PresetNavigation, UnsavedChangesAreAskedAboutBeforeALoad)
             EXPECT_EQ (manager.kitModified.load(), c.kitModified) << "the flags stay";
             EXPECT_TRUE (c.modifiedSound < 0 || manager.soundModified[(size_t) c.modifiedSound].load()) << "the flags stay";
         }
+    }
+}
+
+//==============================================================================
+// A preset that cannot be loaded says why and names its file; the current kit,
+// its name, its key and the last-preset file stay, and Save writes the
+// current kit's own file, never the refused one.
+TEST_F (PresetNavigation, APresetThatCannotBeLoadedSaysWhyAndChangesNothing)
+{
+    openPanel();
+    writeUserPresets();
+    const auto kitsFolder = processor.presetManager.getKitsFolder();
+    const auto refusedKit = kitsFolder.getChildFile ("0/Refused.xml");
+    ASSERT_TRUE (refusedKit.replaceWithText ("<!DOCTYPE x [<!ENTITY boom \"boom\">]><Parameters type=\"kit\" x=\"&boom;\"/>"));
+    const auto brokenSound = processor.presetManager.getSoundsFolder().getChildFile ("Broken.xml");
+    ASSERT_TRUE (brokenSound.replaceWithText ("<ThwomperSound><PARAM id=\"oscPitch\""));
+    const auto goneKit = kitsFolder.getChildFile ("Gone.xml");
+    ASSERT_TRUE (goneKit.replaceWithText ("<Parameters/>"));
+
+    const struct
+    {
+        const char* what;
+        std::function<void()> load;
+        juce::File file;
+        const char* title;
+        const char* why;
+    } cases[] = {
+        { "\">\" to a kit refused for its entities", [this] { click (panel->nextButton); }, refusedKit, "Kit Not Loaded",
+          "declares a document type or entities" },
+        { "a kit from the menu whose file went meanwhile",
+          [&, this]
+          {
+              const auto id = menuIdOf ("Kits/Gone");
+              goneKit.deleteFile();
+              panel->onPresetMenuResult (id);
+          },
+          goneKit, "Kit Not Loaded", "could not be found" },
+        { "a sound from the menu that is not XML", [this] { panel->pads.selectedSound = 2; panel->onPresetMenuResult (menuIdOf ("Sounds/Broken")); },
+          brokenSound, "Sound Not Loaded", "is damaged or is not a preset file" },
+    };
+
+    const auto lastPresetFile = PresetManager::getPresetsRoot().getChildFile (".last-preset");
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        startFrom (firstKit);
+        panel->presetButton.setButtonText ("First");
+        const auto lastPreset = lastPresetFile.loadFileAsString();
+        const auto stateBefore = processor.parameters.copyState().toXmlString();
+
+        c.load();
+        ASSERT_TRUE (gui::pumpUntil ([] { return dialogs::inFront() != nullptr; }, 3000)) << "it says so";
+        auto* message = dialogs::inFront();
+        EXPECT_EQ (message->getName(), c.title);
+        EXPECT_EQ (message->getAlertType(), juce::MessageBoxIconType::WarningIcon);
+        EXPECT_TRUE (dialogs::message (*message).contains (c.file.getFullPathName())) << dialogs::message (*message);
+        EXPECT_TRUE (dialogs::message (*message).contains (c.why)) << dialogs::message (*message);
+        EXPECT_EQ (dialogs::buttonTexts (*message), juce::StringArray ("OK"));
+        ASSERT_TRUE (dialogs::answer (*message, "OK"));
+        const auto refusedBytes = c.file.loadFileAsString();
+
+        EXPECT_EQ (processor.presetManager.currentPresetName, firstKit);
+        EXPECT_EQ (panel->currentPresetKey, firstKit);
+        EXPECT_EQ (panel->presetButton.getButtonText(), "First");
+        EXPECT_EQ (lastPresetFile.loadFileAsString(), lastPreset);
+        EXPECT_EQ (processor.parameters.copyState().toXmlString(), stateBefore);
+        EXPECT_FALSE (processor.presetManager.kitModified.load());
+        EXPECT_EQ (stateChanges.announcements, 0);
+
+        click (panel->saveButton);
+        EXPECT_EQ (c.file.loadFileAsString(), refusedBytes) << "the refused file is never written";
+        EXPECT_EQ (lastPresetFile.loadFileAsString(), firstKit);
+        EXPECT_EQ (dialogs::inFront(), nullptr) << "the current kit saved in its own file";
     }
 }
 

@@ -60,4 +60,10 @@ void saveAsBack (ThwomperV2AudioProcessor& processor, Editor& editor, gui::Deskt
     if (auto* message = dialogs::inFront())
         dialogs::answer (*message, "OK");
 }
+void kitNotLoaded (ThwomperV2AudioProcessor& processor, Editor& editor, gui::DesktopWindow&)
+{
+    processor.presetManager.getKitsFolder().getChildFile ("Refused.xml")
+        .replaceWithText ("<!DOCTYPE x [<!ENTITY boom \"boom\">]><Parameters x=\"&boom;\"/>");
+    editor.mainPanel.loadPresetChecked ("Kits/Refused", -1);
+}
 } // namespace presetsavescreens

@@ -21,4 +21,6 @@ void unusableCharacters (ThwomperV2AudioProcessor&, Editor&, gui::DesktopWindow&
 void readOnlyFolder (ThwomperV2AudioProcessor&, Editor&, gui::DesktopWindow&);
 // The message of a refused name read: Save As back with that name.
 void saveAsBack (ThwomperV2AudioProcessor&, Editor&, gui::DesktopWindow&);
+// A user kit refused for its entities, chosen: the message that names its file.
+void kitNotLoaded (ThwomperV2AudioProcessor&, Editor&, gui::DesktopWindow&);
 } // namespace presetsavescreens

@@ -248,6 +248,7 @@ const std::vector<ScreenState>& screenStates()
             { "dialog-sound-not-saved-characters", 1624, 1040, presetsavescreens::unusableCharacters, dialogInFront },
             { "dialog-sound-not-saved-read-only", 1624, 1040, presetsavescreens::readOnlyFolder, dialogInFront },
             { "dialog-save-as-back-with-refused-name", 1624, 1040, presetsavescreens::saveAsBack, dialogInFront },
+            { "dialog-kit-not-loaded", 1624, 1040, presetsavescreens::kitNotLoaded, dialogInFront },
             { "dialog-support", 1624, 1040, support, dialogInFront },
             { "preset-menu-factory-kits", 1624, 1040, presetMenu, windowInFront },
         });
