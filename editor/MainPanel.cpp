@@ -121,17 +121,6 @@ bool MainPanel::isLayoutEditing() const
     return soundPanel.layoutEditing;
 }
 
-void MainPanel::refreshPresetButton()
-{
-    const auto& name = processor.presetManager.currentPresetName;
-
-    if (name.isEmpty())
-        return;
-
-    currentPresetKey = name;
-    presetButton.setButtonText (name.fromLastOccurrenceOf ("/", false, false));
-}
-
 //==============================================================================
 void MainPanel::resized()
 {

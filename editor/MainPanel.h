@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/CounterWatch.h"
 #include "editor/EditorServices.h"
 #include "editor/FolderButton.h"
 #include "editor/KeyFocusKeeper.h"
@@ -154,7 +155,8 @@ public:
     void setCanvasSize (SkinLayout::Size);
     // Whether the sound panel's layout-edit mode is on.
     bool isLayoutEditing() const;
-    // Shows the current preset's name on the preset button.
+    // Takes the preset manager's current kit as the current preset and shows
+    // its name on the preset button.
     void refreshPresetButton();
 
     // Preset navigation and dialogs (PresetNavigation.cpp).
@@ -245,6 +247,8 @@ private:
 
     int focusAttempts = 0;
     EditorServices services;
+    // A host's restore of a session brings its kit onto the preset button.
+    CounterWatch sessionRestores { processor.presetManager.sessionsRestored, [this] { refreshPresetButton(); } };
     // The open dialogs. Declared last, so that they close first when the panel goes.
     OwnedDialog unsavedChangesBox, saveAsBox, saveProblemBox, supportBox;
     OwnedDialog loadProblemBox;

@@ -42,6 +42,16 @@ juce::String offeredName (const juce::String& key)
     return key;
 }
 
+// The key of the preset manager's kit name: a kit saved under a typed name
+// has that name, which Save writes and the listed kits hold as "Kits/" + name.
+juce::String keyOfKitName (const juce::String& name)
+{
+    if (name == "Default" || name.startsWith (kitPrefix) || name.startsWith (soundPrefix))
+        return name;
+
+    return kitPrefix + name;
+}
+
 // The first of name, "name 2", "name 3" ... that no preset in folder has yet.
 juce::String unusedName (const juce::File& folder, const juce::String& name)
 {
@@ -208,6 +218,17 @@ void MainPanel::reportLoad (const PresetLoadResult& result)
     auto dialog = makeDialog (LoadProblemMessages::title (result), LoadProblemMessages::message (result), juce::MessageBoxIconType::WarningIcon, *this);
     dialog->addButton ("OK", confirmResult, juce::KeyPress (juce::KeyPress::returnKey));
     showDialog (&MainPanel::loadProblemBox, std::move (dialog), [] (MainPanel&, juce::AlertWindow&, int) {});
+}
+
+void MainPanel::refreshPresetButton()
+{
+    const auto name = processor.presetManager.getCurrentPresetName();
+
+    if (name.isEmpty())
+        return;
+
+    currentPresetKey = keyOfKitName (name);
+    presetButton.setButtonText (displayedName (currentPresetKey));
 }
 
 //==============================================================================

@@ -49,7 +49,7 @@ public:
     void startFromKitA()
     {
         ASSERT_TRUE (processor.presetManager.loadPreset (kitA, -1));
-        panel().currentPresetKey = kitA;
+        panel().refreshPresetButton();
         gui::pumpMessages (50);
         ASSERT_EQ (processor.presetManager.currentPresetName, kitA);
         ASSERT_FALSE (processor.presetManager.kitModified.load()) << "a load leaves the kit unmodified";
