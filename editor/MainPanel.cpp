@@ -42,7 +42,7 @@ MainPanel::MainPanel (ThwomperV2AudioProcessor& p, EditorServices s)
     presetButton.setButtonText ("Select Preset...");
     addAndMakeVisible (presetButton);
 
-    for (auto* button : { &saveButton, &saveAsButton, &prevButton, &nextButton })
+    for (auto* button : std::initializer_list<juce::TextButton*> { &saveButton, &saveAsButton, &prevButton, &nextButton })
         addAndMakeVisible (button);
 
     // A click on a header button leaves the keyboard focus with the pads.

@@ -4,6 +4,7 @@
 #include "editor/EditorServices.h"
 #include "editor/FolderButton.h"
 #include "editor/KeyFocusKeeper.h"
+#include "editor/LiveTooltipButton.h"
 #include "editor/SequencerComponent.h"
 #include "editor/ThwomperLookAndFeel.h"
 #include "editor/UpdateCheck.h"
@@ -192,8 +193,13 @@ public:
     // The focus goes back to the pads whenever it lands elsewhere in the window.
     KeyFocusKeeper keyFocus { *this, pads };
     juce::TextButton presetButton;
+    // What Save writes: a kit, or after Save As "Individual Sound" that sound.
     juce::String currentPresetKey { "Default" };
-    juce::TextButton saveButton { "Save" };
+    // The preset whose name the preset button shows: "<" and ">" step from
+    // it, the preset menu ticks it. A sound saved under a name leaves it.
+    juce::String shownPresetKey { "Default" };
+    // Its tooltip tells what a click saves.
+    LiveTooltipButton saveButton { "Save" };
     juce::TextButton saveAsButton { "Save As..." };
     FolderButton folderButton { "Folder" };
     juce::TextButton prevButton { "<" };
@@ -226,10 +232,14 @@ private:
     using DialogAnswer = std::function<void (MainPanel&, juce::AlertWindow&, int result)>;
 
     void connectPresetNavigation();
-    void addPresetMenuItems (juce::PopupMenu& menu, const PresetTreeNode& folder, int& nextId);
+    // Returns whether the folder holds the shown preset, which is ticked, as
+    // are the folders on the way to it.
+    bool addPresetMenuItems (juce::PopupMenu& menu, const PresetTreeNode& folder, int& nextId);
     void loadPresetNow (const juce::String& key, int soundIndex);
     // A load that applied nothing says why.
     void reportLoad (const PresetLoadResult& result);
+    void showPreset (const juce::String& key);
+    juce::String describeSave() const;
     void startUpdateCheck();
     void showPresetMenu();
     void stepKit (int direction);

@@ -93,6 +93,7 @@ protected:
         if (panel != nullptr)
         {
             panel->currentPresetKey = kit;
+            panel->shownPresetKey = kit;
             panel->presetButton.setButtonText ("Start");
             panel->pads.selectedSound = -1;
         }
@@ -103,6 +104,17 @@ protected:
     void click (juce::Component& button)
     {
         window->click (button.getBounds().getCentre().toFloat());
+    }
+
+    // Save As "Individual Sound" of the sound, selected, under the name.
+    void saveSoundAs (int sound, const juce::String& name)
+    {
+        panel->pads.selectedSound = sound;
+        click (panel->saveAsButton);
+        ASSERT_TRUE (gui::pumpUntil ([] { return dialogs::inFront() != nullptr; }));
+        dialogs::inFront()->getTextEditor ("name")->setText (name);
+        dialogs::inFront()->getComboBoxComponent ("type")->setSelectedItemIndex (1);
+        ASSERT_TRUE (dialogs::answer (*dialogs::inFront(), "Save"));
     }
 
     int menuIdOf (const juce::String& key)
@@ -131,6 +143,7 @@ struct MenuEntry
 {
     int id;               // 0 for a folder
     juce::String path;    // the menu texts from the top, joined by "/"
+    bool ticked;
 };
 
 // The menu's entries in display order, sub-menus where they stand.
@@ -140,7 +153,7 @@ void walkMenu (const juce::PopupMenu& menu, const juce::String& path, std::vecto
     {
         const auto& item = it.getItem();
         const auto itemPath = path.isEmpty() ? item.text : path + "/" + item.text;
-        entries.push_back ({ item.subMenu != nullptr ? 0 : item.itemID, itemPath });
+        entries.push_back ({ item.subMenu != nullptr ? 0 : item.itemID, itemPath, item.isTicked });
 
         if (item.subMenu != nullptr)
             walkMenu (*item.subMenu, itemPath, entries);
@@ -263,6 +276,7 @@ TEST_F (PresetNavigation, ArrowsStepThroughTheListedKitsWithoutWrapping)
         SCOPED_TRACE (c.start + (c.next ? " >" : " <"));
         startFrom (firstKit);
         panel->currentPresetKey = c.start;
+        panel->shownPresetKey = c.start;
         processor.presetManager.currentPresetName = "Before";
         click (c.next ? panel->nextButton : panel->prevButton);
 
@@ -421,6 +435,7 @@ TEST_F (PresetNavigation, APresetThatCannotBeLoadedSaysWhyAndChangesNothing)
 
         EXPECT_EQ (processor.presetManager.currentPresetName, firstKit);
         EXPECT_EQ (panel->currentPresetKey, firstKit);
+        EXPECT_EQ (panel->shownPresetKey, firstKit);
         EXPECT_EQ (panel->presetButton.getButtonText(), "First");
         EXPECT_EQ (lastPresetFile.loadFileAsString(), lastPreset);
         EXPECT_EQ (processor.parameters.copyState().toXmlString(), stateBefore);
@@ -435,16 +450,87 @@ TEST_F (PresetNavigation, APresetThatCannotBeLoadedSaysWhyAndChangesNothing)
 }
 
 //==============================================================================
+// After Save As "Individual Sound" Save writes the sound again, and says so;
+// the preset button keeps the kit, from which "<" and ">" step.
+TEST_F (PresetNavigation, AfterSavingASoundSaveSaysWhatItWritesAndTheArrowsStepFromTheKitShown)
+{
+    openPanel();
+    writeUserPresets();
+    panel->loadPresetChecked (firstKit, -1);
+    EXPECT_EQ (panel->saveButton.getTooltip(), juce::String::fromUTF8 ("Save Kit \u201c0/First\u201d"));
+
+    saveSoundAs (3, "My Boom");
+
+    EXPECT_EQ (panel->presetButton.getButtonText(), "First");
+    EXPECT_EQ (panel->saveButton.getTooltip(), juce::String::fromUTF8 ("Save Sound \u201cMy Boom\u201d"));
+    const auto sound = PresetManager::getPresetsRoot().getChildFile ("Sounds/My Boom.xml");
+    ASSERT_TRUE (sound.deleteFile());
+    click (panel->saveButton);
+    EXPECT_TRUE (sound.existsAsFile()) << "Save writes the sound again, as it says";
+
+    click (panel->nextButton);
+    EXPECT_EQ (processor.presetManager.currentPresetName, secondKit);
+    EXPECT_EQ (panel->presetButton.getButtonText(), "Second");
+    EXPECT_EQ (panel->saveButton.getTooltip(), juce::String::fromUTF8 ("Save Kit \u201c0/Second\u201d"));
+
+    click (panel->prevButton);
+    EXPECT_EQ (processor.presetManager.currentPresetName, firstKit);
+
+    for (const auto& [key, tooltip] : { std::pair<juce::String, const char*> { "Default", "Save Kit As..." },
+                                        { PresetManager::startupFactoryKit, "Save Kit As..." },
+                                        { "Sounds/Factory/Kicks/Kick 01", "Save Sound As..." } })
+    {
+        panel->currentPresetKey = key;
+        EXPECT_EQ (panel->saveButton.getTooltip(), tooltip) << key;
+    }
+}
+
+//==============================================================================
+// The preset menu ticks the preset that the preset button shows, and the
+// folders on the way to it.
+TEST_F (PresetNavigation, ThePresetMenuTicksTheKitShown)
+{
+    openPanel();
+    writeUserPresets();
+
+    const auto tickedIn = [this]
+    {
+        std::vector<MenuEntry> entries;
+        walkMenu (panel->buildPresetMenu(), {}, entries);
+        juce::StringArray ticked;
+
+        for (const auto& entry : entries)
+            if (entry.ticked)
+                ticked.add (entry.path);
+
+        return ticked;
+    };
+
+    panel->loadPresetChecked (firstKit, -1);
+    EXPECT_EQ (tickedIn(), juce::StringArray ("Kits", "Kits/0", "Kits/0/First"));
+
+    panel->loadPresetChecked (PresetManager::startupFactoryKit, -1);
+    EXPECT_EQ (tickedIn(), juce::StringArray ("Kits", "Kits/Factory", "Kits/Factory/Default", "Kits/Factory/Default/Rezodo"));
+
+    // Through the menu itself: the item ticked is the one chosen.
+    click (panel->presetButton);
+
+    for (const auto key : { juce::KeyPress::downKey, juce::KeyPress::rightKey, juce::KeyPress::rightKey, juce::KeyPress::returnKey })
+    {
+        ASSERT_TRUE (dialogs::pressKeyInMenu (juce::KeyPress (key)));
+        gui::pumpMessages (20);
+    }
+
+    ASSERT_TRUE (gui::pumpUntil ([this] { return processor.presetManager.currentPresetName == firstKit; }));
+    EXPECT_EQ (tickedIn(), juce::StringArray ("Kits", "Kits/0", "Kits/0/First"));
+}
+
+//==============================================================================
 TEST_F (PresetNavigation, SaveAfterSavingASoundWritesTheSoundAgain)
 {
     openPanel();
     removeUserPresets();
-    panel->pads.selectedSound = 3;
-    click (panel->saveAsButton);
-    ASSERT_TRUE (gui::pumpUntil ([] { return dialogs::inFront() != nullptr; }));
-    dialogs::inFront()->getTextEditor ("name")->setText ("Again");
-    dialogs::inFront()->getComboBoxComponent ("type")->setSelectedItemIndex (1);
-    ASSERT_TRUE (dialogs::answer (*dialogs::inFront(), "Save"));
+    saveSoundAs (3, "Again");
 
     const auto file = PresetManager::getPresetsRoot().getChildFile ("Sounds/Again.xml");
     ASSERT_TRUE (file.deleteFile());
