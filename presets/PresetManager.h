@@ -108,7 +108,8 @@ public:
     // Puts the session into a copy of the state that becomes a state block.
     void writeSession (juce::ValueTree& stateCopy) const;
     // Takes the session out of a tree (a restored state, a kit), so that the
-    // parameter state never holds one; returns it, or an invalid tree.
+    // parameter state never holds one; returns it when it is the tree's last
+    // child (where it is written), or an invalid tree.
     static juce::ValueTree takeSession (juce::ValueTree& tree);
     // Brings back the name and flags of a session as it was saved, and
     // announces nothing. Without a session (an older block) the kit and its

@@ -31,11 +31,15 @@ void PresetManager::writeSession (juce::ValueTree& stateCopy) const
     stateCopy.appendChild (session, nullptr);
 }
 
+// An older build keeps a restored session in its state as it came, and writes
+// its own children after it: only a session that ends the tree is the one
+// written with it. A stale one would name a kit the state no longer holds.
 juce::ValueTree PresetManager::takeSession (juce::ValueTree& tree)
 {
-    const auto session = tree.getChildWithName (sessionType);
+    const auto last = tree.getChild (tree.getNumChildren() - 1);
+    const auto session = last.hasType (sessionType) ? last : juce::ValueTree();
 
-    for (auto found = session; found.isValid(); found = tree.getChildWithName (sessionType))
+    for (auto found = tree.getChildWithName (sessionType); found.isValid(); found = tree.getChildWithName (sessionType))
         tree.removeChild (found, nullptr);
 
     return session;

@@ -47,6 +47,22 @@ juce::MemoryBlock withSessionFlags (const juce::MemoryBlock& block, const char* 
     return blockFromXml (*xml);
 }
 
+// The block as an older build saves it after restoring it: the session kept
+// where it was in its state, and the children it writes itself after it.
+juce::MemoryBlock savedByAnOlderBuild (const juce::MemoryBlock& block)
+{
+    auto xml = juce::AudioProcessor::getXmlFromBinary (block.getData(), (int) block.getSize());
+    auto* session = xml->getChildByName ("PresetSession");
+    xml->removeChildElement (session, false);
+    int mapping = 0;
+
+    while (! xml->getChildElement (mapping)->hasTagName ("MidiMapping"))
+        ++mapping;
+
+    xml->insertChildElement (session, mapping);
+    return blockFromXml (*xml);
+}
+
 // Kit A loaded and edited: a step and sound 5's pitch.
 void editKitA (ThwomperV2AudioProcessor& processor)
 {
@@ -102,6 +118,7 @@ TEST (PresetSession, ARestoreBringsTheSessionBackAsSavedAndTellsTheHostNothing)
         { "saved", unmodified, "-------------" },
         { "sounds only", withSessionFlags (edited, "0", "100000000001"), "-S----------S" },
         { "an older block, without a session", withSessionFlags (edited, nullptr, nullptr), "-------------" },
+        { "an older build's, with the session it kept", savedByAnOlderBuild (edited), "-------------" },
         { "flags written otherwise", withSessionFlags (edited, "2", "1x1"), "KS-S---------" },
     };
 
