@@ -582,6 +582,45 @@ TEST_F (ClapStateTest, EveryParameterComesBackFromRandomValuesInRandomOrder)
     testsupport::expectStateRestoresRandomParameterValues (hosted, true);
 }
 
+// A project saved with unsaved kit edits, and opened again: the reopened
+// plug-in still counts the kit (and the edited sound) as modified, and says
+// nothing of it to the host.
+TEST_F (ClapStateTest, AProjectWithUnsavedKitEditsReopensWithThemUnsaved)
+{
+    const auto sessionIn = [] (const std::vector<std::uint8_t>& bytes)
+    {
+        const auto xml = juce::AudioProcessor::getXmlFromBinary (bytes.data(), (int) bytes.size());
+        const auto* session = xml != nullptr ? xml->getChildByName ("PresetSession") : nullptr;
+        return session != nullptr ? session->getStringAttribute ("kitModified") + " " + session->getStringAttribute ("soundsModified")
+                                  : juce::String ("(none)");
+    };
+
+    TestHost host;
+    auto instance = createInstance (host);
+    std::vector<std::uint8_t> saved;
+    ASSERT_TRUE (ChunkedStreams::save (instance->plugin(), saved, 1 << 20));
+    EXPECT_EQ (sessionIn (saved), "0 000000000000");
+
+    // Sound 5 tuned through the host, as an edit of the kit.
+    InputEventList in;
+    OutputEventList out;
+    in.paramValue (0, s05OscPitch, 72.0);
+    instance->extension<clapabi::PluginParams> (clapabi::extParams).flush (&instance->plugin(), in.table(), out.table());
+    ASSERT_TRUE (ChunkedStreams::save (instance->plugin(), saved, 1 << 20));
+    EXPECT_EQ (sessionIn (saved), "1 000010000000");
+
+    TestHost reopenedHost;
+    auto reopened = createInstance (reopenedHost);
+    ASSERT_TRUE (ChunkedStreams::load (reopened->plugin(), saved, 1 << 20));
+    reopenedHost.runMainLoop (reopened->plugin(), std::chrono::milliseconds (300));
+    EXPECT_EQ (reopenedHost.stateMarkedDirty, 0) << "a restore is no change to save";
+
+    std::vector<std::uint8_t> again;
+    ASSERT_TRUE (ChunkedStreams::save (reopened->plugin(), again, 1 << 20));
+    EXPECT_EQ (sessionIn (again), "1 000010000000");
+    EXPECT_EQ (again, saved);
+}
+
 //==============================================================================
 class ClapSequencerTest : public ClapPluginTest {};
 
