@@ -1,8 +1,9 @@
 #!/bin/sh
 # Builds the tests labelled "sanitize" (concurrency and bad input) with the
 # project's code instrumented by AddressSanitizer + UndefinedBehaviorSanitizer
-# (clang; the same build makes the fuzzing targets, see fuzz.sh) and by
-# ThreadSanitizer, and runs them.
+# (clang; the same build makes the fuzzing targets, see fuzz.sh, and links the
+# standalone program, see sanitize-standalone.sh) and by ThreadSanitizer, and
+# runs them.
 # Usage: scripts/sanitize.sh [address|thread]...  (default: both)
 set -eu
 cd "$(dirname "$0")/.."
@@ -22,6 +23,11 @@ for sanitizer in ${*:-address thread}; do
 
     targets=$(ctest --test-dir "$build" -N -L sanitize | sed -n 's/^ *Test *#[0-9]*: //p')
     [ -n "$targets" ] || continue
+
+    # The address build links the whole program too (sanitize-standalone.sh runs it).
+    if [ "$sanitizer" = address ]; then
+        targets="$targets ThwomperV2_Standalone"
+    fi
     # shellcheck disable=SC2086
     cmake --build "$build" --target $targets
 
