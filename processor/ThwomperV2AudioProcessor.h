@@ -278,6 +278,7 @@ private:
                       const juce::MidiBuffer& midi, int numSamples);
     void chokeOthersInGroup (int soundIndex);
     void addToOutputBus (int soundIndex, juce::AudioBuffer<float>& buffer, int numSamples, bool anySoloed) const;
+    void keepOutputsFinite (juce::AudioBuffer<float>& buffer, int numSamples) const noexcept;
 
     // Sequencer clock (audio thread)
     void runSequencerClock (juce::MidiBuffer& midi, int numSamples);
