@@ -187,7 +187,8 @@ void writeFormat (juce::MemoryOutputStream& out, int tag, int channels, int rate
 // the lowest bits zero, as a depth below 16 leaves them.
 short toneValue (int channel, int frame, int bitsToClear)
 {
-    return (short) ((std::lround (16000.0 * std::sin (0.1 * (channel + 1) * frame)) >> bitsToClear) << bitsToClear);
+    const auto value = std::lround (16000.0 * std::sin (0.1 * (channel + 1) * frame));
+    return (short) (value - (value & ((1L << bitsToClear) - 1)));
 }
 
 juce::MemoryBlock toneSamples (int channels, int frames, bool bigEndian, int bitsToClear = 0)
