@@ -39,6 +39,23 @@ juce::ValueTree stateWithMarker (ThwomperV2AudioProcessor& processor, int soundI
     return state;
 }
 
+// The file's text with its one sample and nothing else beside it: every
+// parameter keeps its value, and a run costs a few times less.
+juce::String withTheSampleAlone (std::unique_ptr<juce::XmlElement> xml)
+{
+    for (auto* child = xml->getFirstChildElement(); child != nullptr;)
+    {
+        auto* next = child->getNextElement();
+
+        if (! child->hasTagName ("Samples") && ! child->hasTagName ("Sample"))
+            xml->removeChildElement (child, true);
+
+        child = next;
+    }
+
+    return xml->toString (juce::XmlElement::TextFormat().singleLine());
+}
+
 void expectSoundMatchesState (ThwomperV2AudioProcessor& processor, int soundIndex)
 {
     const auto sample = processor.sounds[(size_t) soundIndex].getLatestSample();
@@ -59,9 +76,10 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t siz
     static ThwomperV2AudioProcessor processor;
     // Named by the process, so that jobs fuzzing side by side never share them.
     static const auto name = "Stored " + juce::String (getpid());
-    static const auto stateText = wrappingOf (stateWithMarker (processor, 1).createXml()->toString (juce::XmlElement::TextFormat().singleLine()), marker);
-    static const auto kitText = wrappingOf (PresetFiles::kitXml (stateWithMarker (processor, 1))->toString(), marker);
-    static const auto soundText = wrappingOf (PresetFiles::soundPresetTree (stateWithMarker (processor, 0), 0, "Stored").createXml()->toString(), marker);
+    static const auto stateText = wrappingOf (withTheSampleAlone (stateWithMarker (processor, 1).createXml()), marker);
+    static const auto kitText = wrappingOf (withTheSampleAlone (PresetFiles::kitXml (stateWithMarker (processor, 1))), marker);
+    static const auto soundText = wrappingOf (withTheSampleAlone (PresetFiles::soundPresetTree (stateWithMarker (processor, 0), 0, "Stored").createXml()),
+                                              marker);
     static const auto folders = [&]
     {
         processor.presetManager.getKitsFolder().createDirectory();
