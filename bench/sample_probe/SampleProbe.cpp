@@ -12,6 +12,7 @@
 // growth of the process's peak memory in bytes, and what became of it; for
 // "drop", the longest time the message thread was busy instead of the peak.
 
+#include "bench/GapTimer.h"
 #include "editor/ThwomperV2AudioProcessorEditor.h"
 #include "presets/PresetFiles.h"
 #include "tests/editor/GuiHarness.h"
@@ -126,27 +127,6 @@ void probeSoundPreset (const juce::MemoryBlock& bytes)
         return held (processor.sounds[probedSound]);
     });
 }
-
-// The longest time between two callbacks of a 1 ms timer.
-class GapTimer : private juce::Timer
-{
-public:
-    GapTimer() { startTimer (1); }
-    double longestMilliseconds() const { return longest; }
-
-private:
-    void timerCallback() override
-    {
-        const auto now = juce::Time::getMillisecondCounterHiRes();
-
-        if (last > 0.0)
-            longest = std::max (longest, now - last);
-
-        last = now;
-    }
-
-    double last = 0.0, longest = 0.0;
-};
 
 // Until the import has ended (20 s at most), then the editor closes: its
 // closing counts too.

@@ -16,11 +16,6 @@ SampleLoader::~SampleLoader()
     }
 
     cancelPendingUpdate();
-
-    // An import stuck in a read that does not return (a file on a hung
-    // network drive) is left to end on its own.
-    for (auto& import : imports)
-        FinishingThreads::instance().add (std::move (import.thread), std::move (import.finished));
 }
 
 void SampleLoader::load (int soundIndex, const juce::Array<juce::File>& files)
@@ -28,15 +23,17 @@ void SampleLoader::load (int soundIndex, const juce::Array<juce::File>& files)
     if (soundIndex < 0 || soundIndex >= numSounds || files.isEmpty())
         return;
 
-    joinEndedImports();
     const int generation = ++mailbox->latest[(size_t) soundIndex];
     loading[(size_t) soundIndex] = true;
+
+    // An import stuck in a read that does not return (a file on a hung
+    // network drive) ends on its own whenever it does.
     auto finished = std::make_shared<std::atomic<bool>> (false);
-    imports.push_back ({ std::thread ([shared = mailbox, soundIndex, generation, files, finished]
+    FinishingThreads::instance().add (std::thread ([shared = mailbox, soundIndex, generation, files, finished]
     {
         run (shared, soundIndex, generation, files);
         *finished = true;
-    }), finished });
+    }), finished);
 }
 
 bool SampleLoader::isLoading (int soundIndex) const
@@ -77,22 +74,6 @@ void SampleLoader::run (const std::shared_ptr<Mailbox>& mailbox, int soundIndex,
     mailbox->owner->triggerAsyncUpdate();
 }
 
-void SampleLoader::joinEndedImports()
-{
-    for (auto it = imports.begin(); it != imports.end();)
-    {
-        if (*it->finished)
-        {
-            it->thread.join();
-            it = imports.erase (it);
-        }
-        else
-        {
-            ++it;
-        }
-    }
-}
-
 void SampleLoader::handleAsyncUpdate()
 {
     std::vector<Decoded> ended;
@@ -101,8 +82,6 @@ void SampleLoader::handleAsyncUpdate()
         const std::scoped_lock hold (mailbox->lock);
         ended.swap (mailbox->decoded);
     }
-
-    joinEndedImports();
 
     for (auto& job : ended)
     {

@@ -9,7 +9,6 @@
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -17,9 +16,10 @@
 // thread: each import decodes on a thread of its own, and its result is given
 // to the processor back on the message thread, where the owner hears how it
 // ended. A new import for a sound replaces one still going for it, and starts
-// at once. The loader never waits for an import: at its end it tells every
-// import to stop (each stops at its decoder's next read) and lets them end on
-// their own; what they then hold is theirs, and they tell no one.
+// at once. The loader never waits for an import (the threads are joined once
+// they have ended, see FinishingThreads): at its end it tells every import to
+// stop (each stops at its decoder's next read) and lets them end on their
+// own; what they then hold is theirs, and they tell no one.
 class SampleLoader : private juce::AsyncUpdater
 {
 public:
@@ -62,19 +62,11 @@ private:
         std::atomic<bool> closed { false };
     };
 
-    struct Import
-    {
-        std::thread thread;
-        std::shared_ptr<std::atomic<bool>> finished;
-    };
-
     static void run (const std::shared_ptr<Mailbox>& mailbox, int soundIndex, int generation, const juce::Array<juce::File>& files);
     void handleAsyncUpdate() override;
-    void joinEndedImports();
 
     ThwomperV2AudioProcessor& processor;
     std::function<void (const Result&)> onFinished;
     std::shared_ptr<Mailbox> mailbox = std::make_shared<Mailbox>();
     std::array<bool, numSounds> loading {};
-    std::vector<Import> imports;
 };

@@ -11,6 +11,9 @@
 #include "tests/editor/SoundActionsFixture.h"
 #include "tests/processor/HostileAudioFiles.h"
 
+#include <algorithm>
+#include <limits>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -79,6 +82,16 @@ protected:
         int fd = -1;
     };
 
+    // Writes the first bytes of the 16-bit mono WAV into the pipe (all of it by
+    // default) and closes it.
+    void writeTone (PipeWriter& writer, size_t bytes = std::numeric_limits<size_t>::max()) const
+    {
+        juce::MemoryBlock wav;
+        scratch.folder.getChildFile (samplefiles::Folder::mono16).loadFileAsData (wav);
+        EXPECT_TRUE (writer.write (wav.getData(), std::min (bytes, wav.getSize())));
+        writer.finish();
+    }
+
     statetest::ScratchFolder scratch;
     std::unique_ptr<samplefiles::Folder> files;
 };
@@ -107,10 +120,7 @@ TEST_F (SampleLoadWhileWorking, ThePanelAnswersWhileAFileLoads)
     EXPECT_EQ (panel->loadButton->getButtonText(), loading);
     EXPECT_TRUE (panel->sampleLoader.isLoading (0));
 
-    juce::MemoryBlock wav;
-    scratch.folder.getChildFile (samplefiles::Folder::mono16).loadFileAsData (wav);
-    EXPECT_TRUE (writer.write (wav.getData(), wav.getSize()));
-    writer.finish();
+    writeTone (writer);
 
     ASSERT_TRUE (importEnded (0));
     EXPECT_EQ (panel->loadButton->getButtonText(), "Load");
@@ -157,10 +167,7 @@ TEST_F (SampleLoadWhileWorking, AnImportForAnotherSoundStartsWhileTheFirstWaits)
     EXPECT_TRUE (files->isHeld (samplefiles::Folder::second, heldSample (processor->sounds[4])));
     EXPECT_TRUE (panel->sampleLoader.isLoading (0));
 
-    juce::MemoryBlock wav;
-    scratch.folder.getChildFile (samplefiles::Folder::mono16).loadFileAsData (wav);
-    EXPECT_TRUE (writer.write (wav.getData(), wav.getSize()));
-    writer.finish();
+    writeTone (writer);
 
     ASSERT_TRUE (importEnded (0));
     EXPECT_TRUE (files->isHeld (samplefiles::Folder::mono16, heldSample (processor->sounds[0])));
@@ -184,10 +191,7 @@ TEST_F (SampleLoadWhileWorking, ClosingThePanelNeverWaitsForAnImport)
     panel.reset();
     EXPECT_LT (juce::Time::getMillisecondCounterHiRes() - start, 5000.0);
 
-    juce::MemoryBlock wav;
-    scratch.folder.getChildFile (samplefiles::Folder::mono16).loadFileAsData (wav);
-    EXPECT_TRUE (writer.write (wav.getData(), 1024));
-    writer.finish();
+    writeTone (writer, 100);
     // The import ends once its read returns.
     EXPECT_TRUE (gui::pumpUntil ([] { return FinishingThreads::instance().joinEnded() == 0; }, 10000));
     gui::pumpMessages (50);

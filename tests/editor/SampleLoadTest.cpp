@@ -49,21 +49,19 @@ protected:
     {
         EXPECT_TRUE (gui::pumpUntil ([&] { return ! panel->sampleLoader.isLoading (sound); }, 20000));
         gui::pumpMessages (20);
-        auto* message = dialogs::inFront();
-
-        if (message == nullptr)
-            return {};
-
-        EXPECT_EQ (message->getName(), "Sample Not Loaded");
-        const auto text = dialogs::message (*message);
-        EXPECT_TRUE (dialogs::answer (*message, "OK"));
-        return text;
+        return answeredMessage();
     }
 
     // The message the panel shows on its own (at a timer tick), answered: its text.
     juce::String messageInFront()
     {
         EXPECT_TRUE (gui::pumpUntil ([] { return dialogs::inFront() != nullptr; }, 2000));
+        return answeredMessage();
+    }
+
+    // The text of the sample message in front, answered, or an empty text.
+    static juce::String answeredMessage()
+    {
         auto* message = dialogs::inFront();
 
         if (message == nullptr)

@@ -77,11 +77,8 @@ std::vector<NoSample> samplesThatAreNoSamples()
         { "1 kHz sample rate", wavBytes (testTone (1, 400, 1000.0), 1000.0, 16), SampleImport::unsupportedRate },
     };
 
-    for (auto& crafted : hostile::craftedSampleFiles())
-        if (! juce::String (crafted.name).endsWith (".wav"))
-            cases.push_back ({ crafted.name, crafted.bytes, SampleImport::notAudio });
-        else if (crafted.outcome != SampleImport::loaded)
-            cases.push_back ({ crafted.name, crafted.bytes, crafted.outcome });
+    for (auto& crafted : hostile::craftedFilesStoredAsNoSample())
+        cases.push_back ({ crafted.name, crafted.bytes, crafted.why });
 
     return cases;
 }

@@ -417,6 +417,19 @@ std::vector<CraftedFile> craftedSampleFiles()
     };
 }
 
+std::vector<RefusedFile> craftedFilesStoredAsNoSample()
+{
+    std::vector<RefusedFile> refused;
+
+    for (auto& crafted : craftedSampleFiles())
+        if (! juce::String (crafted.name).endsWith (".wav"))
+            refused.push_back ({ crafted.name, crafted.bytes, SampleImport::notAudio });
+        else if (crafted.outcome != SampleImport::loaded)
+            refused.push_back ({ crafted.name, crafted.bytes, crafted.outcome });
+
+    return refused;
+}
+
 juce::File writtenFile (const juce::File& file, const juce::MemoryBlock& bytes)
 {
     // Replacing a file's content with no bytes deletes it.

@@ -52,6 +52,11 @@ struct CraftedFile
 
 std::vector<CraftedFile> craftedSampleFiles();
 
+// The crafted files that, stored as a sound's sample in a state block, a kit
+// or a sound preset, give no sample, with why: those the import refuses, and
+// those that are no WAV (only a WAV is a stored sample).
+std::vector<RefusedFile> craftedFilesStoredAsNoSample();
+
 // The file, holding exactly the bytes (none: an empty file).
 juce::File writtenFile (const juce::File& file, const juce::MemoryBlock& bytes);
 } // namespace hostile

@@ -176,11 +176,8 @@ std::vector<NoSample> storedSamplesThatAreNoSamples()
         { "empty sample", {}, SampleImport::notAudio },
     };
 
-    for (auto& crafted : hostile::craftedSampleFiles())
-        if (! juce::String (crafted.name).endsWith (".wav"))
-            cases.push_back ({ crafted.name, crafted.bytes, SampleImport::notAudio });
-        else if (crafted.outcome != SampleImport::loaded)
-            cases.push_back ({ crafted.name, crafted.bytes, crafted.outcome });
+    for (auto& crafted : hostile::craftedFilesStoredAsNoSample())
+        cases.push_back ({ crafted.name, crafted.bytes, crafted.why });
 
     return cases;
 }
