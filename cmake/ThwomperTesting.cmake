@@ -131,5 +131,5 @@ function(thwomper_add_fuzzer name)
             -dict=${ARG_DICTIONARY} -print_final_stats=1 -artifact_prefix=${findings}/${name}-
             ${corpus} ${seeds})
     set_tests_properties(${name} PROPERTIES LABELS fuzz TIMEOUT ${limit} ENVIRONMENT
-        "ASAN_OPTIONS=${fuzz_asan_options};UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+        "ASAN_OPTIONS=${fuzz_asan_options};UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/support/lsan.supp")
 endfunction()

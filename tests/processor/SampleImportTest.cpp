@@ -244,6 +244,7 @@ TEST (SampleImport, SeedFilesLoadOrAreRefusedWithWhy)
         { "flac-8.flac", SampleImport::loaded, 1, 300 },
         { "flac-24-stereo.flac", SampleImport::loaded, 2, 300 },
         { "opus-tone.ogg", SampleImport::loaded, 1, 2400 },
+        { "ogg-damaged-setup-header.ogg", SampleImport::undecodable, 0, 0 },
         { "mp3-free-format-tone.mp3", SampleImport::loaded, 1, 3456 },
         { "mp3-id3v2-tone.mp3", SampleImport::loaded, 1, 4608 },
         { "mpeg-layer1.mp3", SampleImport::silent, 0, 0 },
