@@ -1,8 +1,8 @@
 # The JUCE modules are compiled exactly once, inside the plug-in's shared-code
 # library "ThwomperV2" (created in targets/). Every layer library, test and tool
-# sees the same headers and configuration through the interface target below, so
-# all of them agree with the compiled modules on every JUCE setting (the
-# shared code's public definitions arrive through the link).
+# gets the same configuration through the interface target below, so all of
+# them agree with the compiled modules on every JUCE setting (the shared code's
+# public definitions arrive through the link).
 
 # The project's code is compiled with hidden symbols, as the framework's is:
 # a plug-in exports nothing but its entry points, so that no other library
@@ -11,11 +11,18 @@ set(CMAKE_CXX_VISIBILITY_PRESET hidden)
 set(CMAKE_C_VISIBILITY_PRESET hidden)
 set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
 
+# What a target may include depends on the target that compiles: a layer
+# library sees only its include root (THWOMPER_INCLUDE_ROOT, made by
+# thwomper_make_layer_include_roots), so that the compiler refuses a header
+# of a layer above it or a framework module it may not use; everything else
+# (tests, tools, the deliverables) sees the project's folders and every
+# framework include folder.
 add_library(thwomper_juce INTERFACE)
 target_link_libraries(thwomper_juce INTERFACE ThwomperV2)
+set(compiled_by_a_layer "$<BOOL:$<TARGET_PROPERTY:THWOMPER_INCLUDE_ROOT>>")
 target_include_directories(thwomper_juce INTERFACE
-    ${PROJECT_SOURCE_DIR}
-    $<TARGET_PROPERTY:ThwomperV2,INCLUDE_DIRECTORIES>)
+    "$<${compiled_by_a_layer}:$<TARGET_PROPERTY:THWOMPER_INCLUDE_ROOT>>"
+    "$<$<NOT:${compiled_by_a_layer}>:${PROJECT_SOURCE_DIR};$<TARGET_PROPERTY:ThwomperV2,INCLUDE_DIRECTORIES>>")
 
 # Options for the project's own code, not for the JUCE modules: warnings, and
 # the sanitizer of a sanitizer build. The JUCE modules compile with the same

@@ -42,7 +42,7 @@ MainPanel::MainPanel (ThwomperV2AudioProcessor& p, EditorServices s)
     presetButton.setButtonText ("Select Preset...");
     addAndMakeVisible (presetButton);
 
-    for (auto* button : { &saveButton, &saveAsButton, &prevButton, &nextButton })
+    for (auto* button : std::initializer_list<juce::TextButton*> { &saveButton, &saveAsButton, &prevButton, &nextButton })
         addAndMakeVisible (button);
 
     // A click on a header button leaves the keyboard focus with the pads.
@@ -119,17 +119,6 @@ void MainPanel::setCanvasSize (SkinLayout::Size size)
 bool MainPanel::isLayoutEditing() const
 {
     return soundPanel.layoutEditing;
-}
-
-void MainPanel::refreshPresetButton()
-{
-    const auto& name = processor.presetManager.currentPresetName;
-
-    if (name.isEmpty())
-        return;
-
-    currentPresetKey = name;
-    presetButton.setButtonText (name.fromLastOccurrenceOf ("/", false, false));
 }
 
 //==============================================================================

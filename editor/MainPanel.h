@@ -1,8 +1,10 @@
 #pragma once
 
+#include "editor/CounterWatch.h"
 #include "editor/EditorServices.h"
 #include "editor/FolderButton.h"
 #include "editor/KeyFocusKeeper.h"
+#include "editor/LiveTooltipButton.h"
 #include "editor/SequencerComponent.h"
 #include "editor/ThwomperLookAndFeel.h"
 #include "editor/UpdateCheck.h"
@@ -154,7 +156,8 @@ public:
     void setCanvasSize (SkinLayout::Size);
     // Whether the sound panel's layout-edit mode is on.
     bool isLayoutEditing() const;
-    // Shows the current preset's name on the preset button.
+    // Takes the preset manager's current kit as the current preset and shows
+    // its name on the preset button.
     void refreshPresetButton();
 
     // Preset navigation and dialogs (PresetNavigation.cpp).
@@ -190,8 +193,13 @@ public:
     // The focus goes back to the pads whenever it lands elsewhere in the window.
     KeyFocusKeeper keyFocus { *this, pads };
     juce::TextButton presetButton;
+    // What Save writes: a kit, or after Save As "Individual Sound" that sound.
     juce::String currentPresetKey { "Default" };
-    juce::TextButton saveButton { "Save" };
+    // The preset whose name the preset button shows: "<" and ">" step from
+    // it, the preset menu ticks it. A sound saved under a name leaves it.
+    juce::String shownPresetKey { "Default" };
+    // Its tooltip tells what a click saves.
+    LiveTooltipButton saveButton { "Save" };
     juce::TextButton saveAsButton { "Save As..." };
     FolderButton folderButton { "Folder" };
     juce::TextButton prevButton { "<" };
@@ -224,8 +232,14 @@ private:
     using DialogAnswer = std::function<void (MainPanel&, juce::AlertWindow&, int result)>;
 
     void connectPresetNavigation();
-    void addPresetMenuItems (juce::PopupMenu& menu, const PresetTreeNode& folder, int& nextId);
+    // Returns whether the folder holds the shown preset, which is ticked, as
+    // are the folders on the way to it.
+    bool addPresetMenuItems (juce::PopupMenu& menu, const PresetTreeNode& folder, int& nextId);
     void loadPresetNow (const juce::String& key, int soundIndex);
+    // A load that applied nothing says why.
+    void reportLoad (const PresetLoadResult& result);
+    void showPreset (const juce::String& key);
+    juce::String describeSave() const;
     void startUpdateCheck();
     void showPresetMenu();
     void stepKit (int direction);
@@ -243,8 +257,11 @@ private:
 
     int focusAttempts = 0;
     EditorServices services;
+    // A host's restore of a session brings its kit onto the preset button.
+    CounterWatch sessionRestores { processor.presetManager.sessionsRestored, [this] { refreshPresetButton(); } };
     // The open dialogs. Declared last, so that they close first when the panel goes.
     OwnedDialog unsavedChangesBox, saveAsBox, saveProblemBox, supportBox;
+    OwnedDialog loadProblemBox;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainPanel)
 };

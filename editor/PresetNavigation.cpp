@@ -3,6 +3,7 @@
 // the update check's button. Every dialog belongs to the panel, which closes
 // it when it goes; an answer reaches the panel only while it exists.
 
+#include "editor/LoadProblemMessages.h"
 #include "editor/MainPanel.h"
 #include "editor/SaveProblemMessages.h"
 #include "presets/FactoryPresets.h"
@@ -41,6 +42,22 @@ juce::String offeredName (const juce::String& key)
     return key;
 }
 
+// The key of the preset manager's kit name: a kit saved under a typed name
+// has that name, which Save writes and the listed kits hold as "Kits/" + name.
+juce::String keyOfKitName (const juce::String& name)
+{
+    if (name == "Default" || name.startsWith (kitPrefix) || name.startsWith (soundPrefix))
+        return name;
+
+    return kitPrefix + name;
+}
+
+// Save writes a user preset of its own; a built-in preset (or none) it asks a name for.
+bool saveAsksForName (const juce::String& key)
+{
+    return key.isEmpty() || key == "Default" || FactoryPresets::isFactoryKey (key);
+}
+
 // The first of name, "name 2", "name 3" ... that no preset in folder has yet.
 juce::String unusedName (const juce::File& folder, const juce::String& name)
 {
@@ -76,6 +93,7 @@ void MainPanel::connectPresetNavigation()
     nextButton.onClick = [this] { stepKit (1); };
     saveButton.onClick = [this] { savePreset(); };
     saveAsButton.onClick = [this] { showSaveAs(); };
+    saveButton.describe = [this] { return describeSave(); };
     folderButton.onClick = [this] { openPresetsFolder(); };
     supportButton.onClick = [this] { showSupport(); };
     updateButton.onClick = [this] { services.openInBrowser (maker::homePage()); };
@@ -92,22 +110,29 @@ juce::PopupMenu MainPanel::buildPresetMenu()
     return menu;
 }
 
-void MainPanel::addPresetMenuItems (juce::PopupMenu& menu, const PresetTreeNode& folder, int& nextId)
+bool MainPanel::addPresetMenuItems (juce::PopupMenu& menu, const PresetTreeNode& folder, int& nextId)
 {
+    bool holdsShownPreset = false;
+
     for (const auto& node : folder.children)
     {
         if (node.isFolder)
         {
             juce::PopupMenu subMenu;
-            addPresetMenuItems (subMenu, node, nextId);
-            menu.addSubMenu (node.name, subMenu, true);
+            const auto ticked = addPresetMenuItems (subMenu, node, nextId);
+            menu.addSubMenu (node.name, subMenu, true, juce::Image(), ticked);
+            holdsShownPreset |= ticked;
         }
         else
         {
+            const auto ticked = node.key == shownPresetKey;
             presetMenuKeys[nextId] = node.key;
-            menu.addItem (nextId++, node.name, true, false);
+            menu.addItem (nextId++, node.name, true, ticked);
+            holdsShownPreset |= ticked;
         }
     }
+
+    return holdsShownPreset;
 }
 
 void MainPanel::showPresetMenu()
@@ -131,8 +156,8 @@ void MainPanel::onPresetMenuResult (int id)
         loadPresetChecked (found->second, getSelectedSound());
 }
 
-// From the current kit to the one before or after it in the list; nothing
-// past either end, and nothing while the current preset is no listed kit.
+// From the kit the preset button shows to the one before or after it in the
+// list; nothing past either end, and nothing while it shows no listed kit.
 void MainPanel::stepKit (int direction)
 {
     juce::StringArray kits;
@@ -141,7 +166,7 @@ void MainPanel::stepKit (int direction)
         if (key.startsWith (kitPrefix))
             kits.add (key);
 
-    const auto current = kits.indexOf (currentPresetKey);
+    const auto current = kits.indexOf (shownPresetKey);
     const auto target = current + direction;
 
     if (current >= 0 && target >= 0 && target < kits.size())
@@ -178,17 +203,51 @@ void MainPanel::loadPresetChecked (const juce::String& key, int soundIndex)
     });
 }
 
+// A preset that could not be loaded leaves everything as it was, the current
+// preset and what Save writes included, and says why.
 void MainPanel::loadPresetNow (const juce::String& key, int soundIndex)
 {
-    // A load replaces more than parameters (samples, names, note map,
-    // sequencer), which the host learns of only from an announcement.
-    if (processor.presetManager.loadPreset (key, soundIndex))
+    const auto loaded = processor.presetManager.loadPreset (key, soundIndex);
+
+    if (! loaded)
     {
-        processor.announceStateChange();
-        repaint();
+        reportLoad (loaded);
+        return;
     }
 
+    // A load replaces more than parameters (samples, names, note map,
+    // sequencer), which the host learns of only from an announcement.
+    processor.announceStateChange();
+    repaint();
+
     currentPresetKey = key;
+    showPreset (key);
+}
+
+void MainPanel::reportLoad (const PresetLoadResult& result)
+{
+    if (loadProblemBox != nullptr)
+        return;
+
+    auto dialog = makeDialog (LoadProblemMessages::title (result), LoadProblemMessages::message (result), juce::MessageBoxIconType::WarningIcon, *this);
+    dialog->addButton ("OK", confirmResult, juce::KeyPress (juce::KeyPress::returnKey));
+    showDialog (&MainPanel::loadProblemBox, std::move (dialog), [] (MainPanel&, juce::AlertWindow&, int) {});
+}
+
+void MainPanel::refreshPresetButton()
+{
+    const auto name = processor.presetManager.getCurrentPresetName();
+
+    if (name.isEmpty())
+        return;
+
+    currentPresetKey = keyOfKitName (name);
+    showPreset (currentPresetKey);
+}
+
+void MainPanel::showPreset (const juce::String& key)
+{
+    shownPresetKey = key;
     presetButton.setButtonText (displayedName (key));
 }
 
@@ -199,12 +258,23 @@ void MainPanel::savePreset()
 {
     const auto type = isSoundKey (currentPresetKey) ? soundType : fullKitType;
 
-    if (currentPresetKey.isEmpty() || currentPresetKey == "Default" || FactoryPresets::isFactoryKey (currentPresetKey))
+    if (saveAsksForName (currentPresetKey))
         showSaveAs (proposedName (currentPresetKey, type), type);
     else if (type == soundType)
         reportSave (saveSoundPreset (getSelectedSound(), currentPresetKey), type);
     else
         reportSave (processor.presetManager.saveKit (currentPresetKey), type);
+}
+
+// "Save Kit “My Groove”", "Save Sound “My Boom”", or Save As for a built-in preset.
+juce::String MainPanel::describeSave() const
+{
+    const auto kind = juce::String (isSoundKey (currentPresetKey) ? "Sound" : "Kit");
+
+    if (saveAsksForName (currentPresetKey))
+        return "Save " + kind + " As...";
+
+    return "Save " + kind + " " + juce::String::fromUTF8 ("\u201c") + offeredName (currentPresetKey) + juce::String::fromUTF8 ("\u201d");
 }
 
 // The key's own name for a user preset; for a built-in one, its name as a
@@ -229,7 +299,7 @@ void MainPanel::showSaveAs (const juce::String& name, int type)
         return;
 
     auto dialog = makeDialog ("Save Preset", "Choose what to save and enter a name:", juce::MessageBoxIconType::NoIcon, *this);
-    dialog->addTextEditor ("name", name);
+    addNameField (*dialog, name);
     dialog->addComboBox ("type", { "Full Drum Kit", "Individual Sound" });
     dialog->getComboBoxComponent ("type")->setSelectedItemIndex (type, juce::dontSendNotification);
     addAnswerButtons (*dialog, "Save", "Cancel");
@@ -254,7 +324,7 @@ void MainPanel::saveAs (juce::AlertWindow& dialog, int result)
     if (saved && type == fullKitType)
     {
         currentPresetKey = kitPrefix + name;
-        presetButton.setButtonText (displayedName (name));
+        showPreset (currentPresetKey);
     }
     else if (saved)
     {

@@ -6,12 +6,6 @@ namespace
 {
 using Problem = PresetSaveResult::Problem;
 
-juce::String quoted (const juce::String& name)
-{
-    constexpr int longest = 60;
-    return "\"" + (name.length() > longest ? name.substring (0, longest) + "..." : name) + "\"";
-}
-
 juce::String kindOf (What what)
 {
     return what == What::kit ? "kit" : "sound";
@@ -79,6 +73,12 @@ juce::String message (const PresetSaveResult& result, What what)
     }
 
     return {};
+}
+
+juce::String quoted (const juce::String& name)
+{
+    constexpr int longest = 60;
+    return "\"" + (name.length() > longest ? name.substring (0, longest) + "..." : name) + "\"";
 }
 
 bool isNameProblem (Problem problem)

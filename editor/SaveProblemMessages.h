@@ -20,4 +20,7 @@ juce::String message (const PresetSaveResult& result, What what);
 
 // A refusal of the typed name itself, which another name would put right.
 bool isNameProblem (PresetSaveResult::Problem problem);
+
+// A preset's name in quotes as the messages give it, shortened when long.
+juce::String quoted (const juce::String& name);
 } // namespace SaveProblemMessages

@@ -98,20 +98,33 @@ void paintTransport (juce::Graphics& g, bool playing)
     g.fillRect (99.0f, 26.0f, 12.0f, 12.0f);
 }
 
-void paintHelpLines (juce::Graphics& g, int armedMode)
-{
-    if (armedMode == 1)
-        drawLabel (g, "MUTE ARMED - press a pad key", { 190.0f, 72.0f, 480.0f, 18.0f }, plain (12.0f), colours::muteArmed,
-                   juce::Justification::left);
-    else if (armedMode == 2)
-        drawLabel (g, "SOLO ARMED - press a pad key", { 190.0f, 72.0f, 480.0f, 18.0f }, plain (12.0f), colours::soloArmed,
-                   juce::Justification::left);
-    else
-        drawLabel (g, "Keys: M/S + pad = mute/solo | 1-4 pattern | Space play/stop", { 190.0f, 72.0f, 480.0f, 18.0f },
-                   plain (12.0f), colours::label, juce::Justification::left);
+// The help lines' text is 12 pixels high where the window shows the view at
+// full size, and never less than helpScreenHeight pixels on the screen: in a
+// smaller window it grows, up to what the band above the ruler holds.
+constexpr float helpTextHeight = 12.0f, helpScreenHeight = 10.0f, largestHelpTextHeight = 19.0f;
+constexpr float helpLeft = 190.0f, helpRightMargin = 24.0f;
 
-    drawLabel (g, "MIDI: C3-D#3 patterns | E3 play/stop | C4-B4 mute | C5-B5 solo", { 190.0f, 90.0f, 620.0f, 16.0f },
-               plain (12.0f), colours::hint, juce::Justification::left);
+void paintHelpLines (juce::Graphics& g, const SequencerLayout& layout, int armedMode)
+{
+    const auto scale = g.getInternalContext().getPhysicalPixelScaleFactor();
+    const auto font = plain (juce::jlimit (helpTextHeight, largestHelpTextHeight, helpScreenHeight / juce::jmax (scale, 0.01f)));
+    const auto room = juce::jmax ((float) layout.width - helpLeft - helpRightMargin, 0.0f);
+
+    // A line as wide as its text (within the view) and at least as high as its font.
+    const auto lineArea = [&font, room] (float top, float height, const juce::String& text)
+    {
+        return juce::Rectangle<float> (helpLeft, top, juce::jmin (room, font.getStringWidthFloat (text) + 8.0f), juce::jmax (height, font.getHeight()));
+    };
+
+    const juce::String keys = armedMode == 1 ? "MUTE ARMED - press a pad key"
+                            : armedMode == 2 ? "SOLO ARMED - press a pad key"
+                                             : "Keys: M/S + pad = mute/solo | 1-4 pattern | Space play/stop";
+    const auto keysColour = armedMode == 1 ? colours::muteArmed : armedMode == 2 ? colours::soloArmed : colours::label;
+    const auto keysArea = lineArea (72.0f, 18.0f, keys);
+    drawLabel (g, keys, keysArea, font, keysColour, juce::Justification::left);
+
+    const juce::String midi ("MIDI: C3-D#3 patterns | E3 play/stop | C4-B4 mute | C5-B5 solo");
+    drawLabel (g, midi, lineArea (keysArea.getBottom(), 16.0f, midi), font, colours::hint, juce::Justification::left);
 }
 
 void paintRuler (juce::Graphics& g, const SequencerLayout& layout)
@@ -181,7 +194,7 @@ void paintSequencer (juce::Graphics& g, const SequencerLayout& layout, const Seq
     paintModeAndPatternTabs (g, picture);
     paintSongChain (g, picture);
     paintTransport (g, picture.playing);
-    paintHelpLines (g, picture.view.armedMode);
+    paintHelpLines (g, layout, picture.view.armedMode);
     drawLabel (g, "BPM", { (float) (layout.width - 220), 20.0f, 50.0f, 24.0f }, bold (18.0f), colours::hint,
                juce::Justification::centredLeft);
     paintRuler (g, layout);

@@ -208,3 +208,10 @@ std::unique_ptr<juce::AlertWindow> makeDialog (const juce::String& title, const 
     dialog->setLookAndFeel (&owner.getLookAndFeel());
     return dialog;
 }
+
+void addNameField (juce::AlertWindow& dialog, const juce::String& text)
+{
+    dialog.addTextEditor ("name", text);
+    // Buttons come first in the focus order (1); the field, above them, goes before them at the same order.
+    dialog.getTextEditor ("name")->setExplicitFocusOrder (1);
+}

@@ -53,3 +53,9 @@ private:
 // look-and-feel must outlive the dialog.
 std::unique_ptr<juce::AlertWindow> makeDialog (const juce::String& title, const juce::String& message, juce::MessageBoxIconType icon,
                                                juce::Component& owner);
+
+// Adds the dialog's text field "name" holding the text, the first of the
+// dialog's parts to take the keyboard focus: when the dialog opens, typing
+// goes into it and replaces the text, which it shows selected. (The
+// framework would give the focus to the first button.)
+void addNameField (juce::AlertWindow& dialog, const juce::String& text);

@@ -1,5 +1,6 @@
 #include "editor/ThwomperV2AudioProcessorEditor.h"
 #include "editor/PaletteColours.h"
+#include "editor/XConnectionGuard.h"
 #include "state/DebugLog.h"
 
 #include <cmath>
@@ -18,12 +19,30 @@ SkinLayout::Size largestAtRatio (double ratio, SkinLayout::Size room)
     return { width, juce::jmin (room.height, (int) ((double) width / ratio)) };
 }
 
+// A size brought to the ratio as the window keeps it (the height the width's
+// at the ratio, rounded), no larger in either direction. A size the window
+// had comes back unchanged, so that a window opened again has the last one's size.
+SkinLayout::Size keptAtRatio (double ratio, SkinLayout::Size size)
+{
+    // The widest whose rounded height is within the size's.
+    const auto width = juce::jmin (size.width, (int) std::ceil (((double) size.height + 0.5) * ratio) - 1);
+    return { width, juce::roundToInt ((double) width / ratio) };
+}
+
+// The smallest size at the ratio, as the window keeps it, that is no smaller than least in either direction.
+SkinLayout::Size smallestAtRatio (double ratio, SkinLayout::Size least)
+{
+    const auto width = juce::jmax (least.width, (int) std::ceil ((double) least.height * ratio));
+    return { width, juce::roundToInt ((double) width / ratio) };
+}
+
 constexpr int minimumWidth = 800, minimumHeight = 560;
 } // namespace
 
 ThwomperV2AudioProcessorEditor::ThwomperV2AudioProcessorEditor (ThwomperV2AudioProcessor& p)
     : juce::AudioProcessorEditor (p), mainPanel (p), thwomperProcessor (p)
 {
+    guardOwnXConnection();
     addAndMakeVisible (mainPanel);
     // A tooltip window of its own on the desktop: it takes the panel's look.
     tooltipWindow.setLookAndFeel (&mainPanel.lookAndFeel);
@@ -43,24 +62,26 @@ SkinLayout::Size ThwomperV2AudioProcessorEditor::initialSize (const std::optiona
                                                                SkinLayout::Size canvas, juce::Rectangle<int> screen)
 {
     const auto ratio = ratioOf (canvas);
-    const SkinLayout::Size first { 1600, juce::roundToInt (1600.0 / ratio) };
     // Sizes that earlier layouts stored.
     const SkinLayout::Size earlier[] = { { 1600, 1350 }, { 1600, 1100 }, { 1200, 1100 }, { 1450, 1100 } };
 
-    const SkinLayout::Size room { (int) (screen.getWidth() * screenShare), (int) (screen.getHeight() * screenShare) };
+    SkinLayout::Size size { 1600, juce::roundToInt (1600.0 / ratio) };
 
-    auto size = first;
-    auto holder = room;
-
+    // A size the user chose, at the ratio (the window keeps it), and never
+    // below 1100 x 688; the same room as the first size bounds it, so that a
+    // window opened again is never larger than the first one was.
     if (stored.has_value() && stored->width >= 1 && stored->height >= 1
         && std::find (std::begin (earlier), std::end (earlier), SkinLayout::Size { stored->width, stored->height }) == std::end (earlier))
     {
-        size = { juce::jmax (stored->width, 1100), juce::jmax (stored->height, 688) };
-        // A size the user chose stays while the screen holds it.
-        holder = { screen.getWidth(), screen.getHeight() };
+        size = keptAtRatio (ratio, { stored->width, stored->height });
+
+        if (size.width < 1100 || size.height < 688)
+            size = smallestAtRatio (ratio, { 1100, 688 });
     }
 
-    if (screen.isEmpty() || (size.width <= holder.width && size.height <= holder.height))
+    const SkinLayout::Size room { (int) (screen.getWidth() * screenShare), (int) (screen.getHeight() * screenShare) };
+
+    if (screen.isEmpty() || (size.width <= room.width && size.height <= room.height))
         return size;
 
     return largestAtRatio (ratio, room);

@@ -27,8 +27,9 @@ public:
     // The size to open at on a screen whose user area is given (empty: not
     // known), from the size stored by an earlier window (none when the state
     // has never held one). Without a usable stored size it is 1600 wide at
-    // the canvas's ratio; that, and a stored size larger than the screen, is
-    // brought within screenShare of the screen in each direction, leaving
+    // the canvas's ratio; a stored size is brought to the ratio and raised to
+    // 1100 x 688 at least. Either, when larger than screenShare of the screen
+    // in a direction, becomes the largest size at the ratio within it, leaving
     // room for a host's window frame. The limits apply afterwards.
     static SkinLayout::Size initialSize (const std::optional<ThwomperV2AudioProcessor::EditorSize>& stored, SkinLayout::Size canvas,
                                          juce::Rectangle<int> screen);

@@ -132,10 +132,34 @@ juce::ValueTree parse (const juce::String& text)
     return {};
 }
 
-juce::ValueTree read (const juce::File& file)
+juce::ValueTree parse (const juce::String& text, PresetLoadResult::Problem& why)
 {
+    auto tree = parse (text);
+
+    if (! tree.isValid())
+        why = text.containsIgnoreCase ("<!DOCTYPE") || text.containsIgnoreCase ("<!ENTITY") ? PresetLoadResult::Problem::declarations
+                                                                                             : PresetLoadResult::Problem::notPresetText;
+
+    return tree;
+}
+
+juce::ValueTree read (const juce::File& file, PresetLoadResult::Problem& why)
+{
+    if (file.getSize() > maxPresetFileBytes)
+    {
+        why = PresetLoadResult::Problem::tooLarge;
+        return {};
+    }
+
     const auto text = readText (file, maxPresetFileBytes);
-    return text.has_value() ? parse (*text) : juce::ValueTree();
+
+    if (! text.has_value())
+    {
+        why = PresetLoadResult::Problem::unreadable;
+        return {};
+    }
+
+    return parse (*text, why);
 }
 
 bool isSoundPreset (const juce::ValueTree& tree)

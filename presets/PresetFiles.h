@@ -1,5 +1,7 @@
 #pragma once
 
+#include "presets/PresetLoadResult.h"
+
 #include <juce_data_structures/juce_data_structures.h>
 
 #include <memory>
@@ -44,9 +46,13 @@ std::optional<juce::String> readText (const juce::File& file, juce::int64 maxByt
 // hostile (declarations, deep nesting, forged sample sizes).
 juce::ValueTree parse (const juce::String& text);
 
-// The tree of a preset file, or an invalid tree when it cannot be read, is
+// The tree of a preset text, or an invalid tree and why: the text is refused
+// by parse, and names declarations (which parse refuses) or not.
+juce::ValueTree parse (const juce::String& text, PresetLoadResult::Problem& why);
+
+// The tree of a preset file, or an invalid tree and why: it cannot be read, is
 // larger than any preset file we write, or its text is refused by parse.
-juce::ValueTree read (const juce::File& file);
+juce::ValueTree read (const juce::File& file, PresetLoadResult::Problem& why);
 
 // A sound preset: the root "ThwomperSound", or a "type" of exactly "sound".
 bool isSoundPreset (const juce::ValueTree& tree);

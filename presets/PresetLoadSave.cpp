@@ -22,24 +22,48 @@ struct ScopedLoading
 };
 } // namespace
 
-juce::ValueTree PresetManager::readPresetTree (const juce::String& key) const
+juce::ValueTree PresetManager::readPresetTree (const juce::String& key, PresetLoadResult& result) const
 {
     if (FactoryPresets::isFactoryKey (key))
-        return PresetFiles::parse (FactoryPresets::textOfEntry (FactoryPresets::entryOfKey (key)));
+    {
+        const auto entry = FactoryPresets::entryOfKey (key);
 
-    const auto file = findUserPresetFile (key);
-    return file == juce::File() ? juce::ValueTree() : PresetFiles::read (file);
+        if (entry < 0)
+        {
+            result.problem = PresetLoadResult::Problem::notFound;
+            return {};
+        }
+
+        return PresetFiles::parse (FactoryPresets::textOfEntry (entry), result.problem);
+    }
+
+    result.file = findUserPresetFile (key);
+
+    if (result.file == juce::File())
+    {
+        result.file = userPresetFileOfKey (key);
+        result.problem = PresetLoadResult::Problem::notFound;
+        return {};
+    }
+
+    return PresetFiles::read (result.file, result.problem);
 }
 
-bool PresetManager::loadPreset (const juce::String& key, int soundIndex)
+PresetLoadResult PresetManager::loadPreset (const juce::String& key, int soundIndex)
 {
-    const auto preset = readPresetTree (key);
+    PresetLoadResult result;
+    result.key = key;
+    const auto preset = readPresetTree (key, result);
     const std::scoped_lock lock (stateLock);
 
     if (PresetFiles::isSoundPreset (preset))
     {
         if (! PresetFiles::isSoundIndex (soundIndex))
-            return false;
+        {
+            DebugLog ("Sound not loaded: there is no sound " + juce::String (soundIndex + 1) + " for " + key);
+            result.problem = PresetLoadResult::Problem::noSound;
+            return result;
+        }
 
         // The state's values may lag behind the parameters: bring them up to
         // date, marking what changed, so that every value set below reaches its
@@ -58,18 +82,21 @@ bool PresetManager::loadPreset (const juce::String& key, int soundIndex)
         // The kit now holds another sound, its sample or none included: a
         // change that the next kit save stores.
         kitModified = true;
-        return true;
+        return result;
     }
 
     if (PresetFiles::isKit (preset))
     {
         const ScopedLoading whileLoading (loading);
         applyKit (key, preset);
-        return true;
+        return result;
     }
 
+    if (result.loaded())
+        result.problem = PresetLoadResult::Problem::notAPreset;
+
     DebugLog ("Preset not loaded: " + key);
-    return false;
+    return result;
 }
 
 void PresetManager::applySoundPreset (const juce::ValueTree& preset, int soundIndex)
@@ -110,6 +137,7 @@ void PresetManager::applySoundPreset (const juce::ValueTree& preset, int soundIn
 void PresetManager::applyKit (const juce::String& key, const juce::ValueTree& kit)
 {
     auto state = kit;
+    takeSession (state);
     sanitiseParameterElements (state, parameters);
 
     parameters.state.removeListener (this);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "presets/PresetLoadResult.h"
 #include "presets/PresetSaveResult.h"
 #include "presets/PresetTreeNode.h"
 #include "state/SampleCodec.h"
@@ -89,8 +90,8 @@ public:
     // decides which, never the key. A missing, unreadable or foreign file loads
     // nothing. Sample data that is not a readable WAV, or that would take the
     // state's samples past what a host's restore accepts, counts as no sample.
-    // Returns whether it applied anything.
-    bool loadPreset (const juce::String& key, int soundIndex);
+    // Returns whether it applied the preset, or why it applied nothing.
+    PresetLoadResult loadPreset (const juce::String& key, int soundIndex);
 
     // Writes the whole state as "Kits/" + name + ".xml" (a leading "Kits/" or
     // "Sounds/" of name is dropped). Refused, with nothing changed, when the name
@@ -102,6 +103,27 @@ public:
     // Writes sound soundIndex (0..11) as "Sounds/" + name + ".xml", with the same
     // refusals as saveKit. Returns the file written, or why nothing was.
     PresetSaveResult saveSound (int soundIndex, const juce::String& name);
+
+    //==============================================================================
+    // The session: the current kit's name and what of it is unsaved, which a
+    // host's state block carries ("PresetSession") and kit files never do.
+
+    // Puts the session into a copy of the state that becomes a state block.
+    void writeSession (juce::ValueTree& stateCopy) const;
+    // Takes the session out of a tree (a restored state, a kit), so that the
+    // parameter state never holds one; returns it when it is the tree's last
+    // child (where it is written), or an invalid tree.
+    static juce::ValueTree takeSession (juce::ValueTree& tree);
+    // Brings back the name and flags of a session as it was saved, and
+    // announces nothing. Without a session (an older block) the kit and its
+    // sounds count as unmodified and the name stays.
+    void restoreSession (const juce::ValueTree& session);
+    // Goes up with every restored session, so that an editor can follow.
+    std::atomic<int> sessionsRestored { 0 };
+
+    // currentPresetName, read under the state lock: a host may restore on
+    // another thread.
+    juce::String getCurrentPresetName() const;
 
     //==============================================================================
     // Clipboard and evolve
@@ -149,7 +171,12 @@ private:
     // Writes the XML to the target's file; a failure turns the target into notWritten.
     static void writePresetFile (const std::unique_ptr<juce::XmlElement>& xml, PresetSaveResult& target);
     juce::File findUserPresetFile (const juce::String& key) const;
-    juce::ValueTree readPresetTree (const juce::String& key) const;
+    // Where the user file of a key would be: in the Sounds folder for a
+    // "Sounds/" key, else in the Kits folder; none for a key that would leave them.
+    juce::File userPresetFileOfKey (const juce::String& key) const;
+    // The preset's tree; an invalid one when there is none, with result's
+    // problem saying why. A user preset's file goes into result.
+    juce::ValueTree readPresetTree (const juce::String& key, PresetLoadResult& result) const;
 
     void applySoundPreset (const juce::ValueTree& preset, int soundIndex);
     void applyKit (const juce::String& key, const juce::ValueTree& kit);

@@ -231,3 +231,14 @@ juce::File PresetManager::findUserPresetFile (const juce::String& key) const
 
     return {};
 }
+
+juce::File PresetManager::userPresetFileOfKey (const juce::String& key) const
+{
+    const auto elements = elementsInsideFolder (withoutKindPrefix (key));
+    const auto folder = key.startsWith ("Sounds/") ? getSoundsFolder() : getKitsFolder();
+
+    if (! elements.has_value() || folder == juce::File())
+        return {};
+
+    return xmlFileBelow (folder, *elements);
+}

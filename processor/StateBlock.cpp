@@ -35,6 +35,7 @@ void ThwomperV2AudioProcessor::getStateInformation (juce::MemoryBlock& destData)
     writeMidiMapping (tree);
     writeSoundMetadata (tree);
     writeSequencerState (tree);
+    presetManager.writeSession (tree);
 
     writeStateBlock (tree, destData);
 }
@@ -62,12 +63,15 @@ void ThwomperV2AudioProcessor::setStateInformation (const void* data, int sizeIn
         const auto dropped = decodeSamplesElement (tree, samples);
 
         sanitiseParameterElements (tree, parameters);
+        const auto session = PresetManager::takeSession (tree);
         parameters.replaceState (tree);
         giveSoundsTheirSamples (sounds, samples, getPreparedSampleRate());
         noteDroppedSamples (dropped, "a restored state");
         readMidiMapping (tree);
         readSoundMetadata (tree);
         readSequencerState (tree);
+        // Last, over whatever the restore's own changes marked.
+        presetManager.restoreSession (session);
         twoStateAnnouncer.forgetTakenFractions();
     }
     catch (const std::bad_alloc&)

@@ -33,8 +33,12 @@ void TwoStateParameter::setValue (float newValue)
 
 void TwoStateParameter::announceTakenValue()
 {
-    if (fractionTaken.exchange (false))
-        sendValueChangedMessageToListeners (value.load());
+    if (! fractionTaken.exchange (false))
+        return;
+
+    announcing.store (true);
+    sendValueChangedMessageToListeners (value.load());
+    announcing.store (false);
 }
 
 float TwoStateParameter::getDefaultValue() const

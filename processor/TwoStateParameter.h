@@ -26,6 +26,11 @@ public:
     // and does not listen while it sets the value), which this corrects.
     void announceTakenValue();
 
+    // True while announceTakenValue tells the listeners: what they hear then
+    // is no edit, only the side a fraction already set became (the set was
+    // the host's own, or an edit that its listeners heard of at the time).
+    bool isAnnouncingTakenValue() const noexcept { return announcing.load(); }
+
     // A restore sets the exact value, which the host reads back from the
     // state: a fraction taken before it needs no announcement any more.
     void forgetTakenFraction() noexcept { fractionTaken.store (false); }
@@ -43,6 +48,7 @@ private:
     const juce::NormalisableRange<float> range { 0.0f, 1.0f, 1.0f };
     std::atomic<float> value;
     std::atomic<bool> fractionTaken { false };
+    std::atomic<bool> announcing { false };
     const float defaultValue;
 };
 

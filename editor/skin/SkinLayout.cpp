@@ -146,13 +146,29 @@ juce::Colour SkinLayout::defaultSectionColour (const juce::String& group)
 
 void SkinLayout::addDefaultPalette()
 {
-    bool added = false;
-
     for (const auto& group : sectionGroups)
-        added = palette.emplace (group.name, juce::Colour (group.defaultColour)).second || added;
+        palette.emplace (group.name, juce::Colour (group.defaultColour));
+}
 
-    if (added)
-        save();
+bool SkinLayout::isUsableCanvas (Size canvas)
+{
+    const auto ratio = (double) canvas.width / (double) juce::jmax (canvas.height, 1);
+    return canvas.width >= smallestUsableCanvas.width && canvas.width <= largestUsableCanvas.width
+        && canvas.height >= smallestUsableCanvas.height && canvas.height <= largestUsableCanvas.height
+        && ratio >= smallestUsableRatio && ratio <= largestUsableRatio;
+}
+
+bool SkinLayout::givesUsableLayout() const
+{
+    if (! isUsableCanvas ({ canvasWidth, canvasHeight }))
+        return false;
+
+    // The section groups are named after the stages.
+    for (const auto& stage : sectionGroups)
+        if (positions.count (stage.name) == 0 || sizes.count (stage.name) == 0)
+            return false;
+
+    return true;
 }
 
 juce::String SkinLayout::embeddedDefaultText()
@@ -174,19 +190,17 @@ void SkinLayout::load()
 {
     const auto file = getSkinFile();
 
-    if (file.existsAsFile())
-    {
-        if (file.getSize() <= maximumFileBytes && readText (file.loadFileAsString()))
-            return;
+    if (file.existsAsFile() && file.getSize() <= maximumFileBytes && readText (file.loadFileAsString()) && givesUsableLayout())
+        return;
 
-        // What an unusable file left behind goes; the user's file itself stays
-        // until a change replaces it (backed up then), so that no start writes
-        // a skin over it.
-        *this = SkinLayout (NoLoad {});
-        userFileNeedsBackup = true;
-    }
-
+    // What the file gave beyond its colours goes; the file itself stays as
+    // it is until a change replaces it (backed up then).
+    const auto colours = palette;
+    *this = SkinLayout (NoLoad {});
     readText (embeddedDefaultText());
+
+    for (const auto& [name, colour] : colours)
+        palette[name] = colour;
 }
 
 void SkinLayout::save()
@@ -196,12 +210,11 @@ void SkinLayout::save()
     if (file == juce::File() || ! file.getParentDirectory().createDirectory())
         return;
 
-    // The unusable file is kept beside the new one; without that copy the
-    // file is not replaced, so that no layout the user made is lost.
-    if (userFileNeedsBackup && file.existsAsFile() && ! file.copyFileTo (file.getSiblingFile ("ThwomperSkin.json.bak")))
+    // Without the copy the file is not replaced, so that no skin the user had is lost.
+    if (! fileBackedUp && file.existsAsFile() && ! file.copyFileTo (file.getSiblingFile ("ThwomperSkin.json.bak")))
         return;
 
-    userFileNeedsBackup = false;
+    fileBackedUp = true;
     file.replaceWithText (toText(), false, false, nullptr);
 }
 

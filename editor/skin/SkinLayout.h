@@ -65,12 +65,23 @@ public:
     static constexpr int maximumCanvasSide = 16384;
     static constexpr juce::int64 maximumFileBytes = 1 << 20;
 
+    // The canvases a window can show, in canvas units. At least what the
+    // main panel's fixed parts take side by side without overlapping: across,
+    // the sequencer's top bar (its song chain ends 1160 in, its tempo takes
+    // the view's last 220) within the page margins; down, the header bar, the
+    // pad strip and a sequencer of twelve rows of their smallest height. At
+    // most what the largest window shows one to one. And landscape, as the
+    // header row, the pad strip and the sequencer are, no wider than three
+    // times its height, so that a window at its ratio is never a sliver.
+    static constexpr Size smallestUsableCanvas { 1408, 664 }, largestUsableCanvas { 5000, 4000 };
+    static constexpr double smallestUsableRatio = 1.0, largestUsableRatio = 3.0;
+
     // "<app data>/Quillory Audio/Thwomper V2/ThwomperSkin.json"; an empty File
     // when there is no app-data folder (nothing is then read or written).
     static juce::File getSkinFile();
 
-    // Adds the default colour of each of the five section groups that has none;
-    // saves once when it added any.
+    // Adds the default colour of each of the five section groups that has
+    // none, in memory: the file is written only by a change.
     void addDefaultPalette();
 
     // The colour a section group ("velocity", "synthesis", "dispersion",
@@ -81,11 +92,14 @@ public:
     // Reads the user's file, or the embedded default while there is none. A
     // user file that cannot be used (unreadable, malformed, a version other than
     // 3 or 4, no "sections", over maximumFileBytes or the JSON reader's limits)
-    // gives the embedded default exactly as no file does; the file is left as
-    // it is until a change is saved, and then copied to "ThwomperSkin.json.bak"
-    // first.
+    // gives the embedded default exactly as no file does; one that is read but
+    // gives no usable layout gives the default's canvas and sections with the
+    // file's colours. Loading never writes.
     void load();
     // Writes the whole skin over the user's file (through a temporary file).
+    // The first save of a skin copies the file that was there to
+    // "ThwomperSkin.json.bak" first, and writes nothing when it cannot, so
+    // that the file as it was before this skin changed it is always kept.
     // Failures are silent; the skin in memory keeps its values.
     void save();
 
@@ -102,6 +116,12 @@ private:
     struct NoLoad {};
     explicit SkinLayout (NoLoad) {}
 
-    // Set when load found a user file it could not use: save backs it up first.
-    bool userFileNeedsBackup = false;
+    static bool isUsableCanvas (Size canvas);
+    // Whether the skin lays the editor out: a usable canvas, and a position
+    // and a size for each of the five stages (without them the stages take
+    // their natural places, which overlap).
+    bool givesUsableLayout() const;
+
+    // Set once this skin's first save has kept the file that was there.
+    bool fileBackedUp = false;
 };

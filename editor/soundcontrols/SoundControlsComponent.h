@@ -35,7 +35,7 @@
 // its own look-and-feel, the section colours and the layout-edit mode.
 // Message thread only; it reads the audio side only through atomics and the
 // copies the sounds publish for displays.
-class SoundControlsComponent : public juce::Component, public juce::FileDragAndDropTarget, private juce::Timer
+class SoundControlsComponent : public juce::Component, public juce::FileDragAndDropTarget, public juce::TooltipClient, private juce::Timer
 {
 public:
     using PowerSwitchButton = ::PowerSwitchButton;
@@ -113,6 +113,10 @@ public:
     // A press in the left half of the title strip opens the rename dialog
     // (outside the layout-edit mode; mouseDown asks first); returns whether it did.
     bool handleRenameStripPress (const juce::MouseEvent&);
+    // Whether a press at the position (the panel's pixels) would open the rename dialog.
+    bool renamesAt (juce::Point<float> position) const;
+    // What a click under the mouse does, where the panel itself takes it: the title renames the sound.
+    juce::String getTooltip() override;
     // The rename dialog's answer: 1 renames the sound bound now to its text.
     void finishRename (int result);
     // The "Load" chooser's answer: an existing file is imported.

@@ -80,17 +80,24 @@ void SoundControlsComponent::mouseDown (const juce::MouseEvent& e)
         handleRenameStripPress (e);
 }
 
+bool SoundControlsComponent::renamesAt (juce::Point<float> position) const
+{
+    return ! layoutEditing && currentSound >= 0 && position.y < (float) titleStripHeight && position.x < (float) (getWidth() / 2);
+}
+
+juce::String SoundControlsComponent::getTooltip()
+{
+    return renamesAt (getMouseXYRelative().toFloat()) ? "Rename Sound" : "";
+}
+
 bool SoundControlsComponent::handleRenameStripPress (const juce::MouseEvent& e)
 {
     // The panel also hears its controls' presses, in their coordinates.
-    const auto position = e.getEventRelativeTo (this).position;
-
-    if (layoutEditing || currentSound < 0 || renameDialog != nullptr || position.y >= (float) titleStripHeight
-        || position.x >= (float) (getWidth() / 2))
+    if (renameDialog != nullptr || ! renamesAt (e.getEventRelativeTo (this).position))
         return false;
 
     renameDialog = makeDialog ("Rename Sound", "Enter new name:", juce::MessageBoxIconType::NoIcon, *this);
-    renameDialog->addTextEditor ("name", processor.getSoundName (currentSound), {});
+    addNameField (*renameDialog, processor.getSoundName (currentSound));
     renameDialog->addButton ("OK", renameAccepted, juce::KeyPress (juce::KeyPress::returnKey));
     renameDialog->addButton ("Cancel", 0, juce::KeyPress (juce::KeyPress::escapeKey));
 

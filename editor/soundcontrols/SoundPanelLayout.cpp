@@ -32,18 +32,14 @@ void SoundControlsComponent::resized()
     refreshDisplays();
 }
 
+// In memory only: the next change writes them (no start writes the user's skin).
 void SoundControlsComponent::keepMovedSkinEntries()
 {
-    if (layout.movedPositions.empty() && layout.movedSizes.empty())
-        return;
-
     for (const auto& [key, position] : layout.movedPositions)
         skinLayout.positions[key] = position;
 
     for (const auto& [key, size] : layout.movedSizes)
         skinLayout.sizes[key] = size;
-
-    skinLayout.save();
 }
 
 //==============================================================================

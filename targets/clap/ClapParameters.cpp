@@ -1,4 +1,5 @@
 #include "targets/clap/ClapParameters.h"
+#include "processor/TwoStateParameter.h"
 
 #include <algorithm>
 #include <array>
@@ -24,10 +25,37 @@ double toPlain (const juce::RangedAudioParameter& parameter, float normalised)
     return parameter.getNormalisableRange().convertFrom0to1 (juce::jlimit (0.0f, 1.0f, normalised));
 }
 
+// How many steps of the float at most lie between the normalised value the
+// range gives for a plain value and one that the range turns back into it.
+constexpr int maxStepsToExactNormalised = 4;
+
+// The normalised value that the parameter turns into this plain value, where
+// there is one. The range's float conversions are not exact inverses of each
+// other, and a value the plug-in reports must read as the parameter's text
+// for it, the text the VST3 shows, not a neighbour's.
 float toNormalised (const juce::RangedAudioParameter& parameter, double plain)
 {
     const auto& range = parameter.getNormalisableRange();
-    return range.convertTo0to1 (juce::jlimit (range.start, range.end, (float) plain));
+    const auto target = juce::jlimit (range.start, range.end, (float) plain);
+    const auto nearest = range.convertTo0to1 (target);
+    const auto nearestPlain = range.convertFrom0to1 (nearest);
+
+    if (nearestPlain == target)
+        return nearest;
+
+    // The conversion rises with the value: the search goes one way.
+    const auto towards = nearestPlain < target ? 1.0f : 0.0f;
+    auto candidate = nearest;
+
+    for (int step = 0; step < maxStepsToExactNormalised; ++step)
+    {
+        candidate = std::nextafter (candidate, towards);
+
+        if (range.convertFrom0to1 (candidate) == target)
+            return candidate;
+    }
+
+    return nearest;
 }
 } // namespace
 
@@ -143,6 +171,12 @@ std::optional<clapabi::Id> ClapParameters::idForIndex (int parameterIndex) const
 double ClapParameters::plainValue (int parameterIndex, float normalisedValue) const noexcept
 {
     return toPlain (*byIndex[(std::size_t) parameterIndex].parameter, normalisedValue);
+}
+
+bool ClapParameters::isAnnouncingTakenValue (int parameterIndex) const noexcept
+{
+    const auto* twoState = dynamic_cast<const TwoStateParameter*> (byIndex[(std::size_t) parameterIndex].parameter);
+    return twoState != nullptr && twoState->isAnnouncingTakenValue();
 }
 
 bool ClapParameters::isApplyingHostChange() noexcept

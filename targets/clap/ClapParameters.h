@@ -34,6 +34,10 @@ public:
     std::optional<clapabi::Id> idForIndex (int parameterIndex) const noexcept;
     double plainValue (int parameterIndex, float normalisedValue) const noexcept;
 
+    // True while the parameter tells its listeners the side a two-state
+    // parameter took from a fraction: a correction for the host, no edit.
+    bool isAnnouncingTakenValue (int parameterIndex) const noexcept;
+
     // True on this thread while a change that came from the host is applied,
     // so that it is not echoed back to the host.
     static bool isApplyingHostChange() noexcept;

@@ -221,8 +221,10 @@ void ClapPlugin::sendToHost (clapabi::EventType type, int parameterIndex, float 
     else
         host.requestCallback();
 
-    // Hosts do not count a plug-in's own parameter change as an edit of the project.
-    if (type == clapabi::eventParamValue)
+    // Hosts do not count a plug-in's own parameter change as an edit of the
+    // project. The side a two-state parameter took from a fraction is none:
+    // the host set the fraction itself, or the edit that did has marked it.
+    if (type == clapabi::eventParamValue && ! parameters->isAnnouncingTakenValue (parameterIndex))
         markStateDirty();
 }
 

@@ -3,6 +3,7 @@
 // smallest window it allows and at its first size, measured in the pinned
 // typeface; and the captions seen side by side share one font size.
 
+#include "editor/PaletteColours.h"
 #include "editor/ThwomperV2AudioProcessorEditor.h"
 #include "tests/editor/GuiHarness.h"
 
@@ -135,6 +136,62 @@ TEST_F (ControlTextFit, EveryValueAndCaptionShowsWholeAtTheSmallestSize)
     EXPECT_EQ (editor->getHeight(), 560) << "the smallest window the editor allows";
     EXPECT_LT (editor->getWidth(), firstSize.getWidth());
     expectEveryTextWhole (editor->getBounds().toString());
+}
+
+// The rows of an area that hold pixels away from the background, in runs of
+// neighbouring rows: the lines of text drawn there, as (top, height).
+std::vector<std::pair<int, int>> inkedRowRuns (const juce::Image& image, juce::Rectangle<int> area, juce::Colour background)
+{
+    const auto differs = [background] (juce::Colour c)
+    {
+        return std::abs (c.getRed() - background.getRed()) + std::abs (c.getGreen() - background.getGreen())
+                   + std::abs (c.getBlue() - background.getBlue()) > 60;
+    };
+
+    std::vector<std::pair<int, int>> runs;
+
+    for (int y = area.getY(); y < area.getBottom(); ++y)
+    {
+        bool inked = false;
+
+        for (int x = area.getX(); x < area.getRight() && ! inked; ++x)
+            inked = differs (image.getPixelAt (x, y));
+
+        if (! inked)
+            continue;
+
+        if (! runs.empty() && runs.back().first + runs.back().second == y)
+            ++runs.back().second;
+        else
+            runs.emplace_back (y, 1);
+    }
+
+    return runs;
+}
+
+// The key help and the MIDI help above the sequencer's ruler, as the screen
+// shows them in the smallest window: two lines whose letters, capitals to
+// descenders, stand at least 8 screen pixels tall.
+TEST_F (ControlTextFit, TheSequencersHelpLinesReadAtTheSmallestSize)
+{
+    editor->setBoundsConstrained ({ 0, 0, 1, 1 });
+    editor->mainPanel.sequencerButton.triggerClick();
+    auto& view = editor->mainPanel.sequencerView;
+    ASSERT_TRUE (gui::pumpUntil ([&view] { return view.isShowing(); }));
+    gui::pumpMessages (200);
+    ASSERT_EQ (editor->getHeight(), 560) << "the smallest window the editor allows";
+
+    const auto pixels = window->screenPixels();
+    gui::writePng (pixels, gui::snapshotFile ("sequencer-help-lines-smallest"));
+
+    // The band between the top bar and the ruler holds nothing but the help lines.
+    const auto band = editor->getLocalArea (&view, juce::Rectangle<int> (0, 48, view.getWidth(), 62)).getIntersection (pixels.getBounds());
+    const auto lines = inkedRowRuns (pixels, band, paletteColours::sequencer::background);
+
+    ASSERT_EQ (lines.size(), 2u) << "two lines, apart";
+
+    for (const auto& [top, height] : lines)
+        EXPECT_GE (height, 8) << "the line at " << top << " of the window";
 }
 
 // The values a musician reads in the boxes.

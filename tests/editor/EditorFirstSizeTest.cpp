@@ -60,16 +60,55 @@ TEST_F (EditorFirstSize, FitsTheScreenWithRoomForAWindowFrame)
     EXPECT_TRUE (screen.contains (window.peer().getBounds())) << window.peer().getBounds().toString();
 }
 
-TEST_F (EditorFirstSize, AStoredSizeLargerThanTheScreenIsReducedAndASmallerOneKept)
+// Hosts open the editor again, and hosts built on the framework make it twice
+// at once: each later window takes the size the last one stored.
+TEST_F (EditorFirstSize, AReopenedEditorHasTheSizeOfTheFirst)
 {
-    processor.storeEditorSize ({ 3000, 1921 });
+    juce::Rectangle<int> first;
     {
         ThwomperV2AudioProcessorEditor editor (processor);
-        EXPECT_TRUE (fitsWithTheMargin (editor)) << "stored 3000 x 1921";
+        gui::DesktopWindow window (editor);
+        gui::pumpMessages (50);
+        first = editor.getLocalBounds();
     }
 
-    processor.storeEditorSize ({ 1100, 705 });
-    ThwomperV2AudioProcessorEditor editor (processor);
-    EXPECT_NEAR (editor.getWidth(), 1100, 1) << "a size the screen holds is the user's";
+    for (int opening = 2; opening <= 3; ++opening)
+    {
+        ThwomperV2AudioProcessorEditor editor (processor);
+        gui::DesktopWindow window (editor);
+        gui::pumpMessages (50);
+        EXPECT_EQ (editor.getLocalBounds(), first) << "opening " << opening;
+        EXPECT_TRUE (fitsWithTheMargin (editor)) << "opening " << opening;
+    }
+}
+
+// A stored size follows the first size's rule: kept, at the canvas's ratio and
+// at least 1100 x 688, while it leaves the margin free; else the largest size
+// at the ratio that does.
+TEST_F (EditorFirstSize, AStoredSizeIsKeptWhileItLeavesTheMarginFree)
+{
+    const auto roomWidth = (int) (screen.getWidth() * ThwomperV2AudioProcessorEditor::screenShare);
+    const auto roomHeight = (int) (screen.getHeight() * ThwomperV2AudioProcessorEditor::screenShare);
+    const struct { int width, height; } stored[] = { { 3000, 1921 }, { 1100, 705 }, { 1079, 691 }, { 1000, 640 }, { 1230, 788 } };
+
+    for (const auto& s : stored)
+    {
+        SCOPED_TRACE (juce::String (s.width) + " x " + juce::String (s.height) + " stored");
+        processor.storeEditorSize ({ s.width, s.height });
+        ThwomperV2AudioProcessorEditor editor (processor);
+        const auto canvas = editor.mainPanel.getCanvasSize();
+
+        EXPECT_TRUE (fitsWithTheMargin (editor));
+        EXPECT_NEAR ((double) editor.getWidth() / editor.getHeight(), (double) canvas.width / canvas.height, 0.005) << "the canvas's ratio";
+
+        // The stored sizes lie at the ratio; raised to 1100 x 688 at least.
+        const auto ratio = (double) canvas.width / canvas.height;
+        const auto wanted = juce::jmax (1100, s.width);
+
+        if (wanted <= roomWidth && juce::roundToInt (wanted / ratio) <= roomHeight)
+            EXPECT_NEAR (editor.getWidth(), wanted, 1) << "a size the screen holds is the user's";
+        else
+            EXPECT_GE (editor.getWidth(), juce::jmin (roomWidth, (int) (roomHeight * ratio)) - 2) << "the largest that leaves the margin";
+    }
 }
 } // namespace

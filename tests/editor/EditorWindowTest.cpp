@@ -27,6 +27,15 @@ protected:
 
     static juce::String skinOnDisk() { return SkinLayout::getSkinFile().loadFileAsString(); }
 
+    // The built-in skin on a canvas of 1600 x 1000.
+    static void writeSkinOfRatio16To10()
+    {
+        auto skin = SkinLayout::fromText (SkinLayout::embeddedDefaultText());
+        skin.canvasWidth = 1600;
+        skin.canvasHeight = 1000;
+        writeSkin (skin.toText());
+    }
+
     gui::Initialiser gui;
     ThwomperV2AudioProcessor processor;
 };
@@ -41,9 +50,12 @@ TEST_F (EditorWindow, FirstSizeComesFromTheStoredSize)
         { ThwomperV2AudioProcessor::EditorSize { 1600, 1100 }, { 1600, 1000 } },
         { ThwomperV2AudioProcessor::EditorSize { 1200, 1100 }, { 1600, 1000 } },
         { ThwomperV2AudioProcessor::EditorSize { 1450, 1100 }, { 1600, 1000 } },
-        { ThwomperV2AudioProcessor::EditorSize { 1600, 1200 }, { 1600, 1200 } },
-        { ThwomperV2AudioProcessor::EditorSize { 900, 500 }, { 1100, 688 } },
-        { ThwomperV2AudioProcessor::EditorSize { 2400, 600 }, { 2400, 688 } },
+        // A stored size is brought to the canvas's ratio, never larger in either direction...
+        { ThwomperV2AudioProcessor::EditorSize { 1600, 1200 }, { 1600, 1000 } },
+        { ThwomperV2AudioProcessor::EditorSize { 1200, 750 }, { 1200, 750 } },
+        // ... and then raised to hold 1100 x 688.
+        { ThwomperV2AudioProcessor::EditorSize { 900, 500 }, { 1101, 688 } },
+        { ThwomperV2AudioProcessor::EditorSize { 2400, 600 }, { 1101, 688 } },
     };
 
     // On a screen that holds them all, with a canvas of ratio 1.6.
@@ -71,10 +83,12 @@ TEST_F (EditorWindow, FirstSizeLeavesRoomOnTheScreenAndAStoredSizeTheScreenCanno
         { std::nullopt, { 0, 30, 1920, 1050 }, { 1475, 944 } },          // a desktop panel takes 30 rows
         { std::nullopt, { 0, 0, 800, 600 }, { 720, 461 } },
         { std::nullopt, {}, { 1600, 1025 } },                           // no screen known
-        // Stored: kept while the screen holds it, else brought within 90 % of it.
-        { ThwomperV2AudioProcessor::EditorSize { 1800, 1050 }, { 0, 0, 1920, 1080 }, { 1800, 1050 } },
+        // Stored: kept while it leaves the same room free, else the largest at the ratio that does.
+        { ThwomperV2AudioProcessor::EditorSize { 1218, 780 }, { 0, 0, 1920, 1080 }, { 1218, 780 } },
+        { ThwomperV2AudioProcessor::EditorSize { 1800, 1050 }, { 0, 0, 1920, 1080 }, { 1517, 971 } },
         { ThwomperV2AudioProcessor::EditorSize { 2400, 1400 }, { 0, 0, 1920, 1080 }, { 1517, 971 } },
         { ThwomperV2AudioProcessor::EditorSize { 1600, 1000 }, { 0, 0, 1366, 768 }, { 1079, 690 } },
+        { ThwomperV2AudioProcessor::EditorSize { 1079, 691 }, { 0, 0, 1366, 768 }, { 1079, 690 } },    // what the first window stored
         { ThwomperV2AudioProcessor::EditorSize { 1600, 1350 }, { 0, 0, 1366, 768 }, { 1079, 690 } },   // an earlier layout's
     };
 
@@ -110,7 +124,7 @@ TEST_F (EditorWindow, OpensAtTheCanvasRatioStoresItsSizeAndLeavesTheKitUnmodifie
 
 TEST_F (EditorWindow, ScalesTheCanvasIntoTheWindowWithEvenBands)
 {
-    writeSkin (R"({"version": 4, "canvasWidth": 1600, "canvasHeight": 1000, "sections": {}})");
+    writeSkinOfRatio16To10();
     ThwomperV2AudioProcessorEditor editor (processor);
     editor.setSize (1000, 1000);
 
@@ -164,7 +178,7 @@ TEST_F (EditorWindow, LayoutEditSizesOneToOneAndTheCanvasFollowsTheWindow)
 
 TEST_F (EditorWindow, PaintsTheLastLogMessageInTheBottomBand)
 {
-    writeSkin (R"({"version": 4, "canvasWidth": 1600, "canvasHeight": 1000, "sections": {}})");
+    writeSkinOfRatio16To10();
     ThwomperV2AudioProcessorEditor editor (processor);
     editor.setSize (1000, 1000);
     const auto image = gui::snapshot (editor);

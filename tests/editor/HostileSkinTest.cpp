@@ -1,10 +1,13 @@
 // Hostile skin files met by the real editor, opened twice in a row as two
 // starts of the program would: each opens in the time and memory an ordinary
-// start takes, lays every control out inside the canvas, and an unusable
-// file gives the built-in layout exactly as no file does.
+// start takes, lays every control out inside the canvas, and a file that
+// cannot give a usable layout (unusable, without sections or a canvas, or a
+// canvas of no usable shape) gives the built-in layout and window exactly as
+// no file does. No start writes the file.
 
 #include "editor/ThwomperV2AudioProcessorEditor.h"
 #include "tests/editor/GuiHarness.h"
+#include "tests/editor/skin/DefaultSkinText.h"
 
 #include <sys/resource.h>
 
@@ -110,6 +113,14 @@ const HostileSkin hostileSkins[] = {
       [] { return defaultSkinWithEverySection ([] (auto&) { return R"({"x": -2147483648, "y": -2147483648, "width": 1, "height": 1})"; }); }, false },
     { "3 MB of nested arrays", nestedArraysSkin, true },
     { "truncated", [] { const auto t = SkinLayout::embeddedDefaultText(); return t.substring (0, t.length() * 2 / 3); }, true },
+    // What earlier builds wrote at start-up, and what every user upgrading from them keeps.
+    { "the default canvas and palette with empty sections",
+      [] { return defaultSkinTextWith ({ { "sections", juce::var (new juce::DynamicObject()) } }); }, true },
+    { "sections without a canvas", [] { return defaultSkinTextWith ({ { "canvasWidth", {} }, { "canvasHeight", {} } }); }, true },
+    { "sections as lists, no canvas and no palette",
+      [] { return R"({"version": 4, "sections": {"velocity": [16, 56, 184, 392], "synthesis": [208, 56, 1368, 264]}})"; }, true },
+    { "a canvas 16384 wide and 8 high", [] { return defaultSkinTextWith ({ { "canvasWidth", 16384 }, { "canvasHeight", 8 } }); }, true },
+    { "a canvas 8 wide and 16384 high", [] { return defaultSkinTextWith ({ { "canvasWidth", 8 }, { "canvasHeight", 16384 } }); }, true },
 };
 
 class HostileSkinFile : public testing::TestWithParam<HostileSkin>
@@ -121,6 +132,9 @@ protected:
     struct Opened
     {
         std::vector<Rect> controls;   // the sound panel's children, in order
+        SkinLayout::Size canvas;
+        Rect window;
+        juce::Image picture;
         double cpu = 0.0;
     };
 
@@ -133,11 +147,13 @@ protected:
             ThwomperV2AudioProcessorEditor editor (processor);
             gui::DesktopWindow window (editor);
             gui::pumpMessages (100);
-            const auto picture = gui::snapshot (editor);
-            EXPECT_EQ (picture.getWidth(), editor.getWidth());
+            opened.picture = gui::snapshot (editor);
+            EXPECT_EQ (opened.picture.getWidth(), editor.getWidth());
 
             auto& panel = editor.mainPanel.soundPanel;
             const auto canvas = editor.mainPanel.getCanvasSize();
+            opened.canvas = canvas;
+            opened.window = editor.getLocalBounds();
             // Stages, sub-areas and offsets each stay within the canvas's
             // side, so what they add up to stays within a few canvases.
             const Rect reach { -2 * canvas.width, -2 * canvas.height, 5 * canvas.width, 5 * canvas.height };
@@ -176,9 +192,18 @@ TEST_P (HostileSkinFile, OpensTwiceAsFastAndSmallAsAnOrdinaryStart)
         EXPECT_LT (peakMegabytes() - ordinaryPeak, allowedPeakGrowthMegabytes);
 
         if (c.givesTheDefaultLayout)
+        {
             EXPECT_EQ (opened.controls, ordinary.controls);
+            EXPECT_EQ (opened.canvas, ordinary.canvas);
+            EXPECT_EQ (opened.window, ordinary.window) << "the window of an ordinary start";
+        }
 
         EXPECT_EQ (file.loadFileAsString(), text) << "no start writes over the user's file";
+        EXPECT_FALSE (file.getSiblingFile ("ThwomperSkin.json.bak").exists()) << "nor backs it up";
+
+        if (start == 1)
+            gui::writePng (opened.picture, gui::snapshotFile ("hostile-skin-"
+                + juce::String (testing::UnitTest::GetInstance()->current_test_info()->name()).fromLastOccurrenceOf ("/", false, false)));
     }
 }
 

@@ -1,7 +1,7 @@
 // Every edit of what a kit file keeps, made through the editor's window,
 // marks the kit: ">" then asks before it loads another kit, and Save writes
-// the edit into the kit's file. A host's restore and the window's size mark
-// nothing.
+// the edit into the kit's file. A host's restore of a session with nothing
+// unsaved, and the window's size, mark nothing.
 
 #include "editor/ThwomperV2AudioProcessorEditor.h"
 #include "tests/editor/GuiHarness.h"
@@ -49,7 +49,7 @@ public:
     void startFromKitA()
     {
         ASSERT_TRUE (processor.presetManager.loadPreset (kitA, -1));
-        panel().currentPresetKey = kitA;
+        panel().refreshPresetButton();
         gui::pumpMessages (50);
         ASSERT_EQ (processor.presetManager.currentPresetName, kitA);
         ASSERT_FALSE (processor.presetManager.kitModified.load()) << "a load leaves the kit unmodified";
@@ -277,12 +277,14 @@ TEST_F (KitChangeTracking, AHostsRestoreAndTheWindowsSizeMarkNothing)
 {
     startFromKitA();
 
-    // A state the host saved earlier, of another kit.
+    // A state the host saved earlier, of the kit as another session left it
+    // with nothing unsaved.
     juce::MemoryBlock other;
     {
         ThwomperV2AudioProcessor elsewhere;
         elsewhere.setStep (2, 2, 2, true, 0.5f);
         elsewhere.setTempo (77.0f);
+        elsewhere.presetManager.kitModified = false;
         elsewhere.getStateInformation (other);
     }
 

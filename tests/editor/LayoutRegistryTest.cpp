@@ -97,10 +97,12 @@ TEST_F (LayoutRegistry, AnOffsetUnderAnOlderKeyMovesToTheNamedKeyAndIsWritten)
     ASSERT_NE (moved, natural);
     ASSERT_FALSE (skinFile.exists());
 
-    // Snapped to the grid under the new key; the old entry stays.
+    // Snapped to the grid under the new key; the old entry stays. The layout
+    // writes nothing (it runs at every start); the skin's next change does.
     layOut (R"("control/2":{"x":13,"y":-5})");
     EXPECT_EQ (pitch.getPosition(), moved);
-    ASSERT_TRUE (skinFile.existsAsFile());
+    ASSERT_FALSE (skinFile.exists());
+    panel->skinLayout.setPosition ("velocity", { 16, 56 });
     const auto written = skinOnDisk();
     EXPECT_EQ (written.positions.at ("control/osc-pitch"), juce::Point<int> (16, -8));
     EXPECT_EQ (written.positions.at ("control/2"), juce::Point<int> (13, -5));
@@ -116,6 +118,8 @@ TEST_F (LayoutRegistry, AGridSizeUnderTheOlderKeyIsTakenOver)
 
     EXPECT_EQ (panel->resonatorGrids[1]->getLocalBounds().getBottomRight(), juce::Point<int> (300, 100));
     EXPECT_EQ (panel->resonatorGrids[0]->getLocalBounds().getBottomRight(), juce::Point<int> (436, 92)) << "the natural grid: (1568 - 48) / 3 - 70";
+    EXPECT_FALSE (SkinLayout::getSkinFile().exists()) << "written by the skin's next change";
+    panel->skinLayout.setPosition ("velocity", { 16, 56 });
     const auto written = skinOnDisk();
     ASSERT_EQ (written.sizes.count ("control-size/resonator-2-grid"), 1u);
     EXPECT_EQ (written.sizes.at ("control-size/resonator-2-grid"), (SkinLayout::Size { 300, 100 }));

@@ -10,6 +10,8 @@
 #include "tests/editor/OpenDialogs.h"
 #include "tests/editor/StateChangeCounter.h"
 
+#include <functional>
+
 namespace
 {
 const juce::String firstKit ("Kits/0/First"), secondKit ("Kits/0/Second"), lastKit ("Kits/zz Last"), markedSound ("Sounds/Marked");
@@ -91,6 +93,7 @@ protected:
         if (panel != nullptr)
         {
             panel->currentPresetKey = kit;
+            panel->shownPresetKey = kit;
             panel->presetButton.setButtonText ("Start");
             panel->pads.selectedSound = -1;
         }
@@ -101,6 +104,17 @@ protected:
     void click (juce::Component& button)
     {
         window->click (button.getBounds().getCentre().toFloat());
+    }
+
+    // Save As "Individual Sound" of the sound, selected, under the name.
+    void saveSoundAs (int sound, const juce::String& name)
+    {
+        panel->pads.selectedSound = sound;
+        click (panel->saveAsButton);
+        ASSERT_TRUE (gui::pumpUntil ([] { return dialogs::inFront() != nullptr; }));
+        dialogs::inFront()->getTextEditor ("name")->setText (name);
+        dialogs::inFront()->getComboBoxComponent ("type")->setSelectedItemIndex (1);
+        ASSERT_TRUE (dialogs::answer (*dialogs::inFront(), "Save"));
     }
 
     int menuIdOf (const juce::String& key)
@@ -129,6 +143,7 @@ struct MenuEntry
 {
     int id;               // 0 for a folder
     juce::String path;    // the menu texts from the top, joined by "/"
+    bool ticked;
 };
 
 // The menu's entries in display order, sub-menus where they stand.
@@ -138,7 +153,7 @@ void walkMenu (const juce::PopupMenu& menu, const juce::String& path, std::vecto
     {
         const auto& item = it.getItem();
         const auto itemPath = path.isEmpty() ? item.text : path + "/" + item.text;
-        entries.push_back ({ item.subMenu != nullptr ? 0 : item.itemID, itemPath });
+        entries.push_back ({ item.subMenu != nullptr ? 0 : item.itemID, itemPath, item.isTicked });
 
         if (item.subMenu != nullptr)
             walkMenu (*item.subMenu, itemPath, entries);
@@ -261,6 +276,7 @@ TEST_F (PresetNavigation, ArrowsStepThroughTheListedKitsWithoutWrapping)
         SCOPED_TRACE (c.start + (c.next ? " >" : " <"));
         startFrom (firstKit);
         panel->currentPresetKey = c.start;
+        panel->shownPresetKey = c.start;
         processor.presetManager.currentPresetName = "Before";
         click (c.next ? panel->nextButton : panel->prevButton);
 
@@ -288,6 +304,7 @@ TEST_F (PresetNavigation, UnsavedChangesAreAskedAboutBeforeALoad)
         const char* question;        // "Kit", "Sound", or nullptr when none is asked
         const char* answer;
         bool loaded;
+        const char* refusal = nullptr;   // the title of the message of a load refused
     } cases[] = {
         { "clean kit", secondKit, -1, false, -1, nullptr, nullptr, true },
         { "modified kit, Yes", secondKit, -1, true, -1, "Kit", "Yes", true },
@@ -296,7 +313,7 @@ TEST_F (PresetNavigation, UnsavedChangesAreAskedAboutBeforeALoad)
         { "modified sound, Yes", markedSound, 4, false, 4, "Sound", "Yes", true },
         { "modified sound, Cancel", markedSound, 4, true, 4, "Sound", "Cancel", false },
         { "a sound asks only about its own sound", markedSound, 4, true, 5, nullptr, nullptr, true },
-        { "a sound with no sound selected", markedSound, -1, true, 0, nullptr, nullptr, false },
+        { "a sound with no sound selected", markedSound, -1, true, 0, nullptr, nullptr, false, "Sound Not Loaded" },
     };
 
     for (const auto& c : cases)
@@ -328,6 +345,12 @@ TEST_F (PresetNavigation, UnsavedChangesAreAskedAboutBeforeALoad)
             EXPECT_EQ (manager.currentPresetName, "Before") << "nothing loads before the answer";
             ASSERT_TRUE (dialogs::answer (*question, c.answer));
         }
+        else if (c.refusal != nullptr)
+        {
+            ASSERT_NE (question, nullptr) << "the refusal says why";
+            EXPECT_EQ (question->getName(), c.refusal);
+            ASSERT_TRUE (dialogs::answer (*question, "OK"));
+        }
         else
         {
             EXPECT_EQ (question, nullptr) << "no question";
@@ -339,7 +362,7 @@ TEST_F (PresetNavigation, UnsavedChangesAreAskedAboutBeforeALoad)
         EXPECT_EQ (isKit ? kitLoaded : soundLoaded, c.loaded);
         EXPECT_EQ (stateChanges.announcements, c.loaded ? 1 : 0);
 
-        const bool cancelled = c.answer != nullptr && juce::String (c.answer) == "Cancel";
+        const bool cancelled = (c.answer != nullptr && juce::String (c.answer) == "Cancel") || c.refusal != nullptr;
         EXPECT_EQ (panel->currentPresetKey, cancelled ? firstKit : c.key);
         EXPECT_EQ (panel->presetButton.getButtonText(), cancelled ? juce::String ("Start") : c.key.fromLastOccurrenceOf ("/", false, false));
 
@@ -352,16 +375,162 @@ TEST_F (PresetNavigation, UnsavedChangesAreAskedAboutBeforeALoad)
 }
 
 //==============================================================================
+// A preset that cannot be loaded says why and names its file; the current kit,
+// its name, its key and the last-preset file stay, and Save writes the
+// current kit's own file, never the refused one.
+TEST_F (PresetNavigation, APresetThatCannotBeLoadedSaysWhyAndChangesNothing)
+{
+    openPanel();
+    writeUserPresets();
+    const auto kitsFolder = processor.presetManager.getKitsFolder();
+    const auto refusedKit = kitsFolder.getChildFile ("0/Refused.xml");
+    ASSERT_TRUE (refusedKit.replaceWithText ("<!DOCTYPE x [<!ENTITY boom \"boom\">]><Parameters type=\"kit\" x=\"&boom;\"/>"));
+    const auto brokenSound = processor.presetManager.getSoundsFolder().getChildFile ("Broken.xml");
+    ASSERT_TRUE (brokenSound.replaceWithText ("<ThwomperSound><PARAM id=\"oscPitch\""));
+    const auto goneKit = kitsFolder.getChildFile ("Gone.xml");
+    ASSERT_TRUE (goneKit.replaceWithText ("<Parameters/>"));
+
+    const struct
+    {
+        const char* what;
+        std::function<void()> load;
+        juce::File file;
+        const char* title;
+        const char* why;
+    } cases[] = {
+        { "\">\" to a kit refused for its entities", [this] { click (panel->nextButton); }, refusedKit, "Kit Not Loaded",
+          "declares a document type or entities" },
+        { "a kit from the menu whose file went meanwhile",
+          [&, this]
+          {
+              const auto id = menuIdOf ("Kits/Gone");
+              goneKit.deleteFile();
+              panel->onPresetMenuResult (id);
+          },
+          goneKit, "Kit Not Loaded", "could not be found" },
+        { "a sound from the menu that is not XML", [this] { panel->pads.selectedSound = 2; panel->onPresetMenuResult (menuIdOf ("Sounds/Broken")); },
+          brokenSound, "Sound Not Loaded", "is damaged or is not a preset file" },
+    };
+
+    const auto lastPresetFile = PresetManager::getPresetsRoot().getChildFile (".last-preset");
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        startFrom (firstKit);
+        panel->presetButton.setButtonText ("First");
+        const auto lastPreset = lastPresetFile.loadFileAsString();
+        const auto stateBefore = processor.parameters.copyState().toXmlString();
+
+        c.load();
+        ASSERT_TRUE (gui::pumpUntil ([] { return dialogs::inFront() != nullptr; }, 3000)) << "it says so";
+        auto* message = dialogs::inFront();
+        EXPECT_EQ (message->getName(), c.title);
+        EXPECT_EQ (message->getAlertType(), juce::MessageBoxIconType::WarningIcon);
+        EXPECT_TRUE (dialogs::message (*message).contains (c.file.getFullPathName())) << dialogs::message (*message);
+        EXPECT_TRUE (dialogs::message (*message).contains (c.why)) << dialogs::message (*message);
+        EXPECT_EQ (dialogs::buttonTexts (*message), juce::StringArray ("OK"));
+        ASSERT_TRUE (dialogs::answer (*message, "OK"));
+        const auto refusedBytes = c.file.loadFileAsString();
+
+        EXPECT_EQ (processor.presetManager.currentPresetName, firstKit);
+        EXPECT_EQ (panel->currentPresetKey, firstKit);
+        EXPECT_EQ (panel->shownPresetKey, firstKit);
+        EXPECT_EQ (panel->presetButton.getButtonText(), "First");
+        EXPECT_EQ (lastPresetFile.loadFileAsString(), lastPreset);
+        EXPECT_EQ (processor.parameters.copyState().toXmlString(), stateBefore);
+        EXPECT_FALSE (processor.presetManager.kitModified.load());
+        EXPECT_EQ (stateChanges.announcements, 0);
+
+        click (panel->saveButton);
+        EXPECT_EQ (c.file.loadFileAsString(), refusedBytes) << "the refused file is never written";
+        EXPECT_EQ (lastPresetFile.loadFileAsString(), firstKit);
+        EXPECT_EQ (dialogs::inFront(), nullptr) << "the current kit saved in its own file";
+    }
+}
+
+//==============================================================================
+// After Save As "Individual Sound" Save writes the sound again, and says so;
+// the preset button keeps the kit, from which "<" and ">" step.
+TEST_F (PresetNavigation, AfterSavingASoundSaveSaysWhatItWritesAndTheArrowsStepFromTheKitShown)
+{
+    openPanel();
+    writeUserPresets();
+    panel->loadPresetChecked (firstKit, -1);
+    EXPECT_EQ (panel->saveButton.getTooltip(), juce::String::fromUTF8 ("Save Kit \u201c0/First\u201d"));
+
+    saveSoundAs (3, "My Boom");
+
+    EXPECT_EQ (panel->presetButton.getButtonText(), "First");
+    EXPECT_EQ (panel->saveButton.getTooltip(), juce::String::fromUTF8 ("Save Sound \u201cMy Boom\u201d"));
+    const auto sound = PresetManager::getPresetsRoot().getChildFile ("Sounds/My Boom.xml");
+    ASSERT_TRUE (sound.deleteFile());
+    click (panel->saveButton);
+    EXPECT_TRUE (sound.existsAsFile()) << "Save writes the sound again, as it says";
+
+    click (panel->nextButton);
+    EXPECT_EQ (processor.presetManager.currentPresetName, secondKit);
+    EXPECT_EQ (panel->presetButton.getButtonText(), "Second");
+    EXPECT_EQ (panel->saveButton.getTooltip(), juce::String::fromUTF8 ("Save Kit \u201c0/Second\u201d"));
+
+    click (panel->prevButton);
+    EXPECT_EQ (processor.presetManager.currentPresetName, firstKit);
+
+    for (const auto& [key, tooltip] : { std::pair<juce::String, const char*> { "Default", "Save Kit As..." },
+                                        { PresetManager::startupFactoryKit, "Save Kit As..." },
+                                        { "Sounds/Factory/Kicks/Kick 01", "Save Sound As..." } })
+    {
+        panel->currentPresetKey = key;
+        EXPECT_EQ (panel->saveButton.getTooltip(), tooltip) << key;
+    }
+}
+
+//==============================================================================
+// The preset menu ticks the preset that the preset button shows, and the
+// folders on the way to it.
+TEST_F (PresetNavigation, ThePresetMenuTicksTheKitShown)
+{
+    openPanel();
+    writeUserPresets();
+
+    const auto tickedIn = [this]
+    {
+        std::vector<MenuEntry> entries;
+        walkMenu (panel->buildPresetMenu(), {}, entries);
+        juce::StringArray ticked;
+
+        for (const auto& entry : entries)
+            if (entry.ticked)
+                ticked.add (entry.path);
+
+        return ticked;
+    };
+
+    panel->loadPresetChecked (firstKit, -1);
+    EXPECT_EQ (tickedIn(), juce::StringArray ("Kits", "Kits/0", "Kits/0/First"));
+
+    panel->loadPresetChecked (PresetManager::startupFactoryKit, -1);
+    EXPECT_EQ (tickedIn(), juce::StringArray ("Kits", "Kits/Factory", "Kits/Factory/Default", "Kits/Factory/Default/Rezodo"));
+
+    // Through the menu itself: the item ticked is the one chosen.
+    click (panel->presetButton);
+
+    for (const auto key : { juce::KeyPress::downKey, juce::KeyPress::rightKey, juce::KeyPress::rightKey, juce::KeyPress::returnKey })
+    {
+        ASSERT_TRUE (dialogs::pressKeyInMenu (juce::KeyPress (key)));
+        gui::pumpMessages (20);
+    }
+
+    ASSERT_TRUE (gui::pumpUntil ([this] { return processor.presetManager.currentPresetName == firstKit; }));
+    EXPECT_EQ (tickedIn(), juce::StringArray ("Kits", "Kits/0", "Kits/0/First"));
+}
+
+//==============================================================================
 TEST_F (PresetNavigation, SaveAfterSavingASoundWritesTheSoundAgain)
 {
     openPanel();
     removeUserPresets();
-    panel->pads.selectedSound = 3;
-    click (panel->saveAsButton);
-    ASSERT_TRUE (gui::pumpUntil ([] { return dialogs::inFront() != nullptr; }));
-    dialogs::inFront()->getTextEditor ("name")->setText ("Again");
-    dialogs::inFront()->getComboBoxComponent ("type")->setSelectedItemIndex (1);
-    ASSERT_TRUE (dialogs::answer (*dialogs::inFront(), "Save"));
+    saveSoundAs (3, "Again");
 
     const auto file = PresetManager::getPresetsRoot().getChildFile ("Sounds/Again.xml");
     ASSERT_TRUE (file.deleteFile());

@@ -285,6 +285,7 @@ TEST_F (PresetSave, TheSoundOnShowIsSelectedFromTheStartAndAfterEveryKitLoad)
         ASSERT_TRUE (processor.presetManager.saveKit (kit));
 
     panel->currentPresetKey = "Kits/0 First";
+    panel->shownPresetKey = "Kits/0 First";
     click (panel->nextButton);
     ASSERT_EQ (processor.presetManager.currentPresetName, "Kits/0 Second");
     EXPECT_EQ (panel->getSelectedSound(), 5);

@@ -54,6 +54,12 @@ TEST_F (SoundActions, OnlyAPressInTheLeftHalfOfTheTitleStripOpensTheRenameDialog
     for (const auto& press : presses)
     {
         SCOPED_TRACE (press.what);
+        // The pointer resting there first: the tooltip tells what a press does
+        // (for where the pointer is on the screen, in whole pixels).
+        window->mouseMove (press.where (*panel));
+        juce::Desktop::setMousePosition (panel->localPointToGlobal (press.where (*panel)).roundToInt());
+        EXPECT_EQ (panel->getTooltip(), press.opens ? "Rename Sound" : "");
+
         window->click (press.where (*panel));
         gui::pumpMessages (20);
 

@@ -57,6 +57,8 @@ std::unique_ptr<juce::XmlElement> stateWithoutKitType (ThwomperV2AudioProcessor&
 {
     auto xml = stateXmlOf (p);
     xml->removeAttribute ("type");
+    // The session's own part (the kit's name, what is unsaved) is no part of a kit.
+    xml->deleteAllChildElementsWithTagName ("PresetSession");
     return xml;
 }
 } // namespace

@@ -14,6 +14,7 @@
 #include <csignal>
 #include <functional>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace
 {
@@ -53,12 +54,12 @@ std::vector<OperationRow> operationRows()
     const juce::String rezodo = "Kits/Factory/Default/Rezodo";
 
     return {
-        { "load factory kit", [=] (PresetManager& m) { return m.loadPreset (rezodo, -1); }, rezodo, "Kits/Before", allClear, "kit loaded, metadata", "" },
-        { "load user kit", [] (PresetManager& m) { return m.loadPreset ("Kits/My Kit", -1); }, "Kits/My Kit", "Kits/My Kit", allClear, "kit loaded, metadata", "" },
-        { "load user kit with a sound index", [] (PresetManager& m) { return m.loadPreset ("Kits/My Kit", 5); }, "Kits/My Kit", "Kits/My Kit", allClear, "kit loaded, metadata", "" },
-        { "load sound into 2", [] (PresetManager& m) { return m.loadPreset ("Sounds/Snappy", 2); }, "Before", "Kits/Before", "KSS-SSSSSSSSS", "sample 2", "" },
-        { "load factory sound into 0", [] (PresetManager& m) { return m.loadPreset ("Sounds/Factory/Hihats/Hat Closed 01", 0); }, "Before", "Kits/Before", "K-SSSSSSSSSSS", "sample 0", "" },
-        { "load sound with no sound", [] (PresetManager& m) { return m.loadPreset ("Sounds/Snappy", -1); }, "Before", "Kits/Before", allSet, "", "" },
+        { "load factory kit", [=] (PresetManager& m) { return m.loadPreset (rezodo, -1).loaded(); }, rezodo, "Kits/Before", allClear, "kit loaded, metadata", "" },
+        { "load user kit", [] (PresetManager& m) { return m.loadPreset ("Kits/My Kit", -1).loaded(); }, "Kits/My Kit", "Kits/My Kit", allClear, "kit loaded, metadata", "" },
+        { "load user kit with a sound index", [] (PresetManager& m) { return m.loadPreset ("Kits/My Kit", 5).loaded(); }, "Kits/My Kit", "Kits/My Kit", allClear, "kit loaded, metadata", "" },
+        { "load sound into 2", [] (PresetManager& m) { return m.loadPreset ("Sounds/Snappy", 2).loaded(); }, "Before", "Kits/Before", "KSS-SSSSSSSSS", "sample 2", "" },
+        { "load factory sound into 0", [] (PresetManager& m) { return m.loadPreset ("Sounds/Factory/Hihats/Hat Closed 01", 0).loaded(); }, "Before", "Kits/Before", "K-SSSSSSSSSSS", "sample 0", "" },
+        { "load sound with no sound", [] (PresetManager& m) { return m.loadPreset ("Sounds/Snappy", -1).loaded(); }, "Before", "Kits/Before", allSet, "", "" },
         { "save kit", [] (PresetManager& m) { return m.saveKit ("New Kit").saved(); }, "New Kit", "Kits/New Kit", allClear, "before save", "Kits/New Kit.xml" },
         { "save kit by key", [] (PresetManager& m) { return m.saveKit ("Kits/New Kit").saved(); }, "Kits/New Kit", "Kits/New Kit", allClear, "before save", "Kits/New Kit.xml" },
         { "save kit in a sub-folder", [] (PresetManager& m) { return m.saveKit ("Drums\\Deep").saved(); }, "Drums\\Deep", "Kits/Drums/Deep", allClear, "before save", "Kits/Drums/Deep.xml" },
@@ -72,10 +73,10 @@ std::vector<OperationRow> operationRows()
 std::vector<std::pair<const char*, std::function<bool (PresetManager&)>>> failingOperations()
 {
     return {
-        { "load a missing user file", [] (PresetManager& m) { return m.loadPreset ("Kits/Nothing", -1); } },
-        { "load a missing factory entry", [] (PresetManager& m) { return m.loadPreset ("Kits/Factory/Default/Nothing", -1); } },
-        { "load a file that is not XML", [] (PresetManager& m) { return m.loadPreset ("Kits/Garbage", -1); } },
-        { "load a foreign XML file", [] (PresetManager& m) { return m.loadPreset ("Kits/Foreign", -1); } },
+        { "load a missing user file", [] (PresetManager& m) { return m.loadPreset ("Kits/Nothing", -1).loaded(); } },
+        { "load a missing factory entry", [] (PresetManager& m) { return m.loadPreset ("Kits/Factory/Default/Nothing", -1).loaded(); } },
+        { "load a file that is not XML", [] (PresetManager& m) { return m.loadPreset ("Kits/Garbage", -1).loaded(); } },
+        { "load a foreign XML file", [] (PresetManager& m) { return m.loadPreset ("Kits/Foreign", -1).loaded(); } },
         { "save a kit under a factory key", [] (PresetManager& m) { return m.saveKit ("Kits/Factory/Default/Rezodo").saved(); } },
         { "save a kit outside the Kits folder", [] (PresetManager& m) { return m.saveKit ("../Escape").saved(); } },
         { "save a kit where a folder is in the way", [] (PresetManager& m) { return m.saveKit ("Blocked").saved(); } },
@@ -241,6 +242,75 @@ TEST (PresetLoadSave, ASaveThatWritesNothingSaysWhy)
     const auto saved = f.manager.saveSound (3, "Sounds/Snares/Tight");
     EXPECT_TRUE (saved);
     EXPECT_EQ (saved.file, f.manager.getSoundsFolder().getChildFile ("Snares/Tight.xml"));
+}
+
+// A load that applies nothing says why and names the file it could not take;
+// nothing changes, whatever the reason.
+TEST (PresetLoadSave, ALoadThatAppliesNothingSaysWhy)
+{
+    using Problem = PresetLoadResult::Problem;
+
+    const struct
+    {
+        const char* what;
+        juce::String key;
+        int soundIndex;
+        Problem problem;
+        juce::String file;   // relative to the presets folder; empty for none
+    } rows[] = {
+        { "a user kit that is gone", "Kits/Gone", -1, Problem::notFound, "Kits/Gone.xml" },
+        { "a user sound that is gone", "Sounds/Drums/Gone", 3, Problem::notFound, "Sounds/Drums/Gone.xml" },
+        { "a key that would leave the presets folder", "Kits/../Escape", -1, Problem::notFound, "" },
+        { "a built-in preset that does not exist", "Kits/Factory/Default/Nothing", -1, Problem::notFound, "" },
+        { "a file larger than any preset", "Kits/Huge", -1, Problem::tooLarge, "Kits/Huge.xml" },
+        { "a file that cannot be read", "Kits/Locked", -1, Problem::unreadable, "Kits/Locked.xml" },
+        { "a file that declares entities", "Kits/Entities", -1, Problem::declarations, "Kits/Entities.xml" },
+        { "a file that declares a document type", "Sounds/Doctype", 2, Problem::declarations, "Sounds/Doctype.xml" },
+        { "a file that is not XML", "Kits/Garbage", -1, Problem::notPresetText, "Kits/Garbage.xml" },
+        { "a file nested beyond any preset", "Kits/Deep", -1, Problem::notPresetText, "Kits/Deep.xml" },
+        { "a foreign XML file", "Kits/Foreign", -1, Problem::notAPreset, "Kits/Foreign.xml" },
+        { "a sound preset with no sound", "Sounds/Snappy", -1, Problem::noSound, "Sounds/Snappy.xml" },
+        { "a sound preset into sound 12", "Sounds/Snappy", 12, Problem::noSound, "Sounds/Snappy.xml" },
+    };
+
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE (row.what);
+        ManagerFixture f;
+        prepareFolder (f);
+        writePresetFile ("Kits/Entities.xml", "<!DOCTYPE x [<!ENTITY a \"aa\">]><Parameters x=\"&a;\"/>");
+        writePresetFile ("Sounds/Doctype.xml", "<!doctype ThwomperSound SYSTEM \"/etc/passwd\"><ThwomperSound/>");
+        writePresetFile ("Kits/Deep.xml", "<Parameters>" + juce::String::repeatedString ("<a>", 100) + juce::String::repeatedString ("</a>", 100)
+                                              + "</Parameters>");
+        writePresetFile ("Kits/Locked.xml", "<Parameters/>");
+        const auto filesBefore = filesBelow (presetsRoot());
+        // A sparse file, taking no room on disk; too large to compare.
+        ASSERT_EQ (truncate (writePresetFile ("Kits/Huge.xml", "<Parameters/>").getFullPathName().toRawUTF8(), 256 * 1024 * 1024 + 1), 0);
+        const auto stateBefore = stateText (f.host.parameters);
+
+        const auto result = [&]
+        {
+            const UnreadableFile locked (presetsRoot().getChildFile ("Kits/Locked.xml"));
+            return f.manager.loadPreset (row.key, row.soundIndex);
+        }();
+
+        EXPECT_FALSE (result);
+        EXPECT_EQ (result.problem, row.problem);
+        EXPECT_EQ (result.key, row.key);
+        EXPECT_EQ (result.file, row.file.isEmpty() ? juce::File() : presetsRoot().getChildFile (row.file));
+        EXPECT_EQ (stateText (f.host.parameters), stateBefore);
+        presetsRoot().getChildFile ("Kits/Huge.xml").deleteFile();
+        EXPECT_EQ (filesBelow (presetsRoot()), filesBefore);
+        EXPECT_EQ (f.manager.currentPresetName, "Before");
+        EXPECT_EQ (flagsOf (f.manager), allSet);
+        EXPECT_TRUE (f.calls.empty());
+    }
+
+    ManagerFixture f;
+    prepareFolder (f);
+    const auto loaded = f.manager.loadPreset ("Kits/My Kit", -1);
+    EXPECT_TRUE (loaded);
+    EXPECT_EQ (loaded.file, presetsRoot().getChildFile ("Kits/My Kit.xml"));
 }
 
 // A file that cannot be written in full leaves the old one whole, and a save

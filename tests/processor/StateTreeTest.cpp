@@ -78,10 +78,11 @@ TEST (StateBlock, DefaultSequencerTexts)
     EXPECT_EQ (state->getTagName(), "Parameters");
 
     const int n = state->getNumChildElements();
-    ASSERT_GE (n, 3);
-    EXPECT_EQ (state->getChildElement (n - 3)->getTagName(), "MidiMapping");
-    EXPECT_EQ (state->getChildElement (n - 2)->getTagName(), "SoundMetadata");
-    EXPECT_EQ (state->getChildElement (n - 1)->getTagName(), "Sequencer");
+    ASSERT_GE (n, 4);
+    EXPECT_EQ (state->getChildElement (n - 4)->getTagName(), "MidiMapping");
+    EXPECT_EQ (state->getChildElement (n - 3)->getTagName(), "SoundMetadata");
+    EXPECT_EQ (state->getChildElement (n - 2)->getTagName(), "Sequencer");
+    EXPECT_EQ (state->getChildElement (n - 1)->getTagName(), "PresetSession");
 
     auto& sequencer = sequencerOf (*state);
     EXPECT_EQ (sequencer.getStringAttribute ("bpm"), "120.0");

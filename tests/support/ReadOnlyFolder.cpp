@@ -18,26 +18,36 @@ struct Capabilities
 };
 
 constexpr unsigned int writeOverride = 1u << CAP_DAC_OVERRIDE;
-} // namespace
+constexpr unsigned int readOverride = 1u << CAP_DAC_READ_SEARCH;
 
-ReadOnlyFolder::ReadOnlyFolder (const juce::File& f) : folder (f)
+const juce::File& made (const juce::File& folder)
 {
     folder.createDirectory();
+    return folder;
+}
+} // namespace
+
+WithheldPermissions::WithheldPermissions (const juce::File& f, unsigned int modeBitsTaken, bool readingToo) : file (f)
+{
     struct stat info {};
-    stat (folder.getFullPathName().toRawUTF8(), &info);
+    stat (file.getFullPathName().toRawUTF8(), &info);
     modeBefore = info.st_mode & 07777;
-    chmod (folder.getFullPathName().toRawUTF8(), modeBefore & ~0222u);
+    chmod (file.getFullPathName().toRawUTF8(), modeBefore & ~modeBitsTaken);
 
     Capabilities capabilities;
     effectiveBefore = capabilities.data[0].effective;
-    capabilities.data[0].effective &= ~writeOverride;
+    capabilities.data[0].effective &= ~(readingToo ? writeOverride | readOverride : writeOverride);
     capabilities.apply();
 }
 
-ReadOnlyFolder::~ReadOnlyFolder()
+WithheldPermissions::~WithheldPermissions()
 {
     Capabilities capabilities;
     capabilities.data[0].effective = effectiveBefore;
     capabilities.apply();
-    chmod (folder.getFullPathName().toRawUTF8(), modeBefore);
+    chmod (file.getFullPathName().toRawUTF8(), modeBefore);
 }
+
+ReadOnlyFolder::ReadOnlyFolder (const juce::File& folder) : WithheldPermissions (made (folder), 0222, false) {}
+
+UnreadableFile::UnreadableFile (const juce::File& f) : WithheldPermissions (f, 07777, true) {}

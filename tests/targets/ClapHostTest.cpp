@@ -242,6 +242,69 @@ TEST_F (ClapParamsTest, FlushAppliesHostValuesThroughTheParameterWithoutEchoingT
 }
 
 //==============================================================================
+// A processor of our own, made as the plug-in makes its own, holds the same
+// parameters with the same values and tells what each reads as.
+class ClapParamTextTest : public ClapPluginTest
+{
+protected:
+    juce::ScopedJuceInitialiser_GUI framework;
+    std::unique_ptr<juce::AudioProcessor> reference { createPluginFilter() };
+};
+
+// Every value, from the plug-in or the host, reads as the VST3 reads it: the
+// parameter's own text for its normalised value (the framework's VST3 wrapper
+// gives getText (value, 128)); the text reads back as the value the parameter
+// plays, within its step.
+TEST_F (ClapParamTextTest, EveryParameterReadsAsTheVst3ReadsItAndBack)
+{
+    TestHost host;
+    auto instance = createInstance (host);
+    const auto& params = instance->extension<clapabi::PluginParams> (clapabi::extParams);
+    const auto* plugin = &instance->plugin();
+    const auto infos = allParameterInfos (*instance);
+    ASSERT_EQ (infos.size(), (std::size_t) reference->getParameters().size());
+
+    struct Value
+    {
+        const char* what;
+        double plain;        // as the CLAP host has it
+        float normalised;    // as the VST3 host has it
+    };
+
+    for (std::size_t i = 0; i < infos.size(); ++i)
+    {
+        const auto& info = infos[i];
+        const auto& own = dynamic_cast<const juce::RangedAudioParameter&> (*reference->getParameters()[(int) i]);
+        ASSERT_EQ (own.getName (100), info.name);
+        const auto& range = own.getNormalisableRange();
+
+        std::vector<Value> values {
+            { "the default", info.defaultValue, own.getDefaultValue() },
+            { "the value now", valueOf (*instance, info.id), own.getValue() },
+            { "below the range", info.minValue - 1000.0, 0.0f },
+            { "above the range", info.maxValue + 1000.0, 1.0f },
+        };
+
+        for (const auto position : { 0.0f, 0.013f, 0.25f, 0.37f, 0.5f, 0.618034f, 0.83f, 0.999f, 1.0f })
+            values.push_back ({ "a position", range.convertFrom0to1 (position), position });
+
+        for (const auto& v : values)
+        {
+            SCOPED_TRACE (std::string (info.name) + ", " + v.what + " " + std::to_string (v.plain));
+            char text[256] {};
+            ASSERT_TRUE (params.valueToText (plugin, info.id, v.plain, text, sizeof (text)));
+            EXPECT_EQ (juce::String::fromUTF8 (text), own.getText (v.normalised, 128));
+
+            const auto plays = (double) own.convertFrom0to1 (v.normalised);
+            const auto step = range.interval > 0.0f ? range.interval / 2.0 : 1.0e-6 * std::max (1.0, std::abs (plays));
+            double back = std::nan ("");
+            ASSERT_TRUE (params.textToValue (plugin, info.id, text, &back));
+            EXPECT_NEAR (back, plays, step);
+        }
+    }
+}
+
+//==============================================================================
 class ClapProcessTest : public ClapPluginTest
 {
 protected:
@@ -356,6 +419,81 @@ TEST_F (ClapProcessTest, RemoteControlNotesDoNotLeaveTheMidiOutput)
     EXPECT_EQ (midi[0].data1, 40);
 }
 
+// A host that sets a two-state parameter to a fraction hears back the side
+// it took, once, a moment later: it must know the value that plays. Its own
+// set is no edit of the project; a user's edit after it (a remote-control
+// note) still is.
+TEST_F (ClapProcessTest, AHostsFractionComesBackAsTheSideTakenAndIsNoEdit)
+{
+    const struct
+    {
+        const char* how;
+        double sent, taken;
+        bool inProcess;
+    } cases[] = {
+        { "flush, above the middle", 0.871, 1.0, false },
+        { "flush, below the middle", 0.129, 0.0, false },
+        { "process", 0.3, 0.0, true },
+    };
+
+    const auto parameterEvents = [this]
+    {
+        std::vector<const clapabi::ParamValueEvent*> events;
+
+        for (const auto* header : runner->out.all())
+        {
+            EXPECT_NE (header->type, clapabi::eventParamGestureBegin);
+
+            if (header->type == clapabi::eventParamValue)
+                events.push_back (reinterpret_cast<const clapabi::ParamValueEvent*> (header));
+        }
+
+        return events;
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.how);
+        start();
+        const auto* plugin = &instance->plugin();
+        const auto dirtyBefore = host.stateMarkedDirty;
+        const int flushesBefore = host.flushRequests;
+
+        if (c.inProcess)
+        {
+            runner->in.paramValue (0, s01MetalDispBypass, c.sent);
+            runner->process (blockSize);
+            EXPECT_TRUE (parameterEvents().empty());
+        }
+        else
+        {
+            InputEventList in;
+            OutputEventList out;
+            in.paramValue (0, s01MetalDispBypass, c.sent);
+            instance->extension<clapabi::PluginParams> (clapabi::extParams).flush (plugin, in.table(), out.table());
+            EXPECT_TRUE (out.all().empty());
+        }
+
+        EXPECT_EQ (valueOf (*instance, s01MetalDispBypass), c.taken) << "at once";
+
+        ASSERT_TRUE (host.runMainLoopUntil (*plugin, [&] { return host.flushRequests > flushesBefore; }, std::chrono::seconds (5)));
+        runner->process (blockSize);
+        const auto correction = parameterEvents();
+        ASSERT_EQ (correction.size(), 1u);
+        EXPECT_EQ (correction[0]->paramId, s01MetalDispBypass);
+        EXPECT_EQ (correction[0]->value, c.taken);
+
+        host.runMainLoop (*plugin, std::chrono::milliseconds (300));
+        runner->process (blockSize);
+        EXPECT_TRUE (parameterEvents().empty()) << "told once";
+        EXPECT_EQ (host.stateMarkedDirty, dirtyBefore) << "the host's own set is no edit";
+
+        runner->in.midi (0, 0x90, 60, 100);   // mutes row 1
+        runner->process (blockSize);
+        EXPECT_TRUE (host.runMainLoopUntil (*plugin, [&] { return host.stateMarkedDirty > dirtyBefore; }, std::chrono::seconds (5)));
+    }
+}
+
 TEST_F (ClapProcessTest, RefusesABlockLongerThanItWasActivatedFor)
 {
     ProcessRunner longBlocks (instance->plugin(), 2 * blockSize);
@@ -442,6 +580,45 @@ TEST_F (ClapStateTest, EveryParameterComesBackFromRandomValuesInRandomOrder)
     };
 
     testsupport::expectStateRestoresRandomParameterValues (hosted, true);
+}
+
+// A project saved with unsaved kit edits, and opened again: the reopened
+// plug-in still counts the kit (and the edited sound) as modified, and says
+// nothing of it to the host.
+TEST_F (ClapStateTest, AProjectWithUnsavedKitEditsReopensWithThemUnsaved)
+{
+    const auto sessionIn = [] (const std::vector<std::uint8_t>& bytes)
+    {
+        const auto xml = juce::AudioProcessor::getXmlFromBinary (bytes.data(), (int) bytes.size());
+        const auto* session = xml != nullptr ? xml->getChildByName ("PresetSession") : nullptr;
+        return session != nullptr ? session->getStringAttribute ("kitModified") + " " + session->getStringAttribute ("soundsModified")
+                                  : juce::String ("(none)");
+    };
+
+    TestHost host;
+    auto instance = createInstance (host);
+    std::vector<std::uint8_t> saved;
+    ASSERT_TRUE (ChunkedStreams::save (instance->plugin(), saved, 1 << 20));
+    EXPECT_EQ (sessionIn (saved), "0 000000000000");
+
+    // Sound 5 tuned through the host, as an edit of the kit.
+    InputEventList in;
+    OutputEventList out;
+    in.paramValue (0, s05OscPitch, 72.0);
+    instance->extension<clapabi::PluginParams> (clapabi::extParams).flush (&instance->plugin(), in.table(), out.table());
+    ASSERT_TRUE (ChunkedStreams::save (instance->plugin(), saved, 1 << 20));
+    EXPECT_EQ (sessionIn (saved), "1 000010000000");
+
+    TestHost reopenedHost;
+    auto reopened = createInstance (reopenedHost);
+    ASSERT_TRUE (ChunkedStreams::load (reopened->plugin(), saved, 1 << 20));
+    reopenedHost.runMainLoop (reopened->plugin(), std::chrono::milliseconds (300));
+    EXPECT_EQ (reopenedHost.stateMarkedDirty, 0) << "a restore is no change to save";
+
+    std::vector<std::uint8_t> again;
+    ASSERT_TRUE (ChunkedStreams::save (reopened->plugin(), again, 1 << 20));
+    EXPECT_EQ (sessionIn (again), "1 000010000000");
+    EXPECT_EQ (again, saved);
 }
 
 //==============================================================================

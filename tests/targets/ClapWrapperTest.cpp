@@ -157,6 +157,14 @@ TEST_F (ClapWrapperTest, AnEditOnTheMainThreadMarksTheProjectDirtyAtOnceOncePerS
         { "a mute", [&] { processor.toggleRowMute (3); } },
         { "a pad assignment", [&] { processor.setNoteMapEntry (0, (processor.noteMap[0].load() + 1) % numSounds); } },
         { "a parameter", [&] { dragPitch (processor.parameters.getRawParameterValue ("s03_oscPitch")->load() + 1.0f); } },
+        { "a switch", [&]
+          {
+              // As the editor's power switch sets its two-state parameter.
+              auto* bypass = processor.parameters.getParameter ("s03_metalDispBypass");
+              bypass->beginChangeGesture();
+              bypass->setValueNotifyingHost (bypass->getValue() >= 0.5f ? 0.0f : 1.0f);
+              bypass->endChangeGesture();
+          } },
     };
 
     std::vector<std::uint8_t> saved;

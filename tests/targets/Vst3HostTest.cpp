@@ -4,7 +4,42 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <string_view>
 #include <juce_audio_processors/juce_audio_processors.h>
+
+namespace
+{
+// The kit's unsaved state that a host's VST3 state carries: its XML holds the
+// component's stream, which begins with the processor's own state block.
+juce::String sessionIn (const juce::MemoryBlock& hostState)
+{
+    const auto head = juce::AudioProcessor::getXmlFromBinary (hostState.getData(), (int) hostState.getSize());
+    const auto* component = head != nullptr ? head->getChildByName ("IComponent") : nullptr;
+    juce::MemoryBlock stream;
+
+    if (component == nullptr || ! stream.fromBase64Encoding (component->getAllSubText()))
+        return "(no component state)";
+
+    const std::string_view bytes (static_cast<const char*> (stream.getData()), stream.getSize());
+    const auto marker = bytes.find ("VC2!");
+    const auto xml = marker == std::string_view::npos ? nullptr
+                                                      : juce::AudioProcessor::getXmlFromBinary (bytes.data() + marker, (int) (bytes.size() - marker));
+    const auto* session = xml != nullptr ? xml->getChildByName ("PresetSession") : nullptr;
+
+    return session != nullptr ? session->getStringAttribute ("preset") + " " + session->getStringAttribute ("kitModified") + " "
+                                    + session->getStringAttribute ("soundsModified")
+                              : juce::String ("(none)");
+}
+
+// Counts the plug-in's dirty marks: what makes a host offer to save the project.
+struct DirtyMarks : juce::AudioProcessorListener
+{
+    void audioProcessorParameterChanged (juce::AudioProcessor*, int, float) override {}
+    void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails& details) override { marks += details.nonParameterStateChanged ? 1 : 0; }
+
+    int marks = 0;
+};
+} // namespace
 
 // Loads the built VST3 bundle the way a host does, through JUCE's VST3 hosting.
 class Vst3Host : public testing::Test
@@ -161,6 +196,44 @@ TEST_F (Vst3Host, EveryParameterComesBackFromRandomValuesInRandomOrder)
     };
 
     testsupport::expectStateRestoresRandomParameterValues (hosted, false);
+}
+
+// A project saved with unsaved kit edits, and opened again: the reopened
+// plug-in still counts the kit (and the edited sound) as modified, and marks
+// nothing dirty for it.
+TEST_F (Vst3Host, AProjectWithUnsavedKitEditsReopensWithThemUnsaved)
+{
+    juce::MemoryBlock saved;
+    plugin->getStateInformation (saved);
+    const auto kit = sessionIn (saved).upToFirstOccurrenceOf (" ", false, false);
+    EXPECT_EQ (sessionIn (saved), kit + " 0 000000000000");
+
+    // Sound 5's first parameter moved by the host, as an edit of the kit.
+    for (auto* parameter : plugin->getParameters())
+    {
+        if (parameter->getName (100).startsWith ("S05 "))
+        {
+            parameter->setValueNotifyingHost (parameter->getValue() < 0.5f ? 0.8f : 0.2f);
+            break;
+        }
+    }
+
+    plugin->getStateInformation (saved);
+    EXPECT_EQ (sessionIn (saved), kit + " 1 000010000000");
+
+    juce::String error;
+    const auto reopened = format.createInstanceFromDescription (description, 48000.0, 512, error);
+    ASSERT_NE (reopened, nullptr) << error;
+    DirtyMarks dirty;
+    reopened->addListener (&dirty);
+    reopened->setStateInformation (saved.getData(), (int) saved.getSize());
+    gui::pumpMessages (500);   // what the plug-in tells arrives from its own message thread
+    reopened->removeListener (&dirty);
+    EXPECT_EQ (dirty.marks, 0) << "a restore is no change to save";
+
+    juce::MemoryBlock again;
+    reopened->getStateInformation (again);
+    EXPECT_EQ (sessionIn (again), kit + " 1 000010000000");
 }
 
 // The host's editor window holds the plug-in's own view, which the plug-in's

@@ -54,6 +54,12 @@ void hoverResonatorSwitch (ThwomperV2AudioProcessor&, Editor& editor, gui::Deskt
     hover (editor, window, centreIn (editor, power, power.getLocalBounds()));
 }
 
+// Over the sound's name in the sound panel's title strip.
+void hoverSoundName (ThwomperV2AudioProcessor&, Editor& editor, gui::DesktopWindow& window)
+{
+    hover (editor, window, centreIn (editor, editor.mainPanel.soundPanel, { 10, 0, 80, SoundControlsComponent::titleStripHeight }));
+}
+
 void clickOn (Editor& editor, gui::DesktopWindow& window, juce::Component& component)
 {
     window.click (centreIn (editor, component, component.getLocalBounds()));
@@ -128,6 +134,7 @@ void addStates (std::vector<ScreenState>& states)
     states.insert (states.end(), {
         { "tooltip-pad-assignment", 1624, 1040, hoverPadAssignment, tooltip },
         { "tooltip-resonator-switch", 1624, 1040, hoverResonatorSwitch, tooltip },
+        { "tooltip-sound-name", 1624, 1040, hoverSoundName, tooltip },
         { "menu-output", 1624, 1040, outputMenu, menu },
         { "menu-row-resolution", 1624, 1040, rowResolutionMenu, menu },
         { "values-five-digits-smallest", 1624, 1040, fiveDigitValues },

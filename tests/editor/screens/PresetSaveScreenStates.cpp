@@ -60,4 +60,25 @@ void saveAsBack (ThwomperV2AudioProcessor& processor, Editor& editor, gui::Deskt
     if (auto* message = dialogs::inFront())
         dialogs::answer (*message, "OK");
 }
+void soundSavedAs (ThwomperV2AudioProcessor&, Editor& editor, gui::DesktopWindow& window)
+{
+    saveAs (editor, window, "My Boom", 1);
+    // Tooltips show in the program with the focus.
+    window.takeKeyboardFocus();
+    auto& save = editor.mainPanel.saveButton;
+    window.mouseMove (editor.getLocalPoint (&save, save.getLocalBounds().getCentre()).toFloat());
+    gui::pumpUntil ([&editor] { return editor.tooltipWindow.isShowing(); }, 3000);
+}
+
+juce::Component* tooltip (Editor& editor)
+{
+    return editor.tooltipWindow.isShowing() ? &editor.tooltipWindow : nullptr;
+}
+
+void kitNotLoaded (ThwomperV2AudioProcessor& processor, Editor& editor, gui::DesktopWindow&)
+{
+    processor.presetManager.getKitsFolder().getChildFile ("Refused.xml")
+        .replaceWithText ("<!DOCTYPE x [<!ENTITY boom \"boom\">]><Parameters x=\"&boom;\"/>");
+    editor.mainPanel.loadPresetChecked ("Kits/Refused", -1);
+}
 } // namespace presetsavescreens

@@ -21,4 +21,11 @@ void unusableCharacters (ThwomperV2AudioProcessor&, Editor&, gui::DesktopWindow&
 void readOnlyFolder (ThwomperV2AudioProcessor&, Editor&, gui::DesktopWindow&);
 // The message of a refused name read: Save As back with that name.
 void saveAsBack (ThwomperV2AudioProcessor&, Editor&, gui::DesktopWindow&);
+// The start-up kit's sound 1 saved as "My Boom" by Save As "Individual
+// Sound": the header keeps the kit; the pointer rests on Save, whose tooltip
+// tells that it saves the sound.
+void soundSavedAs (ThwomperV2AudioProcessor&, Editor&, gui::DesktopWindow&);
+juce::Component* tooltip (Editor&);
+// A user kit refused for its entities, chosen: the message that names its file.
+void kitNotLoaded (ThwomperV2AudioProcessor&, Editor&, gui::DesktopWindow&);
 } // namespace presetsavescreens

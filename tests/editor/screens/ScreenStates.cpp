@@ -139,7 +139,8 @@ void support (ThwomperV2AudioProcessor&, Editor& editor, gui::DesktopWindow& win
     clickOn (window, editor, editor.mainPanel.supportButton);
 }
 
-// The preset menu opened down to its first folder of factory kits: Kits > Factory > Default.
+// The preset menu opened down to its first folder of factory kits: Kits > Factory > Default,
+// where the start-up kit is ticked.
 void presetMenu (ThwomperV2AudioProcessor&, Editor& editor, gui::DesktopWindow& window)
 {
     clickOn (window, editor, editor.mainPanel.presetButton);
@@ -149,6 +150,12 @@ void presetMenu (ThwomperV2AudioProcessor&, Editor& editor, gui::DesktopWindow& 
         gui::pumpMessages (50);
         dialogs::pressKeyInMenu (juce::KeyPress (key));
     }
+}
+
+// The preset menu just opened: the folder that holds the current kit is ticked.
+void presetMenuTop (ThwomperV2AudioProcessor&, Editor& editor, gui::DesktopWindow& window)
+{
+    clickOn (window, editor, editor.mainPanel.presetButton);
 }
 
 juce::Component* dialogInFront (Editor&)
@@ -248,8 +255,12 @@ const std::vector<ScreenState>& screenStates()
             { "dialog-sound-not-saved-characters", 1624, 1040, presetsavescreens::unusableCharacters, dialogInFront },
             { "dialog-sound-not-saved-read-only", 1624, 1040, presetsavescreens::readOnlyFolder, dialogInFront },
             { "dialog-save-as-back-with-refused-name", 1624, 1040, presetsavescreens::saveAsBack, dialogInFront },
+            { "sound-saved-as-header", 1624, 1040, presetsavescreens::soundSavedAs },
+            { "sound-saved-as-save-tooltip", 1624, 1040, presetsavescreens::soundSavedAs, presetsavescreens::tooltip },
+            { "dialog-kit-not-loaded", 1624, 1040, presetsavescreens::kitNotLoaded, dialogInFront },
             { "dialog-support", 1624, 1040, support, dialogInFront },
             { "preset-menu-factory-kits", 1624, 1040, presetMenu, windowInFront },
+            { "preset-menu-top", 1624, 1040, presetMenuTop, windowInFront },
         });
         palettescreens::addStates (all);
         return all;

@@ -2,9 +2,11 @@
 // embedded default skin and the user's skin file.
 
 #include "editor/skin/SkinLayout.h"
+#include "tests/editor/skin/DefaultSkinText.h"
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <limits>
 #include <optional>
 #include <string>
@@ -165,29 +167,132 @@ TEST_F (SkinFile, DefaultSkinLoadsWithoutWritingAndSavesByteEqual)
 
 TEST_F (SkinFile, UsableUserFileWithEveryColourIsReadAndLeftAsItIs)
 {
-    const juce::String text = R"({"version": 3, "canvasWidth": 1200, "canvasHeight": 800, "sections": {"velocity": {"x": 5, "y": 7}},
+    // Every stage placed, as a usable layout needs.
+    const juce::String text = R"({"version": 3, "canvasWidth": 1600, "canvasHeight": 1000, "sections": {"velocity": {"x": 5, "y": 7, "width": 100, "height": 300},
+        "synthesis": {"x": 120, "y": 8, "width": 1000, "height": 200}, "dispersion": {"x": 120, "y": 216, "width": 1000, "height": 80},
+        "resonators": {"x": 8, "y": 320, "width": 1100, "height": 200}, "finish": {"x": 8, "y": 528, "width": 1100, "height": 100}},
         "palette": {"velocity": 1, "synthesis": 2, "dispersion": 3, "resonators": 4, "finish": 5, "extra": 6}})";
     writeUserFile (text);
 
     const SkinLayout skin;
-    EXPECT_EQ (skin.getCanvasSize(), (Size { 1200, 800 }));
+    EXPECT_EQ (skin.getCanvasSize(), (Size { 1600, 1000 }));
     EXPECT_EQ (skin.positions.at ("velocity"), (Point { 5, 7 }));
     EXPECT_EQ (skin.palette.size(), 6u);
     EXPECT_EQ (file.loadFileAsString(), text);
     EXPECT_FALSE (backup().exists());
 }
 
-TEST_F (SkinFile, MissingColoursAreAddedAndSavedOnce)
+// A skin's "palette" object of the given colours.
+juce::var colours (std::initializer_list<std::pair<const char*, juce::int64>> entries)
 {
-    writeUserFile (R"({"version": 4, "canvasWidth": 800, "canvasHeight": 560, "sections": {}, "palette": {"velocity": 1}})");
+    auto* object = new juce::DynamicObject();
 
-    const SkinLayout skin;
-    EXPECT_EQ (skin.palette.at ("velocity").getARGB(), 1u);
-    EXPECT_EQ (skin.palette.at ("dispersion").getARGB(), 0xff49d6c5u);
-    EXPECT_EQ (file.loadFileAsString(),
-               R"({"version": 4, "grid": 8, "canvasWidth": 800, "canvasHeight": 560, "sections": {}, "palette": {"dispersion": 4283029189, )"
-               R"("finish": 4289372406, "resonators": 4287749234, "synthesis": 4282112511, "velocity": 1}})");
-    EXPECT_FALSE (backup().exists());
+    for (const auto& [name, argb] : entries)
+        object->setProperty (name, argb);
+
+    return juce::var (object);
+}
+
+TEST_F (SkinFile, MissingColoursAreAddedWithoutWritingTheFile)
+{
+    const auto text = defaultSkinTextWith ({ { "palette", colours ({ { "velocity", 1 } }) } });
+    writeUserFile (text);
+
+    {
+        const SkinLayout skin;
+        EXPECT_EQ (skin.palette.at ("velocity").getARGB(), 1u);
+        EXPECT_EQ (skin.palette.at ("dispersion").getARGB(), 0xff49d6c5u);
+        EXPECT_EQ (file.loadFileAsString(), text) << "no start writes the user's skin";
+        EXPECT_FALSE (backup().exists());
+    }
+
+    // The first change writes them, and keeps the file it replaces.
+    SkinLayout skin;
+    skin.setPosition ("velocity", { 24, 64 });
+    EXPECT_EQ (backup().loadFileAsString(), text);
+    EXPECT_TRUE (file.loadFileAsString().contains (R"("palette": {"dispersion": 4283029189, "finish": 4289372406, )"
+                                                   R"("resonators": 4287749234, "synthesis": 4282112511, "velocity": 1}})"));
+}
+
+// The file a skin found is kept as "ThwomperSkin.json.bak" before the skin
+// first writes over it; the skin's later changes leave that copy alone, and
+// the next skin (the editor opened again) keeps what the last one wrote.
+TEST_F (SkinFile, TheFirstWriteOfASkinKeepsTheFileItFound)
+{
+    const auto original = defaultSkinTextWith ({ { "canvasWidth", 1600 }, { "canvasHeight", 1000 } });
+    writeUserFile (original);
+
+    SkinLayout first;
+    first.setPosition ("velocity", { 24, 64 });
+    const auto firstWrite = file.loadFileAsString();
+    EXPECT_EQ (backup().loadFileAsString(), original);
+    first.setPosition ("finish", { 24, 720 });
+    EXPECT_EQ (backup().loadFileAsString(), original) << "a later change of the same skin";
+
+    const auto secondWrite = file.loadFileAsString();
+    SkinLayout next;
+    EXPECT_EQ (next.positions.at ("finish"), (Point { 24, 720 }));
+    next.setCanvasSize ({ 1624, 1040 });
+    EXPECT_EQ (backup().loadFileAsString(), secondWrite);
+    EXPECT_NE (firstWrite, secondWrite);
+}
+
+// A file read whole that gives no usable layout (no stage placed, no canvas,
+// a canvas no window can show) gives the built-in layout, with the file's own
+// colours; nothing is written at start-up.
+TEST_F (SkinFile, AFileWithoutAUsableLayoutGivesTheBuiltInLayoutWithItsColours)
+{
+    const auto builtIn = SkinLayout::fromText (SkinLayout::embeddedDefaultText());
+    const struct { const char* what; juce::String text; } cases[] = {
+        { "empty sections", defaultSkinTextWith ({ { "sections", juce::var (new juce::DynamicObject()) } }) },
+        { "no canvas", defaultSkinTextWith ({ { "canvasWidth", {} }, { "canvasHeight", {} } }) },
+        { "a stage without its size", R"({"version": 4, "canvasWidth": 1624, "canvasHeight": 1040, "sections": {"velocity": {"x": 16, "y": 56}, )"
+                                      R"("synthesis": {"x": 208, "y": 56, "width": 1368, "height": 264}}})" },
+        { "a canvas 16384 x 8", defaultSkinTextWith ({ { "canvasWidth", 16384 }, { "canvasHeight", 8 } }) },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        auto root = juce::JSON::parse (c.text);
+        root.getDynamicObject()->setProperty ("palette", colours ({ { "velocity", 0xff102030 }, { "mine", 7 } }));
+        const auto text = juce::JSON::toString (root, true);
+        file.getParentDirectory().deleteRecursively();
+        writeUserFile (text);
+
+        for (int start = 0; start < 2; ++start)
+        {
+            const SkinLayout skin;
+            EXPECT_EQ (skin.getCanvasSize(), builtIn.getCanvasSize());
+            EXPECT_EQ (skin.positions, builtIn.positions);
+            EXPECT_EQ (skin.sizes.size(), builtIn.sizes.size());
+            EXPECT_EQ (skin.palette.at ("velocity").getARGB(), 0xff102030u) << "the file's colour";
+            EXPECT_EQ (skin.palette.at ("mine").getARGB(), 7u);
+            EXPECT_EQ (skin.palette.at ("finish").getARGB(), 0xfffef831u) << "the built-in one where the file has none";
+            EXPECT_EQ (file.loadFileAsString(), text);
+            EXPECT_FALSE (backup().exists());
+        }
+    }
+}
+
+// Canvas shapes at the bounds: each side from what the main panel's fixed
+// parts need (1408 x 664) to what the largest window shows one to one
+// (5000 x 4000), a ratio from 1 to 3.
+TEST_F (SkinFile, ACanvasIsUsedOnlyInAShapeAWindowCanShow)
+{
+    const struct { int width, height; bool used; } canvases[] = {
+        { 1408, 664, true },   { 1400, 664, false },  { 1408, 656, false }, { 5000, 4000, true },  { 5008, 4000, false },
+        { 4000, 4000, true },  { 4000, 4008, false }, { 2000, 2000, true }, { 1992, 2000, false }, { 3000, 1000, true },
+        { 3008, 1000, false }, { 16384, 8, false },   { 8, 16384, false },  { 1600, 1000, true },  { 1200, 800, false },
+    };
+
+    for (const auto& c : canvases)
+    {
+        SCOPED_TRACE (juce::String (c.width) + " x " + juce::String (c.height));
+        file.getParentDirectory().deleteRecursively();
+        writeUserFile (defaultSkinTextWith ({ { "canvasWidth", c.width }, { "canvasHeight", c.height } }));
+        EXPECT_EQ (SkinLayout().getCanvasSize(), (c.used ? Size { c.width, c.height } : Size { 1624, 1040 }));
+    }
 }
 
 // An unusable file gives the built-in skin exactly as no file does, and stays
@@ -215,6 +320,13 @@ TEST_F (SkinFile, UnusableUserFileGivesTheDefaultSkinAndIsBackedUpWhenReplaced)
         R"({"version": 4, "canvasWidth": 1200, "canvasHeight": 800, "palette": {"velocity": 1}})",
         juce::String (tooManyNames),
         oversized,
+        // Read whole, but without a usable layout: what earlier builds wrote at
+        // start-up, sections without a canvas, a canvas no window can show.
+        defaultSkinTextWith ({ { "sections", juce::var (new juce::DynamicObject()) } }),
+        R"({"version": 4, "sections": {"velocity": [16, 56, 184, 392], "synthesis": [208, 56, 1368, 264]}})",
+        defaultSkinTextWith ({ { "canvasWidth", {} }, { "canvasHeight", {} } }),
+        defaultSkinTextWith ({ { "canvasWidth", 16384 }, { "canvasHeight", 8 } }),
+        defaultSkinTextWith ({ { "canvasWidth", 8 }, { "canvasHeight", 16384 } }),
     };
 
     for (const auto& text : unusable)

@@ -1,0 +1,107 @@
+// The framework's display connection and its table of Xlib functions are
+// declared only with its X headers, which must come first (this file is
+// built on its own, outside the layer's batches).
+#define JUCE_GUI_BASICS_INCLUDE_XHEADERS 1
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include "editor/XConnectionGuard.h"
+#include "state/DebugLog.h"
+
+#include <X11/Xproto.h>
+#include <array>
+#include <dlfcn.h>
+
+namespace
+{
+// Xlib's per-connection step that turns an error from the wire into an
+// XErrorEvent; returning False drops the error there, before the process's
+// handler is called.
+using WireToError = Bool (*) (::Display*, XErrorEvent*, xError*);
+using SetWireToError = WireToError (*) (::Display*, int, WireToError);
+
+std::array<WireToError, 256> previousWireToError {};
+
+Bool ignoreOwnError (::Display* display, XErrorEvent* error, xError* wire)
+{
+    // An extension may fill its own errors in.
+    if (auto* previous = previousWireToError[wire->errorCode])
+        previous (display, error, wire);
+
+    DebugLog ("Ignored an X error on the editor's own connection: error " + juce::String ((int) error->error_code)
+              + " from request " + juce::String ((int) error->request_code) + "." + juce::String ((int) error->minor_code)
+              + " on 0x" + juce::String::toHexString ((juce::int64) error->resourceid));
+    return False;
+}
+
+void ignoreErrorsOn (::Display* display)
+{
+    // The framework has libX11 loaded, without linking it.
+    auto* libX11 = dlopen ("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+
+    if (libX11 == nullptr)
+        return;
+
+    if (auto setWireToError = reinterpret_cast<SetWireToError> (dlsym (libX11, "XESetWireToError")))
+    {
+        // A connection opened later may have the address of a closed one:
+        // what the connection holds tells whether it is guarded already.
+        const auto first = setWireToError (display, 1, ignoreOwnError);
+
+        if (first != ignoreOwnError)
+        {
+            previousWireToError[1] = first;
+
+            for (int code = 2; code < (int) previousWireToError.size(); ++code)
+                previousWireToError[(size_t) code] = setWireToError (display, code, ignoreOwnError);
+        }
+    }
+
+    dlclose (libX11);
+}
+
+using GetInputFocus = void (*) (::Display*, ::Window*, int*);
+GetInputFocus realGetInputFocus = nullptr;
+
+bool isOwnWindow (::Window window)
+{
+    // The editor's windows have no child windows, so a window inside one of
+    // them is one of them.
+    for (auto i = juce::ComponentPeer::getNumPeers(); --i >= 0;)
+        if ((::Window) (juce::pointer_sized_uint) juce::ComponentPeer::getPeer (i)->getNativeHandle() == window)
+            return true;
+
+    return false;
+}
+
+void getInputFocusIfOwn (::Display* display, ::Window* focus, int* revertTo)
+{
+    realGetInputFocus (display, focus, revertTo);
+
+    // No focus at all is what the framework's test then answers for a
+    // window that is not its own: none of its windows is focused.
+    if (*focus != None && *focus != PointerRoot && ! isOwnWindow (*focus))
+        *focus = None;
+}
+
+void reportFocusOnlyInOwnWindows()
+{
+    auto* symbols = juce::X11Symbols::getInstance();
+
+    if (symbols->xGetInputFocus != getInputFocusIfOwn)
+    {
+        realGetInputFocus = symbols->xGetInputFocus;
+        symbols->xGetInputFocus = getInputFocusIfOwn;
+    }
+}
+} // namespace
+
+void guardOwnXConnection()
+{
+    auto* display = juce::XWindowSystem::getInstance()->getDisplay();
+
+    if (display == nullptr)
+        return;
+
+    ignoreErrorsOn (display);
+    reportFocusOnlyInOwnWindows();
+}
