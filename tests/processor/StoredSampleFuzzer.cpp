@@ -5,9 +5,9 @@
 // value it plays is a number within full scale; anything else aborts.
 
 #include "presets/PresetFiles.h"
-#include "processor/ThwomperV2AudioProcessor.h"
 #include "tests/processor/HostileTexts.h"
 #include "tests/support/FuzzInputFile.h"
+#include "tests/support/FuzzedProcessor.h"
 
 #include <cmath>
 #include <cstdint>
@@ -71,9 +71,15 @@ void expectSoundMatchesState (ThwomperV2AudioProcessor& processor, int soundInde
 }
 } // namespace
 
+extern "C" int LLVMFuzzerInitialize (int*, char***)
+{
+    fuzzedProcessor();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t size)
 {
-    static ThwomperV2AudioProcessor processor;
+    auto& processor = fuzzedProcessor();
     // Named by the process, so that jobs fuzzing side by side never share them.
     static const auto name = "Stored " + juce::String (getpid());
     static const auto stateText = wrappingOf (withTheSampleAlone (stateWithMarker (processor, 1).createXml()), marker);
