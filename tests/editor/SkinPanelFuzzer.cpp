@@ -9,6 +9,7 @@
 
 namespace
 {
+juce::ScopedJuceInitialiser_GUI* framework = nullptr;
 SoundControlsComponent* panel = nullptr;
 
 void layOutAndPaint (const juce::String& skinText)
@@ -49,7 +50,7 @@ void layOutAndPaint (const juce::String& skinText)
 // seconds on a busy machine, which is no input's doing.
 extern "C" int LLVMFuzzerInitialize (int*, char***)
 {
-    new juce::ScopedJuceInitialiser_GUI();
+    framework = new juce::ScopedJuceInitialiser_GUI();
     auto* processor = new ThwomperV2AudioProcessor();
     panel = new SoundControlsComponent (*processor);
     panel->setSound (0);
