@@ -32,6 +32,7 @@ for sanitizer in ${*:-address thread}; do
     cmake --build "$build" --target $targets
 
     ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" \
+    LSAN_OPTIONS="suppressions=$PWD/tests/support/lsan.supp" \
     UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
     TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/tests/support/tsan.supp" \
         ctest --test-dir "$build" -L sanitize --output-on-failure -j "$(nproc)"
