@@ -1,15 +1,16 @@
-#include "editor/soundcontrols/SoundPanelSections.h"
+#include "editor/skin/SoundPanelSections.h"
 
 #include <array>
+#include <cstring>
 
 namespace soundcontrols
 {
 const std::vector<ColourGroupRow>& colourGroups()
 {
     static const std::vector<ColourGroupRow> rows {
-        { ColourGroup::velocity, "velocity", "VEL" },     { ColourGroup::synthesis, "synthesis", "SYN" },
-        { ColourGroup::dispersion, "dispersion", "DISP" }, { ColourGroup::resonators, "resonators", "RES" },
-        { ColourGroup::finish, "finish", "FIN" },
+        { ColourGroup::velocity, "velocity", "VEL", 0xff5ec9ff },     { ColourGroup::synthesis, "synthesis", "SYN", 0xff3bd9ff },
+        { ColourGroup::dispersion, "dispersion", "DISP", 0xff49d6c5 }, { ColourGroup::resonators, "resonators", "RES", 0xff91dc72 },
+        { ColourGroup::finish, "finish", "FIN", 0xffaaa0f6 },
     };
     return rows;
 }
@@ -103,6 +104,12 @@ ColourGroup colourGroupOf (const juce::String& name)
             return row.group;
 
     return ColourGroup::synthesis;
+}
+
+bool InKeyOrder::operator() (Section a, Section b) const
+{
+    const auto keyText = [] (Section section) { return section == Section::none ? "" : sectionRow (section).key; };
+    return std::strcmp (keyText (a), keyText (b)) < 0;
 }
 
 Section resonatorBankSection (int bank)
