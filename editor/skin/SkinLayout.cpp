@@ -1,4 +1,5 @@
 #include "editor/skin/SkinLayout.h"
+#include "editor/skin/PaletteColours.h"
 #include "editor/skin/SoundPanelSections.h"
 #include "presets/EmbeddedResources.h"
 #include "state/AppDataFolder.h"
@@ -131,15 +132,15 @@ juce::Colour SkinLayout::defaultSectionColour (const juce::String& group)
 
     for (const auto& entry : soundcontrols::colourGroups())
         if (group == entry.key)
-            return juce::Colour (entry.defaultColour);
+            return entry.defaultColour;
 
-    return juce::Colour (soundcontrols::colourGroups()[(size_t) ColourGroup::synthesis].defaultColour);
+    return soundcontrols::colourGroups()[(size_t) ColourGroup::synthesis].defaultColour;
 }
 
 void SkinLayout::addDefaultPalette()
 {
     for (const auto& group : soundcontrols::colourGroups())
-        palette.emplace (group.key, juce::Colour (group.defaultColour));
+        palette.emplace (group.key, group.defaultColour);
 }
 
 bool SkinLayout::isUsableCanvas (Size canvas)
@@ -252,7 +253,7 @@ bool SkinLayout::readText (const juce::String& text)
 
     if (auto* colours = objectIn (root.getProperty ("palette", {})))
         for (const auto& colour : colours->getProperties())
-            palette[colour.name.toString()] = juce::Colour ((juce::uint32) (int64FromVar (colour.value) & 0xffffffff));
+            palette[colour.name.toString()] = paletteColours::fromSkinFile (int64FromVar (colour.value));
 
     return true;
 }

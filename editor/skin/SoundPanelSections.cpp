@@ -1,4 +1,5 @@
 #include "editor/skin/SoundPanelSections.h"
+#include "editor/skin/PaletteColours.h"
 
 #include <array>
 #include <cstring>
@@ -7,10 +8,13 @@ namespace soundcontrols
 {
 const std::vector<ColourGroupRow>& colourGroups()
 {
+    namespace defaults = paletteColours::sections;
     static const std::vector<ColourGroupRow> rows {
-        { ColourGroup::velocity, "velocity", "VEL", 0xff5ec9ff },     { ColourGroup::synthesis, "synthesis", "SYN", 0xff3bd9ff },
-        { ColourGroup::dispersion, "dispersion", "DISP", 0xff49d6c5 }, { ColourGroup::resonators, "resonators", "RES", 0xff91dc72 },
-        { ColourGroup::finish, "finish", "FIN", 0xffaaa0f6 },
+        { ColourGroup::velocity, "velocity", "VEL", defaults::velocity },
+        { ColourGroup::synthesis, "synthesis", "SYN", defaults::synthesis },
+        { ColourGroup::dispersion, "dispersion", "DISP", defaults::dispersion },
+        { ColourGroup::resonators, "resonators", "RES", defaults::resonators },
+        { ColourGroup::finish, "finish", "FIN", defaults::finish },
     };
     return rows;
 }

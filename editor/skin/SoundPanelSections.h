@@ -27,7 +27,7 @@ struct ColourGroupRow
     ColourGroup group;
     const char* key;     // the skin palette's entry
     const char* label;   // the layout-edit palette's swatch
-    juce::uint32 defaultColour;   // while the skin's palette has none
+    juce::Colour defaultColour;   // while the skin's palette has none
 };
 
 const std::vector<ColourGroupRow>& colourGroups();

@@ -2,7 +2,7 @@
 // the title strip, a frame, a name tag and a resize grip for every stage and
 // sub-section, the banner and the palette's swatches.
 
-#include "editor/PaletteColours.h"
+#include "editor/skin/PaletteColours.h"
 #include "editor/soundcontrols/LayoutEditMode.h"
 #include "editor/soundcontrols/SoundControlsComponent.h"
 

@@ -1,7 +1,7 @@
 // The section colours: the skin palette's colour of a section's group, given
 // to every registered control and to the displays at each layout pass.
 
-#include "editor/PaletteColours.h"
+#include "editor/skin/PaletteColours.h"
 #include "editor/soundcontrols/SoundControlsComponent.h"
 
 juce::Colour SoundControlsComponent::getSectionColour (const juce::String& name) const

@@ -6,7 +6,7 @@
 // one picture; the drop highlight and the dispersion display, which change
 // while a file is dragged or a hit plays, are drawn over it.
 
-#include "editor/PaletteColours.h"
+#include "editor/skin/PaletteColours.h"
 #include "editor/soundcontrols/DispersionDisplay.h"
 #include "editor/soundcontrols/SoundControlsComponent.h"
 

@@ -4,7 +4,7 @@
 // The panel keeps most of its picture between paints, so every test also
 // shows that a change reaches the screen.
 
-#include "editor/PaletteColours.h"
+#include "editor/skin/PaletteColours.h"
 #include "tests/editor/SoundPanelFixture.h"
 
 #include <vector>
