@@ -54,10 +54,6 @@ int limit (int value, int low, int high)
     return value < low ? low : juce::jmin (value, high);
 }
 
-int bankOfArea (const juce::String& name)
-{
-    return soundcontrols::resonatorBankOf (soundcontrols::sectionNamed (name));
-}
 } // namespace
 
 LayoutEditMode::LayoutEditMode (SoundControlsComponent& owner) : panel (owner)
@@ -70,25 +66,26 @@ void LayoutEditMode::setOn (bool on)
         saveLayoutToSkin();
 
     layoutEditing = on;
-    dragSection = {};
+    dragSection = soundcontrols::Section::none;
     dragControl = nullptr;
     panel.oscilloscope->setInterceptsMouseClicks (! on, ! on);
     panel.repaint();
 }
 
-void LayoutEditMode::writeSectionSize (const juce::String& name, juce::Rectangle<int> rect)
+void LayoutEditMode::writeSectionSize (soundcontrols::Section section, juce::Rectangle<int> rect)
 {
     const auto& layout = panel.layout;
-    panel.skinLayout.setSize (name, { juce::jmax (layout.toCanvas (rect.getWidth()), 1), juce::jmax (layout.toCanvas (rect.getHeight()), 1) });
+    panel.skinLayout.setSize (soundcontrols::sectionKey (section), { juce::jmax (layout.toCanvas (rect.getWidth()), 1), juce::jmax (layout.toCanvas (rect.getHeight()), 1) });
 }
 
-void LayoutEditMode::writeSectionPosition (const juce::String& name, juce::Rectangle<int> rect)
+void LayoutEditMode::writeSectionPosition (soundcontrols::Section section, juce::Rectangle<int> rect)
 {
     const auto& layout = panel.layout;
     auto& skin = panel.skinLayout;
-    const auto natural = layout.naturalPositions.find (name);
+    const auto name = soundcontrols::sectionKey (section);
+    const auto natural = layout.naturalPositions.find (section);
 
-    if (layout.layoutParents.find (name) == layout.layoutParents.end())
+    if (layout.layoutParents.find (section) == layout.layoutParents.end())
     {
         skin.setPosition (name, { layout.toCanvas (rect.getX()), layout.toCanvas (rect.getY()) });
     }
@@ -135,11 +132,11 @@ bool LayoutEditMode::pressPaletteSwatch (juce::Point<int> position)
         if (! swatch.bounds.contains (position))
             continue;
 
-        editingPaletteEntry = swatch.group;
+        editingPaletteEntry = soundcontrols::colourGroupKey (swatch.group);
 
         auto selector = std::make_unique<PaletteColourSelector> (panel);
         selector->setSize (300, 360);
-        selector->setCurrentColour (panel.getSectionColour (swatch.group), juce::dontSendNotification);
+        selector->setCurrentColour (panel.getGroupColour (swatch.group), juce::dontSendNotification);
         juce::CallOutBox::launchAsynchronously (std::move (selector), swatch.bounds, &panel);
         return true;
     }
@@ -150,23 +147,23 @@ bool LayoutEditMode::pressPaletteSwatch (juce::Point<int> position)
 bool LayoutEditMode::pressSectionCorner (juce::Point<int> position)
 {
     const auto& layout = panel.layout;
-    const auto name = layoutclamp::smallestWhere (layout.layoutRects, [position] (juce::Rectangle<int> rect)
-                                                  { return distanceBetween (rect.getBottomRight(), position) < cornerReach; });
+    const auto section = layoutclamp::smallestWhere (layout.layoutRects, [position] (juce::Rectangle<int> rect)
+                                                     { return distanceBetween (rect.getBottomRight(), position) < cornerReach; });
 
-    if (name.isEmpty())
+    if (section == soundcontrols::Section::none)
         return false;
 
-    dragSection = name;
+    dragSection = section;
     dragResizing = true;
     dragStartMouse = position;
 
-    if (const auto stored = panel.skinLayout.sizes.find (name); stored != panel.skinLayout.sizes.end())
+    if (const auto stored = panel.skinLayout.sizes.find (soundcontrols::sectionKey (section)); stored != panel.skinLayout.sizes.end())
     {
         dragStartSize = stored->second;
     }
     else
     {
-        const auto natural = layout.naturalSizes.find (name);
+        const auto natural = layout.naturalSizes.find (section);
         const auto size = natural != layout.naturalSizes.end() ? natural->second : SkinLayout::Size {};
         dragStartSize = { layout.toCanvas (size.width), layout.toCanvas (size.height) };
     }
@@ -196,25 +193,25 @@ bool LayoutEditMode::pressControl (const juce::MouseEvent& e, juce::Point<int> p
 
 bool LayoutEditMode::pressSectionHeader (juce::Point<int> position)
 {
-    const auto name = layoutclamp::smallestWhere (panel.layout.layoutRects, [position] (juce::Rectangle<int> rect)
+    const auto section = layoutclamp::smallestWhere (panel.layout.layoutRects, [position] (juce::Rectangle<int> rect)
     {
         return juce::Rectangle<int> (rect.getX() - 4, rect.getY() - 18, juce::jmax (rect.getWidth() + 8, 0), 26).contains (position);
     });
 
-    if (name.isEmpty())
+    if (section == soundcontrols::Section::none)
         return false;
 
-    dragSection = name;
+    dragSection = section;
     dragResizing = false;
     dragStartMouse = position;
-    dragStartPosition = panel.layout.layoutRects.at (name).getPosition();
+    dragStartPosition = panel.layout.layoutRects.at (section).getPosition();
     panel.repaint();
     return true;
 }
 
 void LayoutEditMode::mouseDrag (const juce::MouseEvent& e)
 {
-    if (! layoutEditing || (dragControl == nullptr && dragSection.isEmpty()))
+    if (! layoutEditing || (dragControl == nullptr && dragSection == soundcontrols::Section::none))
         return;
 
     const auto distance = e.getEventRelativeTo (&panel).getPosition() - dragStartMouse;
@@ -278,7 +275,7 @@ void LayoutEditMode::dragSectionBy (juce::Point<int> distance)
         const int h = juce::roundToInt ((float) dragStartSize.height * layout.layoutScale + (float) distance.y);
         const int snappedWidth = SkinLayout::snapToGrid (rect.getX() + w) - rect.getX();
         const int snappedHeight = SkinLayout::snapToGrid (rect.getY() + h) - rect.getY();
-        panel.skinLayout.setSize (dragSection, { layout.toCanvas (limit (snappedWidth, minWidth, maxWidth)),
+        panel.skinLayout.setSize (soundcontrols::sectionKey (dragSection), { layout.toCanvas (limit (snappedWidth, minWidth, maxWidth)),
                                                  layout.toCanvas (limit (snappedHeight, minHeight, maxHeight)) });
         return;
     }
@@ -308,7 +305,7 @@ void LayoutEditMode::mouseUp (const juce::MouseEvent&)
 {
     const int controlBank = panel.getResonatorBankIndex (dragControl);
     dragControl = nullptr;
-    dragControlSection = {};
+    dragControlSection = soundcontrols::Section::none;
     dragControlResizing = false;
 
     if (controlBank >= 0)
@@ -317,7 +314,7 @@ void LayoutEditMode::mouseUp (const juce::MouseEvent&)
         panel.resized();
     }
 
-    if (dragSection.isEmpty())
+    if (dragSection == soundcontrols::Section::none)
         return;
 
     if (const auto rect = panel.layout.layoutRects.find (dragSection); rect != panel.layout.layoutRects.end())
@@ -328,13 +325,13 @@ void LayoutEditMode::mouseUp (const juce::MouseEvent&)
             writeSectionPosition (dragSection, rect->second);
     }
 
-    if (const int bank = bankOfArea (dragSection); bank >= 0)
+    if (const int bank = soundcontrols::resonatorBankOf (dragSection); bank >= 0)
     {
         mirrorResonatorBank (bank);
         panel.resized();
     }
 
-    dragSection = {};
+    dragSection = soundcontrols::Section::none;
     dragResizing = false;
     panel.repaint();
 }

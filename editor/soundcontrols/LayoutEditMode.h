@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/skin/SkinLayout.h"
+#include "editor/skin/SoundPanelSections.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -38,13 +39,13 @@ public:
     // resized, or the control being moved (or the grid resized), with where
     // the drag started; the section group the open colour selector edits.
     bool layoutEditing = false;
-    juce::String dragSection;
+    soundcontrols::Section dragSection = soundcontrols::Section::none;
     juce::Point<int> dragStartMouse, dragStartPosition;
     SkinLayout::Size dragStartSize;
     bool dragResizing = false, dragControlResizing = false;
     juce::Component* dragControl = nullptr;
     juce::Rectangle<int> dragControlStartBounds;
-    juce::String dragControlSection;
+    soundcontrols::Section dragControlSection = soundcontrols::Section::none;
     juce::String editingPaletteEntry;
 
 private:
@@ -56,8 +57,8 @@ private:
     void dragSectionBy (juce::Point<int> distance);
     // Writes a laid-out stage's or sub-section's size, and its position (a
     // stage's on the grid, a sub-section's as the offset from its natural place).
-    void writeSectionSize (const juce::String& name, juce::Rectangle<int> rect);
-    void writeSectionPosition (const juce::String& name, juce::Rectangle<int> rect);
+    void writeSectionSize (soundcontrols::Section, juce::Rectangle<int> rect);
+    void writeSectionPosition (soundcontrols::Section, juce::Rectangle<int> rect);
     void copyControlLayout (int fromPiece, int toPiece);
 
     SoundControlsComponent& panel;

@@ -2,7 +2,7 @@
 // the title strip, a frame, a name tag and a resize grip for every stage and
 // sub-section, the banner and the palette's swatches.
 
-#include "editor/PaletteColours.h"
+#include "editor/skin/PaletteColours.h"
 #include "editor/soundcontrols/LayoutEditMode.h"
 #include "editor/soundcontrols/SoundControlsComponent.h"
 
@@ -41,7 +41,7 @@ void LayoutEditMode::paintOverlay (juce::Graphics& g) const
         g.fillRoundedRectangle (tag, 3.0f);
         g.setColour (paletteColours::backgroundRaised);
         g.setFont (juce::Font (9.0f, juce::Font::bold));
-        g.drawText (name.toUpperCase() + dragTag, tag, juce::Justification::centred, true);
+        g.drawText (soundcontrols::sectionKey (name).toUpperCase() + dragTag, tag, juce::Justification::centred, true);
         g.fillRect (r.getRight() - 12.0f, r.getBottom() - 12.0f, 10.0f, 10.0f);
     }
 
@@ -63,7 +63,7 @@ void LayoutEditMode::paintOverlay (juce::Graphics& g) const
 
     for (const auto& swatch : layout.paletteSwatches)
     {
-        const auto colour = panel.getSectionColour (swatch.group);
+        const auto colour = panel.getGroupColour (swatch.group);
         const auto b = swatch.bounds.toFloat();
         g.setColour (colour.withAlpha ((juce::uint8) 0x38));
         g.fillRoundedRectangle (b, 3.0f);

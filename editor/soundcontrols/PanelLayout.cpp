@@ -8,7 +8,7 @@ namespace soundcontrols
 {
 juce::Rectangle<int> PanelLayout::rectOf (Section section) const
 {
-    const auto found = layoutRects.find (sectionKey (section));
+    const auto found = layoutRects.find (section);
     return found != layoutRects.end() ? found->second : juce::Rectangle<int>();
 }
 
@@ -17,9 +17,9 @@ juce::Rectangle<int> PanelLayout::boundsOf (int piece) const
     return piece >= 0 && (size_t) piece < pieceBounds.size() ? pieceBounds[(size_t) piece] : juce::Rectangle<int>();
 }
 
-juce::Rectangle<int> PanelLayout::boundsOfKey (const juce::String& key) const
+juce::Rectangle<int> PanelLayout::boundsOf (ControlId control) const
 {
-    return boundsOf (pieceWithKey (key));
+    return boundsOf (pieceOf (control));
 }
 
 int PanelLayout::toCanvas (int pixels) const
@@ -45,7 +45,7 @@ juce::String controlKeyOf (int piece)
         return "control/unknown--1";
 
     const auto& p = pieces[(size_t) piece];
-    return p.key.isNotEmpty() ? "control/" + p.key : "control/unknown-" + juce::String (p.childIndex);
+    return p.control != ControlId::none ? "control/" + controlKey (p.control) : "control/unknown-" + juce::String (p.childIndex);
 }
 
 juce::String controlSizeKeyOf (int piece)

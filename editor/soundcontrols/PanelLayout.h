@@ -1,8 +1,8 @@
 #pragma once
 
 #include "editor/skin/SkinLayout.h"
+#include "editor/skin/SoundPanelSections.h"
 #include "editor/soundcontrols/SoundControlTable.h"
-#include "editor/soundcontrols/SoundPanelSections.h"
 
 #include <juce_graphics/juce_graphics.h>
 
@@ -20,19 +20,19 @@ struct PanelLayout
     // Canvas units to panel pixels (the editor scales the whole canvas).
     float layoutScale = 1.0f;
 
-    // The layout registry, by section key: where each stage or sub-area would
+    // The layout registry, by section: where each stage or sub-area would
     // sit and how large it would be without the skin, the smallest size a
     // layout edit may give it, where it finally sits and the section that
     // holds it (stages have none).
-    std::map<juce::String, juce::Point<int>> naturalPositions;
-    std::map<juce::String, SkinLayout::Size> naturalSizes;
-    std::map<juce::String, SkinLayout::Size> layoutMinSizes;
-    std::map<juce::String, juce::Rectangle<int>> layoutRects;
-    std::map<juce::String, juce::String> layoutParents;
+    SectionMap<juce::Point<int>> naturalPositions;
+    SectionMap<SkinLayout::Size> naturalSizes;
+    SectionMap<SkinLayout::Size> layoutMinSizes;
+    SectionMap<juce::Rectangle<int>> layoutRects;
+    SectionMap<Section> layoutParents;
     // By piece (index in panelPieces()): each registered control's bounds
-    // before its skin offset, and the smallest section holding its centre.
+    // before its skin offset, and its section (the control table's).
     std::map<int, juce::Rectangle<int>> controlAnchors;
-    std::map<int, juce::String> controlSections;
+    std::map<int, Section> controlSections;
 
     // By piece: its bounds; a slider's caption bounds and justification.
     std::vector<juce::Rectangle<int>> pieceBounds;
@@ -49,7 +49,8 @@ struct PanelLayout
     // to pick the group's colour.
     struct PaletteSwatch
     {
-        juce::String group, label;
+        ColourGroup group;
+        juce::String label;
         juce::Rectangle<int> bounds;
     };
 
@@ -62,7 +63,7 @@ struct PanelLayout
 
     juce::Rectangle<int> rectOf (Section) const;
     juce::Rectangle<int> boundsOf (int piece) const;
-    juce::Rectangle<int> boundsOfKey (const juce::String& key) const;
+    juce::Rectangle<int> boundsOf (ControlId) const;
 
     int toCanvas (int pixels) const;
     int toPixels (int canvasUnits) const;

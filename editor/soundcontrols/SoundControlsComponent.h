@@ -87,6 +87,9 @@ public:
     // name belongs to ("velocity", "synthesis", "dispersion", "resonators",
     // "finish"), or the group's fallback colour.
     juce::Colour getSectionColour (const juce::String& name) const;
+    // The colour of a section's group, and of a group.
+    juce::Colour getSectionColour (soundcontrols::Section) const;
+    juce::Colour getGroupColour (soundcontrols::ColourGroup) const;
     // Gives every registered control the colour of its section, and the
     // displays theirs.
     void applySectionColours();
@@ -231,8 +234,8 @@ public:
     // accent bar and its title above it; a sub-area's lighter panel with its
     // title inside: from its layout rectangle, in its section's colour, and
     // nothing for a rectangle narrower or lower than a pixel.
-    void paintSectionPanel (juce::Graphics&, const juce::String& title) const;
-    void paintSubAreaPanel (juce::Graphics&, const juce::String& title) const;
+    void paintSectionPanel (juce::Graphics&, const soundcontrols::SectionRow&) const;
+    void paintSubAreaPanel (juce::Graphics&, const soundcontrols::SectionRow&) const;
     // What paints the same until the layout, the colours, the sound's name
     // or the size change: all but the drop highlight and the dispersion display.
     CachedPicture panelPicture { true };

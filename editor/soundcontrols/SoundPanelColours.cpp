@@ -1,17 +1,27 @@
 // The section colours: the skin palette's colour of a section's group, given
 // to every registered control and to the displays at each layout pass.
 
-#include "editor/PaletteColours.h"
+#include "editor/skin/PaletteColours.h"
 #include "editor/soundcontrols/SoundControlsComponent.h"
 
 juce::Colour SoundControlsComponent::getSectionColour (const juce::String& name) const
 {
-    const auto group = soundcontrols::colourGroupKey (soundcontrols::colourGroupOf (name));
+    return getGroupColour (soundcontrols::colourGroupOf (name));
+}
 
-    if (const auto colour = skinLayout.palette.find (group); colour != skinLayout.palette.end())
+juce::Colour SoundControlsComponent::getSectionColour (soundcontrols::Section section) const
+{
+    return getGroupColour (soundcontrols::sectionRow (section).group);
+}
+
+juce::Colour SoundControlsComponent::getGroupColour (soundcontrols::ColourGroup group) const
+{
+    const auto key = soundcontrols::colourGroupKey (group);
+
+    if (const auto colour = skinLayout.palette.find (key); colour != skinLayout.palette.end())
         return colour->second;
 
-    return SkinLayout::defaultSectionColour (group);
+    return SkinLayout::defaultSectionColour (key);
 }
 
 void SoundControlsComponent::applySectionColours()
@@ -39,8 +49,8 @@ void SoundControlsComponent::applySectionColours()
     }
 
     using soundcontrols::ColourGroup;
-    const auto synthesis = getSectionColour (soundcontrols::colourGroupKey (ColourGroup::synthesis));
-    const auto finish = getSectionColour (soundcontrols::colourGroupKey (ColourGroup::finish));
+    const auto synthesis = getGroupColour (ColourGroup::synthesis);
+    const auto finish = getGroupColour (ColourGroup::finish);
 
     for (auto* display : { oscEnvelopeDisplay.get(), pitchEnvelopeDisplay.get(), noiseEnvelopeDisplay.get() })
         display->colour = synthesis;

@@ -6,7 +6,7 @@
 // one picture; the drop highlight and the dispersion display, which change
 // while a file is dragged or a hit plays, are drawn over it.
 
-#include "editor/PaletteColours.h"
+#include "editor/skin/PaletteColours.h"
 #include "editor/soundcontrols/DispersionDisplay.h"
 #include "editor/soundcontrols/SoundControlsComponent.h"
 
@@ -18,11 +18,6 @@ using Panel = SoundControlsComponent;
 
 using soundcontrols::Section;
 
-juce::Rectangle<int> layoutRectOf (const Panel& panel, const juce::String& name)
-{
-    const auto found = panel.layout.layoutRects.find (name.toLowerCase());
-    return found != panel.layout.layoutRects.end() ? found->second : juce::Rectangle<int>();
-}
 
 // The sections of a stage that have a panel of their own, stage first.
 std::vector<const soundcontrols::SectionRow*> paintedSectionsOf (Section stage)
@@ -119,7 +114,7 @@ void paintTitleStrip (const Panel& panel, juce::Graphics& g)
 // Behind each velocity slider and its caption.
 void paintVelocityBackdrops (const Panel& panel, juce::Graphics& g)
 {
-    g.setColour (paletteColours::surface.interpolatedWith (panel.getSectionColour (soundcontrols::sectionKey (Section::velocity)), 0.12f));
+    g.setColour (paletteColours::surface.interpolatedWith (panel.getSectionColour (Section::velocity), 0.12f));
 
     for (auto* slider : velocitySliders (panel))
     {
@@ -160,9 +155,9 @@ void paintStage (const Panel& panel, juce::Graphics& g, Section stage)
     for (const auto* row : paintedSectionsOf (stage))
     {
         if (row->style == soundcontrols::PanelStyle::framed)
-            panel.paintSectionPanel (g, row->title);
+            panel.paintSectionPanel (g, *row);
         else
-            panel.paintSubAreaPanel (g, row->title);
+            panel.paintSubAreaPanel (g, *row);
     }
 }
 
@@ -216,7 +211,7 @@ void paintDispersionDisplay (Panel& panel, juce::Graphics& g)
     panel.dispersionTrace.update (panel.resonatorPreview.getSamples(), panel.resonatorPreview.getGeneration(),
                                   dispersiondisplay::columnsFor (area.getWidth()));
     dispersiondisplay::paint (g, area, panel.dispersionTrace, panel.dispersionActivity, panel.dispersionPowerSwitch.getToggleState(),
-                              panel.getSectionColour (soundcontrols::sectionKey (Section::dispersion)));
+                              panel.getSectionColour (Section::dispersion));
 }
 
 // Everything the picture of the panel depends on.
@@ -229,12 +224,12 @@ CachedPicture::Key pictureKey (const Panel& panel)
 
     for (const auto& [name, rect] : panel.layout.layoutRects)
     {
-        key.text << "|" << name;
+        key.text << "|" << soundcontrols::sectionKey (name);
         key.add (rect);
     }
 
     for (const auto& group : soundcontrols::colourGroups())
-        key.add (panel.getSectionColour (group.key));
+        key.add (panel.getGroupColour (group.group));
 
     for (auto* slider : velocitySliders (panel))
         key.add (slider->getBounds());
@@ -259,15 +254,15 @@ bool coveredByLaterPainting (const Panel& panel)
     std::vector<juce::Rectangle<int>> later;
 
     // A panel's title and accent bar reach 15 pixels above it.
-    const auto addPanel = [&] (const juce::String& name)
+    const auto addPanel = [&] (Section section)
     {
-        if (const auto r = layoutRectOf (panel, name); ! r.isEmpty())
+        if (const auto r = panel.layout.rectOf (section); ! r.isEmpty())
             later.push_back (r.withTop (r.getY() - 15));
     };
 
     for (const auto stage : { Section::resonators, Section::finish })
         for (const auto* row : paintedSectionsOf (stage))
-            addPanel (row->key);
+            addPanel (row->section);
 
     for (const auto& box : filterLetterBoxes (panel))
         later.push_back (box);
@@ -279,7 +274,7 @@ bool coveredByLaterPainting (const Panel& panel)
 
     if (panel.dropHighlight)
     {
-        addPanel (soundcontrols::sectionKey (Section::dispersion));
+        addPanel (Section::dispersion);
 
         if (covered (panel.layout.waveformDropArea))
             return true;
@@ -290,14 +285,15 @@ bool coveredByLaterPainting (const Panel& panel)
 } // namespace
 
 //==============================================================================
-void SoundControlsComponent::paintSectionPanel (juce::Graphics& g, const juce::String& title) const
+void SoundControlsComponent::paintSectionPanel (juce::Graphics& g, const soundcontrols::SectionRow& row) const
 {
-    const auto rect = layoutRectOf (*this, title);
+    const auto rect = layout.rectOf (row.section);
+    const juce::String title (row.title);
 
     if (rect.getWidth() < 1 || rect.getHeight() < 1)
         return;
 
-    const auto colour = getSectionColour (title);
+    const auto colour = getSectionColour (row.section);
     const auto r = rect.toFloat();
     paintFramedPanel (g, r, colour, { paletteColours::surfaceDeep, 0.135f, 0.08f, 255, 255, 0.22f, 255, 8.0f });
 
@@ -310,14 +306,15 @@ void SoundControlsComponent::paintSectionPanel (juce::Graphics& g, const juce::S
     g.drawText (title.toUpperCase(), rect.getX() + 19, rect.getY() - 15, rect.getWidth() - 28, 16, juce::Justification::centredLeft, true);
 }
 
-void SoundControlsComponent::paintSubAreaPanel (juce::Graphics& g, const juce::String& title) const
+void SoundControlsComponent::paintSubAreaPanel (juce::Graphics& g, const soundcontrols::SectionRow& row) const
 {
-    const auto rect = layoutRectOf (*this, title);
+    const auto rect = layout.rectOf (row.section);
+    const juce::String title (row.title);
 
     if (rect.getWidth() < 1 || rect.getHeight() < 1)
         return;
 
-    const auto colour = getSectionColour (title);
+    const auto colour = getSectionColour (row.section);
     paintFramedPanel (g, rect.toFloat(), colour, { paletteColours::surface, 0.095f, 0.045f, 173, 143, 0.16f, 178, 6.0f });
 
     // The title, inside the panel's top edge.
