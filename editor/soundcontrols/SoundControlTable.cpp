@@ -1,4 +1,5 @@
 #include "editor/soundcontrols/SoundControlTable.h"
+#include "state/SoundParameterTable.h"
 
 namespace soundcontrols
 {
@@ -9,29 +10,30 @@ struct RowBuilder
     std::vector<SliderRow> rows;
     SliderGroup group = SliderGroup::oscillator;
 
-    void add (const juce::String& key, const juce::String& parameter, const juce::String& caption,
+    void add (const juce::String& key, SoundParameter parameter, const juce::String& caption,
               SliderStyle style = SliderStyle::rotary, int decimals = 2, int dragSensitivity = 0, Shown shown = Shown::always)
     {
-        rows.push_back ({ group, key, parameter, caption, style, decimals, dragSensitivity, shown });
+        rows.push_back ({ group, key, soundParameterName (parameter), caption, style, decimals, dragSensitivity, shown });
     }
 
     // Marks the last row added as a dispersion preview input.
     void previews (ResonatorPreview::Input input) { rows.back().previewInput = input; }
 
-    void hidden (const juce::String& parameter, const juce::String& caption, int decimals = 2)
+    void hidden (SoundParameter parameter, const juce::String& caption, int decimals = 2)
     {
         add ({}, parameter, caption, SliderStyle::rotary, decimals, 0, Shown::never);
     }
 
-    void bankSlider (int bank, BankRole role, const juce::String& parameterStem, const juce::String& caption, int decimals, SliderStyle style)
+    // `firstBank` is the first bank's parameter of the role.
+    void bankSlider (int bank, BankRole role, SoundParameter firstBank, const juce::String& caption, int decimals, SliderStyle style)
     {
         const auto n = juce::String (bank + 1);
-        advanced ("resonator-" + n + "-" + bankRoleName (role), parameterStem + n, caption, decimals, 0, style);
+        advanced ("resonator-" + n + "-" + bankRoleName (role), numberedSoundParameter (firstBank, bank), caption, decimals, 0, style);
         rows.back().bankRole = role;
         rows.back().bank = bank;
     }
 
-    void advanced (const juce::String& key, const juce::String& parameter, const juce::String& caption, int decimals = 2,
+    void advanced (const juce::String& key, SoundParameter parameter, const juce::String& caption, int decimals = 2,
                    int dragSensitivity = 0, SliderStyle style = SliderStyle::rotary)
     {
         add (key, parameter, caption, style, decimals, dragSensitivity, Shown::advanced);
@@ -40,7 +42,7 @@ struct RowBuilder
     struct Knob
     {
         const char* key;
-        const char* parameter;
+        SoundParameter parameter;
         const char* caption;
     };
 
@@ -57,100 +59,101 @@ struct RowBuilder
 std::vector<SliderRow> buildRows()
 {
     RowBuilder t;
+    using P = SoundParameter;
 
     t.group = SliderGroup::oscillator;
-    t.add ("source-mix", "sourceMix", "Mix");
-    t.add ("osc-pitch", "oscPitch", "Pitch", SliderStyle::rotary, 0);
-    t.add ("osc-decay", "oscDecay", "Decay");
-    t.add ("osc-shape", "oscShape", "Shape");
-    t.add ("osc-fm", "xModAmount", "FM");
+    t.add ("source-mix", P::sourceMix, "Mix");
+    t.add ("osc-pitch", P::oscPitch, "Pitch", SliderStyle::rotary, 0);
+    t.add ("osc-decay", P::oscDecay, "Decay");
+    t.add ("osc-shape", P::oscShape, "Shape");
+    t.add ("osc-fm", P::xModAmount, "FM");
 
     t.group = SliderGroup::cymbal;
-    t.hidden ("cymbalStrike", "Mix");
-    t.hidden ("cymbalDecay", "Decay");
-    t.hidden ("cymbalSize", "Size");
-    t.hidden ("cymbalBrightness", "Brightness");
-    t.hidden ("cymbalWash", "Wash");
+    t.hidden (P::cymbalStrike, "Mix");
+    t.hidden (P::cymbalDecay, "Decay");
+    t.hidden (P::cymbalSize, "Size");
+    t.hidden (P::cymbalBrightness, "Brightness");
+    t.hidden (P::cymbalWash, "Wash");
 
     // One word each: nine knobs side by side leave a caption the knob's width,
     // which the longer names ("Diffusion Time") would fill only at a smaller font.
     t.group = SliderGroup::dispersion;
     using Input = ResonatorPreview::Input;
-    t.advanced ("dispersion-delay", "metalDispDelay", "Delay", 4, 800);
+    t.advanced ("dispersion-delay", P::metalDispDelay, "Delay", 4, 800);
     t.previews (Input::delayTime);
-    t.advanced ("dispersion-feedback", "metalFeedbackDb", "Feedback");
+    t.advanced ("dispersion-feedback", P::metalFeedbackDb, "Feedback");
     t.previews (Input::feedbackDecibels);
-    t.advanced ("dispersion-mix", "metalDispMix", "Dry/Wet");
-    t.advanced ("dispersion-time", "metalAllpassDelay", "Diffusion", 3, 600);
+    t.advanced ("dispersion-mix", P::metalDispMix, "Dry/Wet");
+    t.advanced ("dispersion-time", P::metalAllpassDelay, "Diffusion", 3, 600);
     t.previews (Input::diffusionTime);
-    t.advanced ("dispersion-diffuse-a", "metalAllpass1", "Diffuse A", 3);
+    t.advanced ("dispersion-diffuse-a", P::metalAllpass1, "Diffuse A", 3);
     t.previews (Input::diffuseA);
-    t.advanced ("dispersion-diffuse-b", "metalAllpass2", "Diffuse B", 3);
+    t.advanced ("dispersion-diffuse-b", P::metalAllpass2, "Diffuse B", 3);
     t.previews (Input::diffuseB);
-    t.advanced ("dispersion-motion-depth", "metalVibratoDepth", "Depth", 3, 600);
+    t.advanced ("dispersion-motion-depth", P::metalVibratoDepth, "Depth", 3, 600);
     t.previews (Input::motionDepth);
-    t.advanced ("dispersion-motion-rate", "metalVibratoSpeed", "Rate", 2, 600);
+    t.advanced ("dispersion-motion-rate", P::metalVibratoSpeed, "Rate", 2, 600);
     t.previews (Input::motionRate);
-    t.hidden ("metalVibratoSmoothing", "Motion Smooth", 3);
+    t.hidden (P::metalVibratoSmoothing, "Motion Smooth", 3);
     t.previews (Input::motionSmoothing);
-    t.advanced ("dispersion-phase-warp", "metalPhaseDistortion", "Warp", 3);
+    t.advanced ("dispersion-phase-warp", P::metalPhaseDistortion, "Warp", 3);
     t.previews (Input::phaseWarp);
-    t.advanced ("resonators-mix", "metalCombMix", "Dry/Wet", 2, 0, SliderStyle::resonatorMix);
+    t.advanced ("resonators-mix", P::metalCombMix, "Dry/Wet", 2, 0, SliderStyle::resonatorMix);
 
     t.group = SliderGroup::combLevels;
     for (int k = 1; k <= numCombs; ++k)
-        t.hidden ("metalCombLevel" + juce::String (k), "Comb " + juce::String (k));
+        t.hidden (numberedSoundParameter (P::metalCombLevel1, k - 1), "Comb " + juce::String (k));
 
     t.group = SliderGroup::combFrequencies;
     for (int k = 1; k <= numCombs; ++k)
-        t.hidden ("metalCombFrequency" + juce::String (k), "C" + juce::String (k) + " Hz", 0);
+        t.hidden (numberedSoundParameter (P::metalCombFrequency1, k - 1), "C" + juce::String (k) + " Hz", 0);
 
     t.group = SliderGroup::banks;
     for (int bank = 0; bank < numBanks; ++bank)
     {
-        t.bankSlider (bank, BankRole::shift, "metalBankShift", "Shift", 0, SliderStyle::bankHz);
-        t.bankSlider (bank, BankRole::highpass, "metalBankHighpassCutoff", "HP", 0, SliderStyle::bankHz);
-        t.bankSlider (bank, BankRole::level, "metalBankLevel", "Level", 1, SliderStyle::bankLevel);
-        t.bankSlider (bank, BankRole::pan, "metalBankPan", "Pan", 2, SliderStyle::bankPan);
+        t.bankSlider (bank, BankRole::shift, P::metalBankShift1, "Shift", 0, SliderStyle::bankHz);
+        t.bankSlider (bank, BankRole::highpass, P::metalBankHighpassCutoff1, "HP", 0, SliderStyle::bankHz);
+        t.bankSlider (bank, BankRole::level, P::metalBankLevel1, "Level", 1, SliderStyle::bankLevel);
+        t.bankSlider (bank, BankRole::pan, P::metalBankPan1, "Pan", 2, SliderStyle::bankPan);
     }
 
     t.group = SliderGroup::combFeedbacks;
     for (int k = 1; k <= numCombs; ++k)
-        t.hidden ("metalCombFeedbackTrim" + juce::String (k), "C" + juce::String (k) + " FB");
+        t.hidden (numberedSoundParameter (P::metalCombFeedbackTrim1, k - 1), "C" + juce::String (k) + " FB");
 
-    t.knobs (SliderGroup::noise, { { "noise-attack", "noiseAttack", "Attack" },
-                                   { "noise-decay", "noiseDecay", "Decay" },
-                                   { "noise-shape", "noiseShape", "Shape" },
-                                   { "noise-colour", "noiseFilterCutoff", "Color" },
-                                   { "noise-filter-envelope", "filterEnvAmount", "f.Env" },
-                                   { "noise-stereo", "noiseStereo", "Stereo" } });
+    t.knobs (SliderGroup::noise, { { "noise-attack", P::noiseAttack, "Attack" },
+                                   { "noise-decay", P::noiseDecay, "Decay" },
+                                   { "noise-shape", P::noiseShape, "Shape" },
+                                   { "noise-colour", P::noiseFilterCutoff, "Color" },
+                                   { "noise-filter-envelope", P::filterEnvAmount, "f.Env" },
+                                   { "noise-stereo", P::noiseStereo, "Stereo" } });
 
-    t.knobs (SliderGroup::pitch, { { "pitch-envelope-amount", "pitchEnvAmount", "Env Amt" },
-                                   { "pitch-envelope-attack", "pitchEnvAttack", "Attack" },
-                                   { "pitch-envelope-decay", "pitchEnvDecay", "Decay" },
-                                   { "pitch-envelope-shape", "pitchEnvShape", "Shape" },
-                                   { "pitch-follow", "pitchFollow", "p.Follow" } });
+    t.knobs (SliderGroup::pitch, { { "pitch-envelope-amount", P::pitchEnvAmount, "Env Amt" },
+                                   { "pitch-envelope-attack", P::pitchEnvAttack, "Attack" },
+                                   { "pitch-envelope-decay", P::pitchEnvDecay, "Decay" },
+                                   { "pitch-envelope-shape", P::pitchEnvShape, "Shape" },
+                                   { "pitch-follow", P::pitchFollow, "p.Follow" } });
 
-    t.knobs (SliderGroup::clapperAndFilter, { { "clapper-length", "stutterLength", "Length" },
-                                              { "clapper-strength", "stutterStrength", "Strength" },
-                                              { "filter-cutoff", "filterCutoff", "Cutoff" },
-                                              { "filter-resonance", "filterRes", "Res" },
-                                              { "filter-type", "filterType", "Type" } });
+    t.knobs (SliderGroup::clapperAndFilter, { { "clapper-length", P::stutterLength, "Length" },
+                                              { "clapper-strength", P::stutterStrength, "Strength" },
+                                              { "filter-cutoff", P::filterCutoff, "Cutoff" },
+                                              { "filter-resonance", P::filterRes, "Res" },
+                                              { "filter-type", P::filterType, "Type" } });
 
-    t.knobs (SliderGroup::finish, { { "finish-drive", "distDrive", "Drive" },
-                                    { "eq-frequency", "eqFreq", "Freq" },
-                                    { "eq-gain", "eqGain", "Gain" },
-                                    { "eq-q", "eqQ", "Q" } });
+    t.knobs (SliderGroup::finish, { { "finish-drive", P::distDrive, "Drive" },
+                                    { "eq-frequency", P::eqFreq, "Freq" },
+                                    { "eq-gain", P::eqGain, "Gain" },
+                                    { "eq-q", P::eqQ, "Q" } });
 
-    t.knobs (SliderGroup::output, { { "output-volume", "masterVol", "Vol" }, { "output-pan", "pan", "Pan" } });
+    t.knobs (SliderGroup::output, { { "output-volume", P::masterVol, "Vol" }, { "output-pan", P::pan, "Pan" } });
 
-    t.knobs (SliderGroup::velocity, { { "velocity-volume", "velVol", "Vol" },
-                                      { "velocity-cutoff", "velCut", "Cutoff" },
-                                      { "velocity-pitch-envelope", "velPitch", "p.Env" },
-                                      { "velocity-attack", "velAttack", "Attack" },
-                                      { "velocity-decay", "velDecay", "Decay" },
-                                      { "velocity-osc", "velOsc", "Osc" },
-                                      { "velocity-noise", "velNoise", "Noise" } },
+    t.knobs (SliderGroup::velocity, { { "velocity-volume", P::velVol, "Vol" },
+                                      { "velocity-cutoff", P::velCut, "Cutoff" },
+                                      { "velocity-pitch-envelope", P::velPitch, "p.Env" },
+                                      { "velocity-attack", P::velAttack, "Attack" },
+                                      { "velocity-decay", P::velDecay, "Decay" },
+                                      { "velocity-osc", P::velOsc, "Osc" },
+                                      { "velocity-noise", P::velNoise, "Noise" } },
              SliderStyle::velocity);
 
     return t.rows;
