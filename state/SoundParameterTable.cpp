@@ -214,11 +214,6 @@ juce::String soundParameterId (int soundIndex, const juce::String& name)
     return "s" + juce::String (soundIndex + 1).paddedLeft ('0', 2) + "_" + name;
 }
 
-juce::String soundParameterId (int soundIndex, SoundParameter parameter)
-{
-    return soundParameterId (soundIndex, soundParameterName (parameter));
-}
-
 juce::String soundParameterDisplayName (int soundIndex, const juce::String& label)
 {
     return "S" + juce::String (soundIndex + 1).paddedLeft ('0', 2) + " " + label;

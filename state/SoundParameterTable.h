@@ -98,7 +98,6 @@ int soundParameterPosition (const juce::String& name);
 
 // "s03_oscPitch" for sound index 2 and "oscPitch".
 juce::String soundParameterId (int soundIndex, const juce::String& name);
-juce::String soundParameterId (int soundIndex, SoundParameter);
 
 // "S03 Pitch" for sound index 2 and "Pitch".
 juce::String soundParameterDisplayName (int soundIndex, const juce::String& label);

@@ -39,12 +39,12 @@ void SoundControlsComponent::setSound (int index)
         // that binding it sends nothing.
         waveformBox->setSelectedId (waveformNumber (parameterValue (SoundParameter::oscWaveform)) + 1, juce::dontSendNotification);
         comboBoxAttachments.push_back (std::make_unique<juce::AudioProcessorValueTreeState::ComboBoxAttachment> (
-            processor.parameters, soundParameterId (index, SoundParameter::oscWaveform), *waveformBox));
+            processor.parameters, soundParameterId (index, soundParameterName (SoundParameter::oscWaveform)), *waveformBox));
 
         dispersionBypassAttachment = std::make_unique<juce::AudioProcessorValueTreeState::ButtonAttachment> (
-            processor.parameters, soundParameterId (index, SoundParameter::metalDispBypass), dispersionPowerSwitch);
+            processor.parameters, soundParameterId (index, soundParameterName (SoundParameter::metalDispBypass)), dispersionPowerSwitch);
         resonatorBypassAttachment = std::make_unique<juce::AudioProcessorValueTreeState::ButtonAttachment> (
-            processor.parameters, soundParameterId (index, SoundParameter::metalCombBypass), resonatorPowerSwitch);
+            processor.parameters, soundParameterId (index, soundParameterName (SoundParameter::metalCombBypass)), resonatorPowerSwitch);
 
         const auto& rows = soundcontrols::sliderRows();
 
@@ -100,7 +100,7 @@ void SoundControlsComponent::bindSelectors()
     {
         return [this, index, name] (int value)
         {
-            if (auto* parameter = processor.parameters.getParameter (soundParameterId (index, name)))
+            if (auto* parameter = processor.parameters.getParameter (soundParameterId (index, soundParameterName (name))))
                 parameter->setValueNotifyingHost (parameter->convertTo0to1 ((float) value));
         };
     };
