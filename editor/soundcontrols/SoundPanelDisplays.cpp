@@ -80,6 +80,7 @@ void SoundControlsComponent::updateResonatorPreview()
 
 void SoundControlsComponent::timerCallback()
 {
+    showDroppedSamples();
     updateSectionVisibility();
     updateWaveformDisplay();
     updateResonatorPreview();
