@@ -1,6 +1,7 @@
 #include "presets/PresetFiles.h"
 #include "presets/PresetManager.h"
 #include "state/SamplesElement.h"
+#include "state/SoundParameterTable.h"
 #include "state/StateNumbers.h"
 
 namespace
@@ -10,8 +11,13 @@ const juce::Identifier idProperty ("id"), valueProperty ("value"), dataProperty 
 // Parameters that place a sound in the kit rather than shape it.
 bool evolveLeavesAlone (const juce::String& name)
 {
-    static const juce::StringArray names { "outputBus", "chokeGroup", "pan", "masterVol", "oscWaveform", "loadSample" };
-    return names.contains (name);
+    using P = SoundParameter;
+
+    for (const auto placing : { P::outputBus, P::chokeGroup, P::pan, P::masterVol, P::oscWaveform })
+        if (name == soundParameterName (placing))
+            return true;
+
+    return false;
 }
 } // namespace
 

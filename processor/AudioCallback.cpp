@@ -10,8 +10,7 @@ namespace
 {
 constexpr float velocityScale = 0.007874015718698502f;   // 1/127
 
-// Looked up once, not per block.
-const int chokeGroupPosition = soundParameterPosition ("chokeGroup");
+constexpr auto chokeGroupPosition = (size_t) SoundParameter::chokeGroup;
 
 // A note-on with a velocity on one of the twelve sound notes (36..47).
 struct SoundHit
@@ -224,7 +223,7 @@ void ThwomperV2AudioProcessor::chokeOthersInGroup (int soundIndex)
         if (other == soundIndex)
             continue;
 
-        const auto liveGroup = (int) soundParamPointers[(size_t) other][(size_t) chokeGroupPosition]->load();
+        const auto liveGroup = (int) soundParamPointers[(size_t) other][chokeGroupPosition]->load();
 
         if (liveGroup == group)
             sounds[(size_t) other].moveVoiceToTail();

@@ -1,5 +1,6 @@
 #include "state/SoundParameterTable.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -25,28 +26,44 @@ constexpr SlotType slotTypeOf()
 #define THWOMPER_ARRAY_SLOT(field, element) \
     SoundParamsSlot { static_cast<std::uint16_t> (offsetof (SoundParams, field) + (element) * sizeof (float)), SlotType::floatValue }
 
+// A parameter is named after its field, in code and as an identifier:
+// element `element` of an array field by the field's name and its number from 1.
+#define THWOMPER_PARAMETER(field) SoundParameter::field, #field, THWOMPER_SLOT (field)
+#define THWOMPER_ELEMENT(field, element) \
+    numberedSoundParameter (SoundParameter::field##1, element), #field + juce::String ((element) + 1), THWOMPER_ARRAY_SLOT (field, element)
+
+// Each row is put at its parameter's position, so the table's order is the
+// enumeration's whatever the order of the calls.
 struct TableBuilder
 {
-    std::vector<SoundParameterDescriptor> rows;
+    std::vector<SoundParameterDescriptor> rows = std::vector<SoundParameterDescriptor> (numParametersPerSound);
 
-    void plain (const char* name, const char* label, float min, float max, float def, SoundParamsSlot slot)
+    void put (SoundParameter at, SoundParameterDescriptor row)
     {
-        rows.push_back ({ name, label, Kind::floating, min, max, 0.01f, 1.0f, def, slot });
+        auto& place = rows[(size_t) at];
+        jassert (place.name.isEmpty());
+        place = std::move (row);
     }
 
-    void range (const char* name, const char* label, float min, float max, float interval, float skew, float def, SoundParamsSlot slot)
+    void plain (SoundParameter at, const juce::String& name, SoundParamsSlot slot, const juce::String& label, float min, float max, float def)
     {
-        rows.push_back ({ name, label, Kind::floating, min, max, interval, skew, def, slot });
+        put (at, { name, label, Kind::floating, min, max, 0.01f, 1.0f, def, slot });
     }
 
-    void integer (const char* name, const char* label, int min, int max, int def, SoundParamsSlot slot)
+    void range (SoundParameter at, const juce::String& name, SoundParamsSlot slot, const juce::String& label, float min, float max,
+                float interval, float skew, float def)
     {
-        rows.push_back ({ name, label, Kind::integer, (float) min, (float) max, 1.0f, 1.0f, (float) def, slot });
+        put (at, { name, label, Kind::floating, min, max, interval, skew, def, slot });
     }
 
-    void boolean (const char* name, const char* label, bool def, SoundParamsSlot slot)
+    void integer (SoundParameter at, const juce::String& name, SoundParamsSlot slot, const juce::String& label, int min, int max, int def)
     {
-        rows.push_back ({ name, label, Kind::boolean, 0.0f, 1.0f, 1.0f, 1.0f, def ? 1.0f : 0.0f, slot });
+        put (at, { name, label, Kind::integer, (float) min, (float) max, 1.0f, 1.0f, (float) def, slot });
+    }
+
+    void boolean (SoundParameter at, const juce::String& name, SoundParamsSlot slot, const juce::String& label, bool def)
+    {
+        put (at, { name, label, Kind::boolean, 0.0f, 1.0f, 1.0f, 1.0f, def ? 1.0f : 0.0f, slot });
     }
 };
 
@@ -57,113 +74,108 @@ std::vector<SoundParameterDescriptor> buildTable()
 {
     TableBuilder t;
 
-    t.plain ("sourceMix", "Osc/Noise", 0, 1, 0.5f, THWOMPER_SLOT (sourceMix));
-    t.range ("oscPitch", "Pitch", 0, 127, 0, 1, 60, THWOMPER_SLOT (oscPitch));
-    t.range ("oscDecay", "Decay", 0, 10, 0.001f, 0.3f, 0.5f, THWOMPER_SLOT (oscDecay));
-    t.plain ("oscShape", "Shape", -100, 100, 0, THWOMPER_SLOT (oscShape));
-    t.plain ("oscWaveform", "Waveform", 0, 5, 0, THWOMPER_SLOT (oscWaveform));
-    t.plain ("xModAmount", "FM", 0, 1, 0, THWOMPER_SLOT (xModAmount));
-    t.plain ("cymbalStrike", "Metal Mix", 0, 1, 0, THWOMPER_SLOT (cymbalStrike));
-    t.plain ("cymbalDecay", "Metal Decay", 0, 1, 0.5f, THWOMPER_SLOT (cymbalDecay));
-    t.plain ("cymbalSize", "Metal Size", 0, 1, 0.5f, THWOMPER_SLOT (cymbalSize));
-    t.plain ("cymbalBrightness", "Metal Brightness", 0, 1, 0.5f, THWOMPER_SLOT (cymbalBrightness));
-    t.plain ("cymbalWash", "Metal Wash", 0, 1, 0.5f, THWOMPER_SLOT (cymbalWash));
-    t.boolean ("metalDispBypass", "Metal Dispersion Bypass", true, THWOMPER_SLOT (metalDispBypass));
-    t.plain ("metalDispMix", "Disperser Dry/Wet", 0, 1, 1, THWOMPER_SLOT (metalDispMix));
-    t.range ("metalDispDelay", "Metal Dispersion Delay", 0, 0.02f, 0.00001f, 1, 0.004f, THWOMPER_SLOT (metalDispDelay));
-    t.range ("metalVibratoDepth", "Metal Vibrato Depth", 0, 1, 0.001f, 1, 0, THWOMPER_SLOT (metalVibratoDepth));
-    t.range ("metalVibratoSpeed", "Metal Vibrato Noise Cutoff", 0.1f, 50, 0.01f, 1, 2, THWOMPER_SLOT (metalVibratoSpeed));
-    t.range ("metalVibratoSmoothing", "Metal Vibrato Smoothing", 0, 1, 0.001f, 1, 0.5f, THWOMPER_SLOT (metalVibratoSmoothing));
-    t.range ("metalAllpassDelay", "Metal Allpass Nudge", 0, 1, 0.001f, 1, 0.7f, THWOMPER_SLOT (metalAllpassDelay));
-    t.range ("metalAllpass1", "Metal Allpass 1", -0.98f, 0.98f, 0.001f, 1, 0.45f, THWOMPER_SLOT (metalAllpass1));
-    t.range ("metalAllpass2", "Metal Allpass 2", -0.98f, 0.98f, 0.001f, 1, 0.65f, THWOMPER_SLOT (metalAllpass2));
-    t.range ("metalPhaseDistortion", "Metal Phase Distortion", 0, 1, 0.001f, 1, 0, THWOMPER_SLOT (metalPhaseDistortion));
-    t.range ("metalFeedbackDb", "Metal Feedback", -60, -0.1f, 0.01f, 1, -6, THWOMPER_SLOT (metalFeedbackDb));
-    t.boolean ("metalCombBypass", "Metal Comb Bank Bypass", true, THWOMPER_SLOT (metalCombBypass));
-    t.plain ("metalCombMix", "Resonators Dry/Wet", 0, 1, 1, THWOMPER_SLOT (metalCombMix));
-    t.plain ("metalDispFeedback", "Metal Disp Feedback", 0, 1, 0.5f, THWOMPER_SLOT (metalDispFeedback));
-    t.plain ("metalAllpass", "Metal Allpass", 0, 1, 0.5f, THWOMPER_SLOT (metalAllpass));
-    t.plain ("metalDrive", "Metal Drive", 0, 1, 0.5f, THWOMPER_SLOT (metalDrive));
-    t.plain ("metalCombFeedback", "Metal Comb Feedback", 0, 1, 0.5f, THWOMPER_SLOT (metalCombFeedback));
-    t.plain ("metalDamping", "Metal Damping", 0, 1, 0.5f, THWOMPER_SLOT (metalDamping));
-    t.plain ("metalSpread", "Metal Spread", 0, 1, 0.5f, THWOMPER_SLOT (metalSpread));
+    t.plain (THWOMPER_PARAMETER (sourceMix), "Osc/Noise", 0, 1, 0.5f);
+    t.range (THWOMPER_PARAMETER (oscPitch), "Pitch", 0, 127, 0, 1, 60);
+    t.range (THWOMPER_PARAMETER (oscDecay), "Decay", 0, 10, 0.001f, 0.3f, 0.5f);
+    t.plain (THWOMPER_PARAMETER (oscShape), "Shape", -100, 100, 0);
+    t.plain (THWOMPER_PARAMETER (oscWaveform), "Waveform", 0, 5, 0);
+    t.plain (THWOMPER_PARAMETER (xModAmount), "FM", 0, 1, 0);
+    t.plain (THWOMPER_PARAMETER (cymbalStrike), "Metal Mix", 0, 1, 0);
+    t.plain (THWOMPER_PARAMETER (cymbalDecay), "Metal Decay", 0, 1, 0.5f);
+    t.plain (THWOMPER_PARAMETER (cymbalSize), "Metal Size", 0, 1, 0.5f);
+    t.plain (THWOMPER_PARAMETER (cymbalBrightness), "Metal Brightness", 0, 1, 0.5f);
+    t.plain (THWOMPER_PARAMETER (cymbalWash), "Metal Wash", 0, 1, 0.5f);
+    t.boolean (THWOMPER_PARAMETER (metalDispBypass), "Metal Dispersion Bypass", true);
+    t.plain (THWOMPER_PARAMETER (metalDispMix), "Disperser Dry/Wet", 0, 1, 1);
+    t.range (THWOMPER_PARAMETER (metalDispDelay), "Metal Dispersion Delay", 0, 0.02f, 0.00001f, 1, 0.004f);
+    t.range (THWOMPER_PARAMETER (metalVibratoDepth), "Metal Vibrato Depth", 0, 1, 0.001f, 1, 0);
+    t.range (THWOMPER_PARAMETER (metalVibratoSpeed), "Metal Vibrato Noise Cutoff", 0.1f, 50, 0.01f, 1, 2);
+    t.range (THWOMPER_PARAMETER (metalVibratoSmoothing), "Metal Vibrato Smoothing", 0, 1, 0.001f, 1, 0.5f);
+    t.range (THWOMPER_PARAMETER (metalAllpassDelay), "Metal Allpass Nudge", 0, 1, 0.001f, 1, 0.7f);
+    t.range (THWOMPER_PARAMETER (metalAllpass1), "Metal Allpass 1", -0.98f, 0.98f, 0.001f, 1, 0.45f);
+    t.range (THWOMPER_PARAMETER (metalAllpass2), "Metal Allpass 2", -0.98f, 0.98f, 0.001f, 1, 0.65f);
+    t.range (THWOMPER_PARAMETER (metalPhaseDistortion), "Metal Phase Distortion", 0, 1, 0.001f, 1, 0);
+    t.range (THWOMPER_PARAMETER (metalFeedbackDb), "Metal Feedback", -60, -0.1f, 0.01f, 1, -6);
+    t.boolean (THWOMPER_PARAMETER (metalCombBypass), "Metal Comb Bank Bypass", true);
+    t.plain (THWOMPER_PARAMETER (metalCombMix), "Resonators Dry/Wet", 0, 1, 1);
+    t.plain (THWOMPER_PARAMETER (metalDispFeedback), "Metal Disp Feedback", 0, 1, 0.5f);
+    t.plain (THWOMPER_PARAMETER (metalAllpass), "Metal Allpass", 0, 1, 0.5f);
+    t.plain (THWOMPER_PARAMETER (metalDrive), "Metal Drive", 0, 1, 0.5f);
+    t.plain (THWOMPER_PARAMETER (metalCombFeedback), "Metal Comb Feedback", 0, 1, 0.5f);
+    t.plain (THWOMPER_PARAMETER (metalDamping), "Metal Damping", 0, 1, 0.5f);
+    t.plain (THWOMPER_PARAMETER (metalSpread), "Metal Spread", 0, 1, 0.5f);
 
-    for (int k = 0; k < 12; ++k)
+    for (int k = 0; k < numCombParameters; ++k)
     {
         const auto n = juce::String (k + 1);
-        t.plain (("metalCombLevel" + n).toRawUTF8(), ("Metal Comb " + n).toRawUTF8(), 0, 1, 1, THWOMPER_ARRAY_SLOT (metalCombLevel, k));
+        t.plain (THWOMPER_ELEMENT (metalCombLevel, k), "Metal Comb " + n, 0, 1, 1);
     }
 
-    for (int k = 0; k < 12; ++k)
+    for (int k = 0; k < numCombParameters; ++k)
     {
         const auto n = juce::String (k + 1);
-        t.range (("metalCombFrequency" + n).toRawUTF8(), ("Metal Comb Frequency " + n).toRawUTF8(),
-                 10, 18000, 0, 0.35f, combFrequencyDefaults[k], THWOMPER_ARRAY_SLOT (metalCombFrequency, k));
+        t.range (THWOMPER_ELEMENT (metalCombFrequency, k), "Metal Comb Frequency " + n, 10, 18000, 0, 0.35f, combFrequencyDefaults[k]);
     }
 
-    for (int k = 0; k < 12; ++k)
+    for (int k = 0; k < numCombParameters; ++k)
     {
         const auto n = juce::String (k + 1);
-        t.range (("metalCombFeedbackTrim" + n).toRawUTF8(), ("Metal Comb Feedback " + n).toRawUTF8(),
-                 0, 0.995f, 0, 1, 0.8f, THWOMPER_ARRAY_SLOT (metalCombFeedbackTrim, k));
+        t.range (THWOMPER_ELEMENT (metalCombFeedbackTrim, k), "Metal Comb Feedback " + n, 0, 0.995f, 0, 1, 0.8f);
     }
 
-    for (int b = 0; b < 3; ++b)
+    for (int b = 0; b < numBankParameters; ++b)
     {
         const auto n = juce::String (b + 1);
-        t.plain (("metalBankShift" + n).toRawUTF8(), ("Metal Bank Shift " + n).toRawUTF8(), -1200, 1200, 0, THWOMPER_ARRAY_SLOT (metalBankShift, b));
+        t.plain (THWOMPER_ELEMENT (metalBankShift, b), "Metal Bank Shift " + n, -1200, 1200, 0);
     }
 
-    // The three per-bank settings are interleaved bank by bank.
-    for (int b = 0; b < 3; ++b)
+    for (int b = 0; b < numBankParameters; ++b)
     {
-        const auto n = juce::String (b + 1);
-        const auto bank = "Metal Bank " + n;
-        t.range (("metalBankHighpassCutoff" + n).toRawUTF8(), (bank + " High-pass Cutoff").toRawUTF8(),
-                 20, 18000, 1, 0.35f, 120, THWOMPER_ARRAY_SLOT (metalBankHighpassCutoff, b));
-        t.range (("metalBankLevel" + n).toRawUTF8(), (bank + " Level").toRawUTF8(),
-                 0, 1, 0.001f, 1, 1, THWOMPER_ARRAY_SLOT (metalBankLevel, b));
-        t.plain (("metalBankPan" + n).toRawUTF8(), (bank + " Pan").toRawUTF8(),
-                 -1, 1, bankPanDefaults[b], THWOMPER_ARRAY_SLOT (metalBankPan, b));
+        const auto bank = "Metal Bank " + juce::String (b + 1);
+        t.range (THWOMPER_ELEMENT (metalBankHighpassCutoff, b), bank + " High-pass Cutoff", 20, 18000, 1, 0.35f, 120);
+        t.range (THWOMPER_ELEMENT (metalBankLevel, b), bank + " Level", 0, 1, 0.001f, 1, 1);
+        t.plain (THWOMPER_ELEMENT (metalBankPan, b), bank + " Pan", -1, 1, bankPanDefaults[b]);
     }
 
-    t.range ("noiseAttack", "N. Attack", 0, 10, 0.001f, 0.3f, 0, THWOMPER_SLOT (noiseAttack));
-    t.range ("noiseDecay", "N. Decay", 0, 10, 0.001f, 0.3f, 0.2f, THWOMPER_SLOT (noiseDecay));
-    t.plain ("noiseShape", "N. Shape", -100, 100, 0, THWOMPER_SLOT (noiseShape));
-    t.range ("noiseFilterCutoff", "N. Color", 20, 20000, 1, 0.3f, 8000, THWOMPER_SLOT (noiseFilterCutoff));
-    t.plain ("filterEnvAmount", "F. Env", -1, 1, 0, THWOMPER_SLOT (filterEnvAmount));
-    t.plain ("noiseStereo", "N. Stereo", 0, 1, 0, THWOMPER_SLOT (noiseStereo));
-    t.plain ("pitchEnvAmount", "P. Env Amt", -240, 240, 0, THWOMPER_SLOT (pitchEnvAmount));
-    t.range ("pitchEnvAttack", "P. Env Att", 0, 10, 0.001f, 0.3f, 0, THWOMPER_SLOT (pitchEnvAttack));
-    t.range ("pitchEnvDecay", "P. Env Dec", 0, 10, 0.001f, 0.3f, 0.2f, THWOMPER_SLOT (pitchEnvDecay));
-    t.plain ("pitchEnvShape", "P. Env Shape", -100, 100, 0, THWOMPER_SLOT (pitchEnvShape));
-    t.plain ("pitchFollow", "P. Follow", 0, 4, 0, THWOMPER_SLOT (pitchFollow));
-    t.plain ("stutterLength", "Clapper Len", 0, 1, 0, THWOMPER_SLOT (stutterLength));
-    t.plain ("stutterStrength", "Clapper Amt", 0, 1, 0, THWOMPER_SLOT (stutterStrength));
-    t.range ("filterCutoff", "Filter Cutoff", 20, 20000, 1, 0.3f, 20000, THWOMPER_SLOT (filterCutoff));
-    t.plain ("filterRes", "Filter Res", 0.1f, 10, 0.707f, THWOMPER_SLOT (filterRes));
-    t.plain ("filterType", "Filter Type", 0, 3, 0, THWOMPER_SLOT (filterType));
-    t.plain ("distDrive", "Drive", 0, 24, 0, THWOMPER_SLOT (distDrive));
-    t.range ("eqFreq", "EQ Freq", 20, 20000, 1, 0.3f, 1000, THWOMPER_SLOT (eqFreq));
-    t.plain ("eqGain", "EQ Gain", -30, 30, 0, THWOMPER_SLOT (eqGain));
-    t.plain ("eqQ", "EQ Q", 0.1f, 10, 1, THWOMPER_SLOT (eqQ));
-    t.plain ("masterVol", "Volume", 0, 1, 0.8f, THWOMPER_SLOT (masterVol));
-    t.plain ("pan", "Pan", -1, 1, 0, THWOMPER_SLOT (pan));
-    t.integer ("outputBus", "Output", 1, 12, 1, THWOMPER_SLOT (outputBus));
-    t.integer ("chokeGroup", "Choke", 0, 2, 0, THWOMPER_SLOT (chokeGroup));
-    t.plain ("velVol", "Vel->Vol", 0, 1, 1, THWOMPER_SLOT (velVol));
-    t.plain ("velCut", "Vel->Cut", -1, 1, 0, THWOMPER_SLOT (velCut));
-    t.plain ("velPitch", "Vel->Pitch", -1, 1, 0, THWOMPER_SLOT (velPitch));
-    t.plain ("velNoise", "Vel->Noise", -1, 1, 0, THWOMPER_SLOT (velNoise));
-    t.plain ("velOsc", "Vel->Osc", -1, 1, 0, THWOMPER_SLOT (velOsc));
-    t.range ("velDecay", "Vel->Decay", -1, 1, 0.01f, 1, 0, THWOMPER_SLOT (velDecay));
-    t.range ("velAttack", "Vel->Attack", -1, 1, 0.01f, 1, 0, THWOMPER_SLOT (velAttack));
+    t.range (THWOMPER_PARAMETER (noiseAttack), "N. Attack", 0, 10, 0.001f, 0.3f, 0);
+    t.range (THWOMPER_PARAMETER (noiseDecay), "N. Decay", 0, 10, 0.001f, 0.3f, 0.2f);
+    t.plain (THWOMPER_PARAMETER (noiseShape), "N. Shape", -100, 100, 0);
+    t.range (THWOMPER_PARAMETER (noiseFilterCutoff), "N. Color", 20, 20000, 1, 0.3f, 8000);
+    t.plain (THWOMPER_PARAMETER (filterEnvAmount), "F. Env", -1, 1, 0);
+    t.plain (THWOMPER_PARAMETER (noiseStereo), "N. Stereo", 0, 1, 0);
+    t.plain (THWOMPER_PARAMETER (pitchEnvAmount), "P. Env Amt", -240, 240, 0);
+    t.range (THWOMPER_PARAMETER (pitchEnvAttack), "P. Env Att", 0, 10, 0.001f, 0.3f, 0);
+    t.range (THWOMPER_PARAMETER (pitchEnvDecay), "P. Env Dec", 0, 10, 0.001f, 0.3f, 0.2f);
+    t.plain (THWOMPER_PARAMETER (pitchEnvShape), "P. Env Shape", -100, 100, 0);
+    t.plain (THWOMPER_PARAMETER (pitchFollow), "P. Follow", 0, 4, 0);
+    t.plain (THWOMPER_PARAMETER (stutterLength), "Clapper Len", 0, 1, 0);
+    t.plain (THWOMPER_PARAMETER (stutterStrength), "Clapper Amt", 0, 1, 0);
+    t.range (THWOMPER_PARAMETER (filterCutoff), "Filter Cutoff", 20, 20000, 1, 0.3f, 20000);
+    t.plain (THWOMPER_PARAMETER (filterRes), "Filter Res", 0.1f, 10, 0.707f);
+    t.plain (THWOMPER_PARAMETER (filterType), "Filter Type", 0, 3, 0);
+    t.plain (THWOMPER_PARAMETER (distDrive), "Drive", 0, 24, 0);
+    t.range (THWOMPER_PARAMETER (eqFreq), "EQ Freq", 20, 20000, 1, 0.3f, 1000);
+    t.plain (THWOMPER_PARAMETER (eqGain), "EQ Gain", -30, 30, 0);
+    t.plain (THWOMPER_PARAMETER (eqQ), "EQ Q", 0.1f, 10, 1);
+    t.plain (THWOMPER_PARAMETER (masterVol), "Volume", 0, 1, 0.8f);
+    t.plain (THWOMPER_PARAMETER (pan), "Pan", -1, 1, 0);
+    t.integer (THWOMPER_PARAMETER (outputBus), "Output", 1, 12, 1);
+    t.integer (THWOMPER_PARAMETER (chokeGroup), "Choke", 0, 2, 0);
+    t.plain (THWOMPER_PARAMETER (velVol), "Vel->Vol", 0, 1, 1);
+    t.plain (THWOMPER_PARAMETER (velCut), "Vel->Cut", -1, 1, 0);
+    t.plain (THWOMPER_PARAMETER (velPitch), "Vel->Pitch", -1, 1, 0);
+    t.plain (THWOMPER_PARAMETER (velNoise), "Vel->Noise", -1, 1, 0);
+    t.plain (THWOMPER_PARAMETER (velOsc), "Vel->Osc", -1, 1, 0);
+    t.range (THWOMPER_PARAMETER (velDecay), "Vel->Decay", -1, 1, 0.01f, 1, 0);
+    t.range (THWOMPER_PARAMETER (velAttack), "Vel->Attack", -1, 1, 0.01f, 1, 0);
 
     return t.rows;
 }
 
 #undef THWOMPER_SLOT
 #undef THWOMPER_ARRAY_SLOT
+#undef THWOMPER_PARAMETER
+#undef THWOMPER_ELEMENT
 } // namespace
 
 const std::array<SoundParameterDescriptor, numParametersPerSound>& soundParameterTable()
@@ -171,7 +183,7 @@ const std::array<SoundParameterDescriptor, numParametersPerSound>& soundParamete
     static const auto table = []
     {
         const auto rows = buildTable();
-        jassert (rows.size() == numParametersPerSound);
+        jassert (std::none_of (rows.begin(), rows.end(), [] (const auto& row) { return row.name.isEmpty(); }));
 
         std::array<SoundParameterDescriptor, numParametersPerSound> result;
         std::copy (rows.begin(), rows.end(), result.begin());
@@ -179,6 +191,11 @@ const std::array<SoundParameterDescriptor, numParametersPerSound>& soundParamete
     }();
 
     return table;
+}
+
+const juce::String& soundParameterName (SoundParameter parameter)
+{
+    return soundParameterTable()[(size_t) parameter].name;
 }
 
 int soundParameterPosition (const juce::String& name)

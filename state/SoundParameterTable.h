@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <tuple>
 #include <type_traits>
 
 // The 109 parameters of one drum sound, in host order. The parameter layout and
@@ -15,6 +16,51 @@
 
 constexpr int numSounds = 12;
 constexpr int numParametersPerSound = 109;
+
+// The numbered parameters: one for each comb of the resonators, one for each
+// of their banks.
+constexpr int numCombParameters = (int) std::tuple_size_v<decltype (SoundParams::metalCombLevel)>;
+constexpr int numBankParameters = (int) std::tuple_size_v<decltype (SoundParams::metalBankShift)>;
+// A bank's high-pass cutoff, level and pan, which lie bank by bank.
+constexpr int interleavedBankSettings = 3;
+
+// A parameter by its position in the table, for code that names one: a name
+// that is no parameter does not compile, where a mistyped string would find
+// nothing. A numbered parameter is named by its first (metalCombLevel1);
+// numberedSoundParameter gives the others.
+enum class SoundParameter
+{
+    sourceMix, oscPitch, oscDecay, oscShape, oscWaveform, xModAmount,
+    cymbalStrike, cymbalDecay, cymbalSize, cymbalBrightness, cymbalWash,
+    metalDispBypass, metalDispMix, metalDispDelay, metalVibratoDepth, metalVibratoSpeed, metalVibratoSmoothing,
+    metalAllpassDelay, metalAllpass1, metalAllpass2, metalPhaseDistortion, metalFeedbackDb,
+    metalCombBypass, metalCombMix, metalDispFeedback, metalAllpass, metalDrive, metalCombFeedback, metalDamping, metalSpread,
+    metalCombLevel1,
+    metalCombFrequency1 = metalCombLevel1 + numCombParameters,
+    metalCombFeedbackTrim1 = metalCombFrequency1 + numCombParameters,
+    metalBankShift1 = metalCombFeedbackTrim1 + numCombParameters,
+    // Bank by bank: the first bank's settings, then the second's, then the third's.
+    metalBankHighpassCutoff1 = metalBankShift1 + numBankParameters,
+    metalBankLevel1,
+    metalBankPan1,
+    noiseAttack = metalBankHighpassCutoff1 + interleavedBankSettings * numBankParameters,
+    noiseDecay, noiseShape, noiseFilterCutoff, filterEnvAmount, noiseStereo,
+    pitchEnvAmount, pitchEnvAttack, pitchEnvDecay, pitchEnvShape, pitchFollow,
+    stutterLength, stutterStrength, filterCutoff, filterRes, filterType, distDrive, eqFreq, eqGain, eqQ,
+    masterVol, pan, outputBus, chokeGroup,
+    velVol, velCut, velPitch, velNoise, velOsc, velDecay, velAttack
+};
+
+static_assert ((int) SoundParameter::velAttack == numParametersPerSound - 1);
+
+// The parameter numbered index + 1 of those that `first` begins:
+// metalCombLevel1 and 4 give metalCombLevel5, metalBankPan1 and 2 give metalBankPan3.
+constexpr SoundParameter numberedSoundParameter (SoundParameter first, int index)
+{
+    const bool interleaved = first == SoundParameter::metalBankHighpassCutoff1 || first == SoundParameter::metalBankLevel1
+                          || first == SoundParameter::metalBankPan1;
+    return static_cast<SoundParameter> ((int) first + index * (interleaved ? interleavedBankSettings : 1));
+}
 
 enum class SoundParameterKind
 {
@@ -43,6 +89,9 @@ struct SoundParameterDescriptor
 };
 
 const std::array<SoundParameterDescriptor, numParametersPerSound>& soundParameterTable();
+
+// "filterCutoff" for SoundParameter::filterCutoff.
+const juce::String& soundParameterName (SoundParameter);
 
 // Position (0-based) of a parameter name in the table, or -1.
 int soundParameterPosition (const juce::String& name);

@@ -76,7 +76,7 @@ struct SectionRow
     // Painted only while the detailed controls are shown.
     bool detailedOnly;
     // A stage's natural place and size before the skin moves it: see the
-    // layout (SoundPanelLayoutFunction.cpp) for how each is measured.
+    // layout (PanelLayoutStages.cpp) for how each is measured.
     // Sub-areas take theirs from the controls they hold.
     juce::Rectangle<int> natural;
 };

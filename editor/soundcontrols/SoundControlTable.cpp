@@ -1,4 +1,5 @@
 #include "editor/soundcontrols/SoundControlTable.h"
+#include "state/SoundParameterTable.h"
 
 #include <array>
 
@@ -11,28 +12,29 @@ struct RowBuilder
     std::vector<SliderRow> rows;
     SliderGroup group = SliderGroup::oscillator;
 
-    void add (ControlId control, const juce::String& parameter, const juce::String& caption,
+    void add (ControlId control, SoundParameter parameter, const juce::String& caption,
               SliderStyle style = SliderStyle::rotary, int decimals = 2, int dragSensitivity = 0, Shown shown = Shown::always)
     {
-        rows.push_back ({ group, control, parameter, caption, style, decimals, dragSensitivity, shown });
+        rows.push_back ({ group, control, soundParameterName (parameter), caption, style, decimals, dragSensitivity, shown });
     }
 
     // Marks the last row added as a dispersion preview input.
     void previews (ResonatorPreview::Input input) { rows.back().previewInput = input; }
 
-    void hidden (const juce::String& parameter, const juce::String& caption, int decimals = 2)
+    void hidden (SoundParameter parameter, const juce::String& caption, int decimals = 2)
     {
         add (ControlId::none, parameter, caption, SliderStyle::rotary, decimals, 0, Shown::never);
     }
 
-    void bankSlider (int bank, BankRole role, const juce::String& parameterStem, const juce::String& caption, int decimals, SliderStyle style)
+    // `firstBank` is the first bank's parameter of the role.
+    void bankSlider (int bank, BankRole role, SoundParameter firstBank, const juce::String& caption, int decimals, SliderStyle style)
     {
-        advanced (bankControl (bank, role), parameterStem + juce::String (bank + 1), caption, decimals, 0, style);
+        advanced (bankControl (bank, role), numberedSoundParameter (firstBank, bank), caption, decimals, 0, style);
         rows.back().bankRole = role;
         rows.back().bank = bank;
     }
 
-    void advanced (ControlId control, const juce::String& parameter, const juce::String& caption, int decimals = 2,
+    void advanced (ControlId control, SoundParameter parameter, const juce::String& caption, int decimals = 2,
                    int dragSensitivity = 0, SliderStyle style = SliderStyle::rotary)
     {
         add (control, parameter, caption, style, decimals, dragSensitivity, Shown::advanced);
@@ -41,7 +43,7 @@ struct RowBuilder
     struct Knob
     {
         ControlId control;
-        const char* parameter;
+        SoundParameter parameter;
         const char* caption;
     };
 
@@ -59,100 +61,101 @@ std::vector<SliderRow> buildRows()
 {
     RowBuilder t;
     using C = ControlId;
+    using P = SoundParameter;
 
     t.group = SliderGroup::oscillator;
-    t.add (C::sourceMix, "sourceMix", "Mix");
-    t.add (C::oscPitch, "oscPitch", "Pitch", SliderStyle::rotary, 0);
-    t.add (C::oscDecay, "oscDecay", "Decay");
-    t.add (C::oscShape, "oscShape", "Shape");
-    t.add (C::oscFm, "xModAmount", "FM");
+    t.add (C::sourceMix, P::sourceMix, "Mix");
+    t.add (C::oscPitch, P::oscPitch, "Pitch", SliderStyle::rotary, 0);
+    t.add (C::oscDecay, P::oscDecay, "Decay");
+    t.add (C::oscShape, P::oscShape, "Shape");
+    t.add (C::oscFm, P::xModAmount, "FM");
 
     t.group = SliderGroup::cymbal;
-    t.hidden ("cymbalStrike", "Mix");
-    t.hidden ("cymbalDecay", "Decay");
-    t.hidden ("cymbalSize", "Size");
-    t.hidden ("cymbalBrightness", "Brightness");
-    t.hidden ("cymbalWash", "Wash");
+    t.hidden (P::cymbalStrike, "Mix");
+    t.hidden (P::cymbalDecay, "Decay");
+    t.hidden (P::cymbalSize, "Size");
+    t.hidden (P::cymbalBrightness, "Brightness");
+    t.hidden (P::cymbalWash, "Wash");
 
     // One word each: nine knobs side by side leave a caption the knob's width,
     // which the longer names ("Diffusion Time") would fill only at a smaller font.
     t.group = SliderGroup::dispersion;
     using Input = ResonatorPreview::Input;
-    t.advanced (C::dispersionDelay, "metalDispDelay", "Delay", 4, 800);
+    t.advanced (C::dispersionDelay, P::metalDispDelay, "Delay", 4, 800);
     t.previews (Input::delayTime);
-    t.advanced (C::dispersionFeedback, "metalFeedbackDb", "Feedback");
+    t.advanced (C::dispersionFeedback, P::metalFeedbackDb, "Feedback");
     t.previews (Input::feedbackDecibels);
-    t.advanced (C::dispersionMix, "metalDispMix", "Dry/Wet");
-    t.advanced (C::dispersionTime, "metalAllpassDelay", "Diffusion", 3, 600);
+    t.advanced (C::dispersionMix, P::metalDispMix, "Dry/Wet");
+    t.advanced (C::dispersionTime, P::metalAllpassDelay, "Diffusion", 3, 600);
     t.previews (Input::diffusionTime);
-    t.advanced (C::dispersionDiffuseA, "metalAllpass1", "Diffuse A", 3);
+    t.advanced (C::dispersionDiffuseA, P::metalAllpass1, "Diffuse A", 3);
     t.previews (Input::diffuseA);
-    t.advanced (C::dispersionDiffuseB, "metalAllpass2", "Diffuse B", 3);
+    t.advanced (C::dispersionDiffuseB, P::metalAllpass2, "Diffuse B", 3);
     t.previews (Input::diffuseB);
-    t.advanced (C::dispersionMotionDepth, "metalVibratoDepth", "Depth", 3, 600);
+    t.advanced (C::dispersionMotionDepth, P::metalVibratoDepth, "Depth", 3, 600);
     t.previews (Input::motionDepth);
-    t.advanced (C::dispersionMotionRate, "metalVibratoSpeed", "Rate", 2, 600);
+    t.advanced (C::dispersionMotionRate, P::metalVibratoSpeed, "Rate", 2, 600);
     t.previews (Input::motionRate);
-    t.hidden ("metalVibratoSmoothing", "Motion Smooth", 3);
+    t.hidden (P::metalVibratoSmoothing, "Motion Smooth", 3);
     t.previews (Input::motionSmoothing);
-    t.advanced (C::dispersionPhaseWarp, "metalPhaseDistortion", "Warp", 3);
+    t.advanced (C::dispersionPhaseWarp, P::metalPhaseDistortion, "Warp", 3);
     t.previews (Input::phaseWarp);
-    t.advanced (C::resonatorsMix, "metalCombMix", "Dry/Wet", 2, 0, SliderStyle::resonatorMix);
+    t.advanced (C::resonatorsMix, P::metalCombMix, "Dry/Wet", 2, 0, SliderStyle::resonatorMix);
 
     t.group = SliderGroup::combLevels;
     for (int k = 1; k <= numCombs; ++k)
-        t.hidden ("metalCombLevel" + juce::String (k), "Comb " + juce::String (k));
+        t.hidden (numberedSoundParameter (P::metalCombLevel1, k - 1), "Comb " + juce::String (k));
 
     t.group = SliderGroup::combFrequencies;
     for (int k = 1; k <= numCombs; ++k)
-        t.hidden ("metalCombFrequency" + juce::String (k), "C" + juce::String (k) + " Hz", 0);
+        t.hidden (numberedSoundParameter (P::metalCombFrequency1, k - 1), "C" + juce::String (k) + " Hz", 0);
 
     t.group = SliderGroup::banks;
     for (int bank = 0; bank < numBanks; ++bank)
     {
-        t.bankSlider (bank, BankRole::shift, "metalBankShift", "Shift", 0, SliderStyle::bankHz);
-        t.bankSlider (bank, BankRole::highpass, "metalBankHighpassCutoff", "HP", 0, SliderStyle::bankHz);
-        t.bankSlider (bank, BankRole::level, "metalBankLevel", "Level", 1, SliderStyle::bankLevel);
-        t.bankSlider (bank, BankRole::pan, "metalBankPan", "Pan", 2, SliderStyle::bankPan);
+        t.bankSlider (bank, BankRole::shift, P::metalBankShift1, "Shift", 0, SliderStyle::bankHz);
+        t.bankSlider (bank, BankRole::highpass, P::metalBankHighpassCutoff1, "HP", 0, SliderStyle::bankHz);
+        t.bankSlider (bank, BankRole::level, P::metalBankLevel1, "Level", 1, SliderStyle::bankLevel);
+        t.bankSlider (bank, BankRole::pan, P::metalBankPan1, "Pan", 2, SliderStyle::bankPan);
     }
 
     t.group = SliderGroup::combFeedbacks;
     for (int k = 1; k <= numCombs; ++k)
-        t.hidden ("metalCombFeedbackTrim" + juce::String (k), "C" + juce::String (k) + " FB");
+        t.hidden (numberedSoundParameter (P::metalCombFeedbackTrim1, k - 1), "C" + juce::String (k) + " FB");
 
-    t.knobs (SliderGroup::noise, { { C::noiseAttack, "noiseAttack", "Attack" },
-                                   { C::noiseDecay, "noiseDecay", "Decay" },
-                                   { C::noiseShape, "noiseShape", "Shape" },
-                                   { C::noiseColour, "noiseFilterCutoff", "Color" },
-                                   { C::noiseFilterEnvelope, "filterEnvAmount", "f.Env" },
-                                   { C::noiseStereo, "noiseStereo", "Stereo" } });
+    t.knobs (SliderGroup::noise, { { C::noiseAttack, P::noiseAttack, "Attack" },
+                                   { C::noiseDecay, P::noiseDecay, "Decay" },
+                                   { C::noiseShape, P::noiseShape, "Shape" },
+                                   { C::noiseColour, P::noiseFilterCutoff, "Color" },
+                                   { C::noiseFilterEnvelope, P::filterEnvAmount, "f.Env" },
+                                   { C::noiseStereo, P::noiseStereo, "Stereo" } });
 
-    t.knobs (SliderGroup::pitch, { { C::pitchEnvelopeAmount, "pitchEnvAmount", "Env Amt" },
-                                   { C::pitchEnvelopeAttack, "pitchEnvAttack", "Attack" },
-                                   { C::pitchEnvelopeDecay, "pitchEnvDecay", "Decay" },
-                                   { C::pitchEnvelopeShape, "pitchEnvShape", "Shape" },
-                                   { C::pitchFollow, "pitchFollow", "p.Follow" } });
+    t.knobs (SliderGroup::pitch, { { C::pitchEnvelopeAmount, P::pitchEnvAmount, "Env Amt" },
+                                   { C::pitchEnvelopeAttack, P::pitchEnvAttack, "Attack" },
+                                   { C::pitchEnvelopeDecay, P::pitchEnvDecay, "Decay" },
+                                   { C::pitchEnvelopeShape, P::pitchEnvShape, "Shape" },
+                                   { C::pitchFollow, P::pitchFollow, "p.Follow" } });
 
-    t.knobs (SliderGroup::clapperAndFilter, { { C::clapperLength, "stutterLength", "Length" },
-                                              { C::clapperStrength, "stutterStrength", "Strength" },
-                                              { C::filterCutoff, "filterCutoff", "Cutoff" },
-                                              { C::filterResonance, "filterRes", "Res" },
-                                              { C::filterType, "filterType", "Type" } });
+    t.knobs (SliderGroup::clapperAndFilter, { { C::clapperLength, P::stutterLength, "Length" },
+                                              { C::clapperStrength, P::stutterStrength, "Strength" },
+                                              { C::filterCutoff, P::filterCutoff, "Cutoff" },
+                                              { C::filterResonance, P::filterRes, "Res" },
+                                              { C::filterType, P::filterType, "Type" } });
 
-    t.knobs (SliderGroup::finish, { { C::finishDrive, "distDrive", "Drive" },
-                                    { C::eqFrequency, "eqFreq", "Freq" },
-                                    { C::eqGain, "eqGain", "Gain" },
-                                    { C::eqQ, "eqQ", "Q" } });
+    t.knobs (SliderGroup::finish, { { C::finishDrive, P::distDrive, "Drive" },
+                                    { C::eqFrequency, P::eqFreq, "Freq" },
+                                    { C::eqGain, P::eqGain, "Gain" },
+                                    { C::eqQ, P::eqQ, "Q" } });
 
-    t.knobs (SliderGroup::output, { { C::outputVolume, "masterVol", "Vol" }, { C::outputPan, "pan", "Pan" } });
+    t.knobs (SliderGroup::output, { { C::outputVolume, P::masterVol, "Vol" }, { C::outputPan, P::pan, "Pan" } });
 
-    t.knobs (SliderGroup::velocity, { { C::velocityVolume, "velVol", "Vol" },
-                                      { C::velocityCutoff, "velCut", "Cutoff" },
-                                      { C::velocityPitchEnvelope, "velPitch", "p.Env" },
-                                      { C::velocityAttack, "velAttack", "Attack" },
-                                      { C::velocityDecay, "velDecay", "Decay" },
-                                      { C::velocityOsc, "velOsc", "Osc" },
-                                      { C::velocityNoise, "velNoise", "Noise" } },
+    t.knobs (SliderGroup::velocity, { { C::velocityVolume, P::velVol, "Vol" },
+                                      { C::velocityCutoff, P::velCut, "Cutoff" },
+                                      { C::velocityPitchEnvelope, P::velPitch, "p.Env" },
+                                      { C::velocityAttack, P::velAttack, "Attack" },
+                                      { C::velocityDecay, P::velDecay, "Decay" },
+                                      { C::velocityOsc, P::velOsc, "Osc" },
+                                      { C::velocityNoise, P::velNoise, "Noise" } },
              SliderStyle::velocity);
 
     return t.rows;

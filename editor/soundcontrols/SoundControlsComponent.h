@@ -266,8 +266,8 @@ private:
     juce::String shownSoundName;
     // The waveform number a parameter value plays: halves round away from zero.
     static int waveformNumber (float value);
-    // The bound sound's value of a parameter name without the prefix; 0 when none.
-    float parameterValue (const juce::String& parameter) const;
+    // The bound sound's value of a parameter; 0 when none.
+    float parameterValue (SoundParameter) const;
     juce::RangedAudioParameter* boundParameter (const juce::String& parameter) const;
 
     void updateScopeAndPlayheads();

@@ -171,7 +171,7 @@ void SoundControlsComponent::sampleImportEnded (const SampleLoader::Result& resu
     // A file the sound did not take leaves it as it was, its waveform choice included.
     if (result.taken != juce::File())
     {
-        if (auto* waveform = processor.parameters.getParameter (soundParameterId (result.soundIndex, "oscWaveform")))
+        if (auto* waveform = processor.parameters.getParameter (soundParameterId (result.soundIndex, soundParameterName (SoundParameter::oscWaveform))))
             waveform->setValueNotifyingHost (waveform->convertTo0to1 ((float) sampleWaveform));
 
         processor.announceStateChange();

@@ -37,14 +37,14 @@ void SoundControlsComponent::setSound (int index)
 
         // The box shows the value's item before its attachment exists, so
         // that binding it sends nothing.
-        waveformBox->setSelectedId (waveformNumber (parameterValue ("oscWaveform")) + 1, juce::dontSendNotification);
+        waveformBox->setSelectedId (waveformNumber (parameterValue (SoundParameter::oscWaveform)) + 1, juce::dontSendNotification);
         comboBoxAttachments.push_back (std::make_unique<juce::AudioProcessorValueTreeState::ComboBoxAttachment> (
-            processor.parameters, soundParameterId (index, "oscWaveform"), *waveformBox));
+            processor.parameters, soundParameterId (index, soundParameterName (SoundParameter::oscWaveform)), *waveformBox));
 
         dispersionBypassAttachment = std::make_unique<juce::AudioProcessorValueTreeState::ButtonAttachment> (
-            processor.parameters, soundParameterId (index, "metalDispBypass"), dispersionPowerSwitch);
+            processor.parameters, soundParameterId (index, soundParameterName (SoundParameter::metalDispBypass)), dispersionPowerSwitch);
         resonatorBypassAttachment = std::make_unique<juce::AudioProcessorValueTreeState::ButtonAttachment> (
-            processor.parameters, soundParameterId (index, "metalCombBypass"), resonatorPowerSwitch);
+            processor.parameters, soundParameterId (index, soundParameterName (SoundParameter::metalCombBypass)), resonatorPowerSwitch);
 
         const auto& rows = soundcontrols::sliderRows();
 
@@ -96,17 +96,17 @@ void SoundControlsComponent::bindSelectors()
     showModelValues();
 
     // Each callback sets the parameter of the sound bound now, as one change.
-    const auto setter = [this, index = currentSound] (const char* name)
+    const auto setter = [this, index = currentSound] (SoundParameter name)
     {
         return [this, index, name] (int value)
         {
-            if (auto* parameter = processor.parameters.getParameter (soundParameterId (index, name)))
+            if (auto* parameter = processor.parameters.getParameter (soundParameterId (index, soundParameterName (name))))
                 parameter->setValueNotifyingHost (parameter->convertTo0to1 ((float) value));
         };
     };
 
-    outputSelector->onChange = setter ("outputBus");
-    chokeSelector->onChange = setter ("chokeGroup");
+    outputSelector->onChange = setter (SoundParameter::outputBus);
+    chokeSelector->onChange = setter (SoundParameter::chokeGroup);
 }
 
 juce::RangedAudioParameter* SoundControlsComponent::boundParameter (const juce::String& parameter) const
@@ -117,11 +117,11 @@ juce::RangedAudioParameter* SoundControlsComponent::boundParameter (const juce::
     return processor.parameters.getParameter (soundParameterId (currentSound, parameter));
 }
 
-float SoundControlsComponent::parameterValue (const juce::String& parameter) const
+float SoundControlsComponent::parameterValue (SoundParameter parameter) const
 {
     // The parameter's own value: the tree's copy of it is updated by a listener
     // that the framework calls after the controls' attachments.
-    if (auto* p = boundParameter (parameter))
+    if (auto* p = boundParameter (soundParameterName (parameter)))
         return p->convertFrom0to1 (p->getValue());
 
     return 0.0f;
@@ -133,7 +133,7 @@ void SoundControlsComponent::showModelValues()
         return;
 
     // The attachments keep the other controls in step; these have none.
-    const int bus = (int) parameterValue ("outputBus");
+    const int bus = (int) parameterValue (SoundParameter::outputBus);
 
     if (bus >= 1 && bus <= OutputSelector::numBuses && bus != outputSelector->currentBus)
     {
@@ -141,7 +141,7 @@ void SoundControlsComponent::showModelValues()
         outputSelector->repaint();
     }
 
-    const int group = (int) parameterValue ("chokeGroup");
+    const int group = (int) parameterValue (SoundParameter::chokeGroup);
 
     if (group >= 0 && group < ChokeSelector::numGroups)
         chokeSelector->buttons[(size_t) group]->setToggleState (true, juce::dontSendNotification);

@@ -34,7 +34,7 @@ void SoundControlsComponent::updateWaveformDisplay()
     if (currentSound < 0)
         return;
 
-    const int waveform = waveformNumber (parameterValue ("oscWaveform"));
+    const int waveform = waveformNumber (parameterValue (SoundParameter::oscWaveform));
 
     if (waveform == sampleWaveform)
         waveformDisplay->setSampleOutline (processor.sounds[(size_t) currentSound].getLatestSample());
@@ -47,16 +47,18 @@ void SoundControlsComponent::refreshDisplays()
     if (currentSound < 0 || rebinding)
         return;
 
-    oscEnvelopeDisplay->setEnvelope (0.0f, parameterValue ("oscDecay"), parameterValue ("oscShape"));
-    noiseEnvelopeDisplay->setEnvelope (parameterValue ("noiseAttack"), parameterValue ("noiseDecay"), parameterValue ("noiseShape"));
-    pitchEnvelopeDisplay->setEnvelope (parameterValue ("pitchEnvAttack"), parameterValue ("pitchEnvDecay"),
-                                       parameterValue ("pitchEnvShape"));
+    using P = SoundParameter;
 
-    const auto& filter = responses.filterResponse (parameterValue ("filterCutoff"), parameterValue ("filterRes"),
-                                                   parameterValue ("filterType"));
+    oscEnvelopeDisplay->setEnvelope (0.0f, parameterValue (P::oscDecay), parameterValue (P::oscShape));
+    noiseEnvelopeDisplay->setEnvelope (parameterValue (P::noiseAttack), parameterValue (P::noiseDecay), parameterValue (P::noiseShape));
+    pitchEnvelopeDisplay->setEnvelope (parameterValue (P::pitchEnvAttack), parameterValue (P::pitchEnvDecay),
+                                       parameterValue (P::pitchEnvShape));
+
+    const auto& filter = responses.filterResponse (parameterValue (P::filterCutoff), parameterValue (P::filterRes),
+                                                   parameterValue (P::filterType));
     filterDisplay->setResponse (filter.data(), (int) filter.size());
 
-    const auto& equaliser = responses.equaliserResponse (parameterValue ("eqFreq"), parameterValue ("eqGain"), parameterValue ("eqQ"));
+    const auto& equaliser = responses.equaliserResponse (parameterValue (P::eqFreq), parameterValue (P::eqGain), parameterValue (P::eqQ));
     eqDisplay->setResponse (equaliser.data(), (int) equaliser.size());
 
     updateResonatorPreview();

@@ -86,7 +86,7 @@ std::vector<juce::Slider*> velocitySliders (const Panel& panel)
 // bottom right); none while the knob is hidden.
 std::vector<juce::Rectangle<int>> filterLetterBoxes (const Panel& panel)
 {
-    auto* knob = panel.findSlider ("filterType");
+    auto* knob = panel.findSlider (soundParameterName (SoundParameter::filterType));
 
     if (knob == nullptr || ! knob->isVisible())
         return {};
@@ -125,7 +125,7 @@ void paintVelocityBackdrops (const Panel& panel, juce::Graphics& g)
 
 void paintLabels (const Panel& panel, juce::Graphics& g)
 {
-    if (auto* volume = panel.findSlider ("masterVol"))
+    if (auto* volume = panel.findSlider (soundParameterName (SoundParameter::masterVol)))
     {
         const int y = volume->getY();
         const auto choke = panel.chokeSelector->getBounds();
@@ -234,7 +234,7 @@ CachedPicture::Key pictureKey (const Panel& panel)
     for (auto* slider : velocitySliders (panel))
         key.add (slider->getBounds());
 
-    if (auto* volume = panel.findSlider ("masterVol"))
+    if (auto* volume = panel.findSlider (soundParameterName (SoundParameter::masterVol)))
         key.add (volume->getY());
 
     key.add (panel.chokeSelector->getBounds());

@@ -2,11 +2,11 @@
 // framework's parser reads it, everything else is refused, and no text makes
 // it slow.
 
-#include "HostileTexts.h"
-#include "StateTestSupport.h"
 #include "presets/EmbeddedResources.h"
 #include "state/StateLimits.h"
 #include "state/UntrustedXml.h"
+#include "tests/processor/HostileTexts.h"
+#include "tests/processor/StateTestSupport.h"
 
 #include <gtest/gtest.h>
 

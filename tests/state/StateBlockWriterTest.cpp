@@ -3,8 +3,8 @@
 // exactly the blocks they saw before. And the velocity text it is given is
 // the text juce::String (velocity, 3) makes.
 
-#include "StateTestSupport.h"
 #include "state/StateBlockWriter.h"
+#include "tests/processor/StateTestSupport.h"
 
 #include <gtest/gtest.h>
 
