@@ -22,6 +22,39 @@ juce::Rectangle<int> PanelLayout::boundsOfKey (const juce::String& key) const
     return boundsOf (pieceWithKey (key));
 }
 
+namespace
+{
+// Truncated distance, as the resize grips measure it.
+int distanceBetween (juce::Point<int> a, juce::Point<int> b)
+{
+    return (int) a.toDouble().getDistanceFrom (b.toDouble());
+}
+} // namespace
+
+juce::String PanelLayout::sectionWithCornerNear (juce::Point<int> position) const
+{
+    return layoutclamp::smallestWhere (layoutRects, [position] (juce::Rectangle<int> rect)
+                                       { return distanceBetween (rect.getBottomRight(), position) < resizeReach; });
+}
+
+juce::String PanelLayout::sectionWithHeaderAt (juce::Point<int> position) const
+{
+    // Smallest by the section's area, not its header's.
+    std::map<juce::String, juce::Rectangle<int>> holding;
+
+    for (const auto& [name, handles] : editHandles)
+        if (handles.header.contains (position))
+            holding[name] = layoutRects.at (name);
+
+    return layoutclamp::smallestWhere (holding, [] (juce::Rectangle<int>) { return true; });
+}
+
+bool PanelLayout::resizesPieceAt (int piece, juce::Point<int> position) const
+{
+    return piece >= 0 && (size_t) piece < panelPieces().size() && panelPieces()[(size_t) piece].kind == PieceKind::resonatorGrid
+        && distanceBetween (boundsOf (piece).getBottomRight(), position) < resizeReach;
+}
+
 int PanelLayout::toCanvas (int pixels) const
 {
     return juce::roundToInt ((float) pixels / layoutScale);

@@ -4,14 +4,19 @@
 #include "editor/PaletteColours.h"
 #include "editor/soundcontrols/SoundControlsComponent.h"
 
-juce::Colour SoundControlsComponent::getSectionColour (const juce::String& name) const
+juce::Colour sectionColourIn (const SkinLayout& skin, const juce::String& name)
 {
     const auto group = soundcontrols::colourGroupKey (soundcontrols::colourGroupOf (name));
 
-    if (const auto colour = skinLayout.palette.find (group); colour != skinLayout.palette.end())
+    if (const auto colour = skin.palette.find (group); colour != skin.palette.end())
         return colour->second;
 
     return SkinLayout::defaultSectionColour (group);
+}
+
+juce::Colour SoundControlsComponent::getSectionColour (const juce::String& name) const
+{
+    return sectionColourIn (skinLayout, name);
 }
 
 void SoundControlsComponent::applySectionColours()

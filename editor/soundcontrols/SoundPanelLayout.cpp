@@ -19,6 +19,7 @@ void SoundControlsComponent::resized()
             caption->attachToComponent (nullptr, false);
             caption->setBounds (layout.captionBounds[piece]);
             caption->setJustificationType (layout.captionJustification[piece]);
+            caption->setFont (juce::Font (layout.captionFontHeights[piece]));
         }
     }
 
@@ -27,7 +28,6 @@ void SoundControlsComponent::resized()
         pieceComponents[(size_t) piece]->addMouseListener (this, false);
 
     applySectionColours();
-    fitCaptionFonts();
     updateWaveformDisplay();
     refreshDisplays();
 }
