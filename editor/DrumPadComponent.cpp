@@ -192,8 +192,13 @@ bool MainPanel::DrumPadComponent::handlePadKey (int keyCode)
     if (found == keyToNote.end())
         return false;
 
+    // A held key repeats its press (the X server's auto-repeat) without a
+    // release: the pad plays once per press of the key, as a held pad does.
     const auto pad = found->second - firstPadNote;
-    triggerPad (pad);
+
+    if ((keyPads & padBit (pad)) == 0)
+        triggerPad (pad);
+
     keyPads |= padBit (pad);
     return true;
 }

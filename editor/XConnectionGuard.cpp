@@ -59,6 +59,29 @@ void ignoreErrorsOn (::Display* display)
     dlclose (libX11);
 }
 
+// A held key repeats on the server as a release and a press; when the
+// press arrives a read later than its release, the framework takes the key
+// for let go and pressed again, and a held pad stops and plays again. Asked
+// to, the server repeats only the press, on this connection alone.
+void repeatHeldKeysWithoutRelease (::Display* display)
+{
+    auto* libX11 = dlopen ("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+
+    if (libX11 == nullptr)
+        return;
+
+    using SetDetectableAutoRepeat = Bool (*) (::Display*, Bool, Bool*);
+
+    if (auto setDetectable = reinterpret_cast<SetDetectableAutoRepeat> (dlsym (libX11, "XkbSetDetectableAutoRepeat")))
+    {
+        Bool supported = False;
+        juce::XWindowSystemUtilities::ScopedXLock lock;
+        setDetectable (display, True, &supported);
+    }
+
+    dlclose (libX11);
+}
+
 using GetInputFocus = void (*) (::Display*, ::Window*, int*);
 GetInputFocus realGetInputFocus = nullptr;
 
@@ -104,4 +127,5 @@ void guardOwnXConnection()
 
     ignoreErrorsOn (display);
     reportFocusOnlyInOwnWindows();
+    repeatHeldKeysWithoutRelease (display);
 }

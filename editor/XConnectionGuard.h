@@ -15,6 +15,8 @@
 //   it closes), and a walk that reaches one just destroyed is a BadWindow
 //   error. Our connection is told of the focused window only when it is one
 //   of our own, so that test never names anyone else's window.
+// - A held key repeats its press without a release on our connection, so
+//   that the framework never takes a repeat for the key let go.
 //
 // Call on the message thread whenever an editor opens; once per connection
 // is enough, and later calls cost nothing. Does nothing without X.

@@ -85,6 +85,25 @@ TEST_F (ComputerKeys, PlayWhenTheFocusArrivesFromOutsideLongAfterOpening)
     expectQPlaysPadOne();
 }
 
+// Held past the server's auto-repeat delay, the key repeats its press: the
+// pad still plays once, and stops when the key is let go.
+TEST_F (ComputerKeys, AHeldKeyPlaysItsPadOnce)
+{
+    ASSERT_TRUE (window->receiveFocusFromOutside());
+    playBlock();
+    ASSERT_TRUE (gui::sendServerKey ('q', true));
+    ASSERT_TRUE (gui::pumpUntil ([] { return juce::KeyPress::isKeyCurrentlyDown ('q'); }, 5000));
+    EXPECT_EQ (playBlock(), "on 36");
+
+    gui::pumpMessages (1500);
+    EXPECT_EQ (playBlock(), "") << "a repeated press plays nothing";
+
+    ASSERT_TRUE (gui::sendServerKey ('q', false));
+    ASSERT_TRUE (gui::pumpUntil ([] { return ! juce::KeyPress::isKeyCurrentlyDown ('q'); }, 5000));
+    gui::pumpMessages (50);
+    EXPECT_EQ (playBlock(), "off 36");
+}
+
 TEST_F (ComputerKeys, PlayAfterADialogCloses)
 {
     ASSERT_TRUE (window->receiveFocusFromOutside());
