@@ -65,9 +65,9 @@ int PanelLayout::toPixels (int canvasUnits) const
     return juce::roundToInt ((float) canvasUnits * layoutScale);
 }
 
-PanelLayout layOutPanel (SkinLayout::Size panelSize, const SkinLayout& skin)
+PanelLayout layOutPanel (SkinLayout::Size panelSize, const SkinLayout& skin, const std::vector<juce::String>& captionTexts)
 {
-    return layoutpass::LayoutPass (panelSize, skin).run();
+    return layoutpass::LayoutPass (panelSize, skin, captionTexts).run();
 }
 
 juce::String controlKeyOf (int piece)

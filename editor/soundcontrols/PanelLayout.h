@@ -130,8 +130,10 @@ constexpr float captionFontHeight = 12.5f, smallestCaptionFontHeight = 9.0f;
 // A pixel of room around a caption's text (centred or beside its slider).
 constexpr int captionBorder = 1;
 
-// The arrangement of a panel of that size under that skin.
-PanelLayout layOutPanel (SkinLayout::Size panelSize, const SkinLayout& skin);
+// The arrangement of a panel of that size under that skin, its captions'
+// fonts fitted to the texts they show, by piece (without them, the control
+// table's captions).
+PanelLayout layOutPanel (SkinLayout::Size panelSize, const SkinLayout& skin, const std::vector<juce::String>& captionTexts = {});
 
 // Each stage's and sub-area's paint and edit handles (sectionPaint,
 // editHandles) from the layout's rectangles: the last step of layOutPanel.

@@ -23,8 +23,10 @@ void LayoutPass::fitCaptionFonts()
         {
             return std::all_of (shown.begin(), shown.end(), [&] (size_t i)
             {
-                const int textWidth = out.captionBounds[(size_t) pieceOfRow (i)].getWidth() - 2 * captionBorder;
-                return juce::Font (height).getStringWidthFloat (rows[i].caption.trim()) <= (float) textWidth;
+                const auto p = (size_t) pieceOfRow (i);
+                const auto& text = p < captionTexts.size() ? captionTexts[p] : rows[i].caption;
+                const int textWidth = out.captionBounds[p].getWidth() - 2 * captionBorder;
+                return juce::Font (height).getStringWidthFloat (text.trim()) <= (float) textWidth;
             });
         };
 

@@ -26,7 +26,8 @@ constexpr int parentInset = layoutclamp::inset;
 class LayoutPass
 {
 public:
-    LayoutPass (Size panelSize, const SkinLayout& skinToRead) : size (panelSize), skin (skinToRead)
+    LayoutPass (Size panelSize, const SkinLayout& skinToRead, const std::vector<juce::String>& captionTextsToFit)
+        : size (panelSize), skin (skinToRead), captionTexts (captionTextsToFit)
     {
         out.panelSize = panelSize;
         out.pieceBounds.resize (pieces.size());
@@ -40,6 +41,7 @@ public:
 private:
     Size size;
     const SkinLayout& skin;
+    const std::vector<juce::String>& captionTexts;
     const std::vector<Piece>& pieces = panelPieces();
     PanelLayout out;
 

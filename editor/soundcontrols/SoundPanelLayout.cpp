@@ -5,7 +5,12 @@
 
 void SoundControlsComponent::resized()
 {
-    layout = soundcontrols::layOutPanel ({ getWidth(), getHeight() }, skinLayout);
+    std::vector<juce::String> captionTexts;
+
+    for (auto* component : pieceComponents)
+        captionTexts.push_back (getCaption (component) != nullptr ? getCaption (component)->getText() : juce::String());
+
+    layout = soundcontrols::layOutPanel ({ getWidth(), getHeight() }, skinLayout, captionTexts);
     keepMovedSkinEntries();
 
     for (size_t piece = 0; piece < pieceComponents.size(); ++piece)
