@@ -1,3 +1,4 @@
+#include "bench/GapTimer.h"
 #include "editor/ThwomperV2AudioProcessorEditor.h"
 #include "tests/editor/GuiHarness.h"
 #include "tests/processor/HostileAudioFiles.h"
@@ -68,28 +69,6 @@ void sampleImport (benchmark::State& state, Shape shape)
     state.counters["file MB"] = (double) file.getSize() / (1 << 20);
     state.counters["peak MB"] = (double) peak / (1 << 20);
 }
-
-// Records the longest time between two callbacks.
-class GapTimer : private juce::Timer
-{
-public:
-    GapTimer() { startTimer (1); }
-    double longestMilliseconds() const { return longest; }
-    bool isRunning() const { return last > 0.0; }
-
-private:
-    void timerCallback() override
-    {
-        const auto now = juce::Time::getMillisecondCounterHiRes();
-
-        if (last > 0.0)
-            longest = std::max (longest, now - last);
-
-        last = now;
-    }
-
-    double last = 0.0, longest = 0.0;
-};
 
 void sampleImportWithEditorOpen (benchmark::State& state, Shape shape)
 {

@@ -25,10 +25,12 @@ target_include_directories(thwomper_juce INTERFACE
     "$<$<NOT:${compiled_by_a_layer}>:${PROJECT_SOURCE_DIR};$<TARGET_PROPERTY:ThwomperV2,INCLUDE_DIRECTORIES>>")
 
 # Options for the project's own code, not for the JUCE modules: warnings, and
-# the sanitizer of a sanitizer build. The JUCE modules compile with the same
-# flags in the normal and the thread build, so a compiler cache builds them only
-# once; the address build instruments the modules that read outside input too
-# (see thwomper_instrument_framework_for_fuzzing).
+# the sanitizer of a sanitizer build. The other JUCE modules compile with the
+# same flags in the normal and the thread build, so a compiler cache builds
+# them only once; the thread build instruments the framework's core and
+# message modules (see thwomper_instrument_framework_for_threads), the address
+# build the modules that read outside input (see
+# thwomper_instrument_framework_for_fuzzing).
 # The address build is also the fuzzing build: clang compiles it with
 # libFuzzer's coverage, so that one compilation of the project serves both the
 # tests labelled "sanitize" and the fuzzing targets.
@@ -102,4 +104,15 @@ function(thwomper_instrument_framework_for_fuzzing)
         set_source_files_properties("${JUCE_MODULES_DIR}/${module}/${module}.cpp" TARGET_DIRECTORY ThwomperV2
             PROPERTIES COMPILE_OPTIONS "${options};-fno-sanitize-coverage=trace-cmp")
     endforeach()
+endfunction()
+
+# The thread build instruments the framework's core and its message module
+# (given: the build compiles a mended copy), so that ThreadSanitizer sees the
+# framework's own synchronisation (joining a thread, the message manager and
+# its lock, timers, asynchronous calls) and reports what races with it, not
+# what merely looks unsynchronised from outside. Call after the shared-code
+# target exists.
+function(thwomper_instrument_framework_for_threads message_module_source)
+    set_source_files_properties("${JUCE_MODULES_DIR}/juce_core/juce_core.cpp" "${message_module_source}"
+        TARGET_DIRECTORY ThwomperV2 PROPERTIES COMPILE_OPTIONS "${sanitizer_flags}")
 endfunction()

@@ -56,13 +56,13 @@ function(thwomper_add_test name)
 endfunction()
 
 # thwomper_add_fuzzer(<name> SOURCES <files...> LIBS <libs...> SEEDS <files...> DICTIONARY <file>
-#                     [MAX_LEN <bytes>])
+#                     [MAX_LEN <bytes>] [TIMEOUT <seconds>])
 # A libFuzzer target, made only in the address build (scripts/fuzz.sh). It is
 # also a test labelled "fuzz" that fuzzes for THWOMPER_FUZZ_SECONDS, starting
 # from copies of the seed files and from the inputs earlier runs found (both
 # kept in the build folder). A crash, a sanitizer report, a failed check or an
-# input that runs longer than THWOMPER_FUZZ_TIMEOUT seconds fails the test and
-# is written to <build>/fuzz-findings/<name>-*.
+# input that runs longer than TIMEOUT seconds (THWOMPER_FUZZ_TIMEOUT unless
+# given) fails the test and is written to <build>/fuzz-findings/<name>-*.
 set(THWOMPER_FUZZ_SECONDS 60 CACHE STRING "How long each fuzzing test runs")
 set(THWOMPER_FUZZ_TIMEOUT 5 CACHE STRING "Seconds one input may take before it counts as a finding")
 
@@ -87,10 +87,14 @@ function(thwomper_add_fuzzer name)
         set_property(GLOBAL PROPERTY thwomper_framework_instrumented TRUE)
     endif()
 
-    cmake_parse_arguments(ARG "" "DICTIONARY;MAX_LEN" "SOURCES;LIBS;SEEDS" ${ARGN})
+    cmake_parse_arguments(ARG "" "DICTIONARY;MAX_LEN;TIMEOUT" "SOURCES;LIBS;SEEDS" ${ARGN})
 
     if(NOT ARG_MAX_LEN)
         set(ARG_MAX_LEN 8192)
+    endif()
+
+    if(NOT ARG_TIMEOUT)
+        set(ARG_TIMEOUT ${THWOMPER_FUZZ_TIMEOUT})
     endif()
 
     foreach(seed ${ARG_SEEDS})
@@ -123,9 +127,9 @@ function(thwomper_add_fuzzer name)
 
     add_test(NAME ${name}
         COMMAND ${THWOMPER_FRESH_HOME} $<TARGET_FILE:${name}>
-            -max_total_time=${THWOMPER_FUZZ_SECONDS} -timeout=${THWOMPER_FUZZ_TIMEOUT} -rss_limit_mb=2048 -max_len=${ARG_MAX_LEN} -detect_leaks=0 -close_fd_mask=2
+            -max_total_time=${THWOMPER_FUZZ_SECONDS} -timeout=${ARG_TIMEOUT} -rss_limit_mb=2048 -max_len=${ARG_MAX_LEN} -detect_leaks=0 -close_fd_mask=2
             -dict=${ARG_DICTIONARY} -print_final_stats=1 -artifact_prefix=${findings}/${name}-
             ${corpus} ${seeds})
     set_tests_properties(${name} PROPERTIES LABELS fuzz TIMEOUT ${limit} ENVIRONMENT
-        "ASAN_OPTIONS=${fuzz_asan_options};UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+        "ASAN_OPTIONS=${fuzz_asan_options};UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/support/lsan.supp")
 endfunction()

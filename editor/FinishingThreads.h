@@ -6,8 +6,9 @@
 #include <thread>
 #include <vector>
 
-// Threads whose owners went before they ended: each is joined by the next
-// add after it ended, and all of them when the program or module unloads.
+// Threads that nobody waits for, or whose owners went before they ended:
+// each is joined by the next add after it ended, and all of them when the
+// program or module unloads.
 class FinishingThreads
 {
 public:

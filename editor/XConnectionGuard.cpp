@@ -9,6 +9,7 @@
 
 #include <X11/Xproto.h>
 #include <array>
+#include <atomic>
 #include <dlfcn.h>
 
 namespace
@@ -27,9 +28,16 @@ Bool ignoreOwnError (::Display* display, XErrorEvent* error, xError* wire)
     if (auto* previous = previousWireToError[wire->errorCode])
         previous (display, error, wire);
 
-    DebugLog ("Ignored an X error on the editor's own connection: error " + juce::String ((int) error->error_code)
-              + " from request " + juce::String ((int) error->request_code) + "." + juce::String ((int) error->minor_code)
-              + " on 0x" + juce::String::toHexString ((juce::int64) error->resourceid));
+    // A server without some atoms answers every look-up of them with an
+    // error, many a second: each kind of error is logged once.
+    static std::array<std::atomic<bool>, 256 * 256> logged {};
+
+    if (! logged[(size_t) error->error_code * 256 + error->request_code].exchange (true))
+        DebugLog ("Ignored an X error on the editor's own connection: error " + juce::String ((int) error->error_code)
+                  + " from request " + juce::String ((int) error->request_code) + "." + juce::String ((int) error->minor_code)
+                  + " on 0x" + juce::String::toHexString ((juce::int64) error->resourceid)
+                  + " (logged once for this error and request)");
+
     return False;
 }
 

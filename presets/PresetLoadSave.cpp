@@ -109,14 +109,22 @@ void PresetManager::applySoundPreset (const juce::ValueTree& preset, int soundIn
 
     setSoundValuesInState (soundIndex, valuesByName);
 
-    // Bytes that are not a readable WAV are no sample: the sound could not play
-    // them, and the state must not store what the sound does not play. Nor is
-    // one that the state has no room for.
+    // Bytes that give no sample are no sample: the sound could not play them,
+    // and the state must not store what the sound does not play. Nor is one
+    // that the state has no room for.
     const auto* wavBytes = preset.getChildWithName (sampleType)[dataProperty].getBinaryData();
 
-    if (wavBytes != nullptr
-        && (! sampleFitsInTree (parameters.state, soundIndex, *wavBytes) || ! isReadableWav (*wavBytes)))
-        wavBytes = nullptr;
+    if (wavBytes != nullptr)
+    {
+        const auto problem = sampleFitsInTree (parameters.state, soundIndex, *wavBytes) ? storedWavProblem (*wavBytes)
+                                                                                        : std::optional (SampleImport::overLimits);
+
+        if (problem && onSampleDropped)
+            onSampleDropped (soundIndex, *problem);
+
+        if (problem)
+            wavBytes = nullptr;
+    }
 
     storeSampleInState (soundIndex, wavBytes);
 
@@ -131,7 +139,6 @@ void PresetManager::applyKit (const juce::String& key, const juce::ValueTree& ki
     auto state = kit;
     takeSession (state);
     sanitiseParameterElements (state, parameters);
-    dropUnreadableSamples (state);
 
     parameters.state.removeListener (this);
     parameters.replaceState (state);

@@ -3,6 +3,7 @@
 #include "presets/PresetLoadResult.h"
 #include "presets/PresetSaveResult.h"
 #include "presets/PresetTreeNode.h"
+#include "state/SampleCodec.h"
 #include "state/SoundParameterTable.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -39,6 +40,8 @@ public:
     std::function<void (juce::ValueTree& kitCopy)> onBeforeKitSave;
     // After onKitLoaded: the sounds' names, mutes and solos of the kit.
     std::function<void (const juce::ValueTree& kitTree)> onKitMetadataLoaded;
+    // A sound preset's sample was left out (a kit's are onKitLoaded's to find), and why.
+    std::function<void (int soundIndex, SampleImport why)> onSampleDropped;
 
     juce::AudioProcessorValueTreeState& parameters;
 

@@ -2,6 +2,9 @@
 #include "processor/ThwomperV2AudioProcessor.h"
 
 #include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace
 {
@@ -16,6 +19,22 @@ struct SoundHit
     int note = -1;   // -1: the event plays no sound
     int velocity = 0;
 };
+
+// Whether no value is an infinity or not a number (all exponent bits set).
+bool allFinite (const float* samples, int count) noexcept
+{
+    constexpr std::uint32_t exponent = 0x7f800000u;
+    bool anyNonFinite = false;
+
+    for (int i = 0; i < count; ++i)
+    {
+        std::uint32_t bits;
+        std::memcpy (&bits, samples + i, sizeof (bits));
+        anyNonFinite |= (bits & exponent) == exponent;
+    }
+
+    return ! anyNonFinite;
+}
 
 SoundHit soundHitOf (const juce::MidiMessageMetadata& event) noexcept
 {
@@ -109,6 +128,7 @@ void ThwomperV2AudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, j
     }
 
     activeSoundCount.store (soundingCount);
+    keepOutputsFinite (buffer, numSamples);
 
     const double blockLoad = loadmeter::blockLoadPercent (std::chrono::steady_clock::now() - start, numSamples,
                                                           preparedSampleRate);
@@ -127,6 +147,26 @@ void ThwomperV2AudioProcessor::clearOutputs (juce::AudioBuffer<float>& buffer, i
 
     for (int channel = getTotalNumInputChannels(); channel < end; ++channel)
         buffer.clear (channel, 0, numSamples);
+}
+
+// The host is never handed a value that is not a number, whatever a sound
+// was given to play: such values become silence. The engine's sound is left
+// as it is; the look at each sample costs a mask and a compare.
+void ThwomperV2AudioProcessor::keepOutputsFinite (juce::AudioBuffer<float>& buffer, int numSamples) const noexcept
+{
+    const int end = std::min (getTotalNumOutputChannels(), buffer.getNumChannels());
+
+    for (int channel = getTotalNumInputChannels(); channel < end; ++channel)
+    {
+        auto* samples = buffer.getWritePointer (channel);
+
+        if (allFinite (samples, numSamples))
+            continue;
+
+        for (int i = 0; i < numSamples; ++i)
+            if (! std::isfinite (samples[i]))
+                samples[i] = 0.0f;
+    }
 }
 
 // Renders sound k's block into the scratch, split at its own hits. Returns

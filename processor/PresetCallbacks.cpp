@@ -15,10 +15,10 @@ void ThwomperV2AudioProcessor::loadSampleFromWav (int soundIndex, const juce::Me
         return;
     }
 
-    if (const auto decoded = decodeWavBytes (wav))
+    if (const auto decoded = decodeStoredWav (wav); decoded.sample)
     {
         const std::scoped_lock lock (stateMutex);
-        sound.setSample (decoded->audio, decoded->sampleRate);
+        sound.setSample (decoded.sample->audio, decoded.sample->sampleRate);
     }
 }
 

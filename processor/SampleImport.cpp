@@ -1,5 +1,9 @@
+#include "state/DebugLog.h"
 #include "state/SamplesElement.h"
 #include "processor/ThwomperV2AudioProcessor.h"
+
+#include <algorithm>
+#include <utility>
 
 ThwomperV2AudioProcessor::PreparedSample ThwomperV2AudioProcessor::prepareSampleFile (const juce::File& file,
                                                                                    const std::function<bool()>& stopRequested)
@@ -43,4 +47,30 @@ SampleImport ThwomperV2AudioProcessor::loadSampleFile (int soundIndex, const juc
         return SampleImport::noSuchSound;
 
     return takePreparedSample (soundIndex, prepareSampleFile (file));
+}
+
+void ThwomperV2AudioProcessor::noteDroppedSamples (const std::vector<DroppedSample>& dropped, const juce::String& from)
+{
+    if (dropped.empty())
+        return;
+
+    const std::scoped_lock hold (droppedSamplesLock);
+
+    for (const auto& sample : dropped)
+    {
+        DebugLog ("Sample of sound " + juce::String (sample.soundIndex + 1) + " left out of " + from + ": "
+                  + whySampleWasRefused (sample.why));
+
+        // One message a sound: its latest.
+        droppedSamples.erase (std::remove_if (droppedSamples.begin(), droppedSamples.end(),
+                                              [&] (const DroppedSample& earlier) { return earlier.soundIndex == sample.soundIndex; }),
+                              droppedSamples.end());
+        droppedSamples.push_back (sample);
+    }
+}
+
+std::vector<DroppedSample> ThwomperV2AudioProcessor::takeDroppedSamples()
+{
+    const std::scoped_lock hold (droppedSamplesLock);
+    return std::exchange (droppedSamples, {});
 }

@@ -41,7 +41,8 @@ void ThwomperV2AudioProcessor::getStateInformation (juce::MemoryBlock& destData)
 }
 
 // Everything that can fail is checked before anything changes: a block that
-// is malformed, oversized or holds an unreadable sample changes nothing.
+// is malformed or oversized changes nothing. A stored sample that gives no
+// sample is left out, and the editor told; the rest is restored.
 void ThwomperV2AudioProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
     const std::scoped_lock lock (stateMutex);
@@ -54,15 +55,18 @@ void ThwomperV2AudioProcessor::setStateInformation (const void* data, int sizeIn
             return;
 
         auto tree = valueTreeFromUntrustedXml (*xml);
-        SamplesBySound samples;
 
-        if (! tree.isValid() || ! decodeSamplesElement (tree, samples))
+        if (! tree.isValid())
             return;
+
+        SamplesBySound samples;
+        const auto dropped = decodeSamplesElement (tree, samples);
 
         sanitiseParameterElements (tree, parameters);
         const auto session = PresetManager::takeSession (tree);
         parameters.replaceState (tree);
         giveSoundsTheirSamples (sounds, samples, getPreparedSampleRate());
+        noteDroppedSamples (dropped, "a restored state");
         readMidiMapping (tree);
         readSoundMetadata (tree);
         readSequencerState (tree);

@@ -97,6 +97,9 @@ void ThwomperV2AudioProcessor::readSamples (const juce::ValueTree& tree)
 {
     const std::scoped_lock lock (stateMutex);
     SamplesBySound samples;
-    decodeSamplesElement (tree, samples);
+    // The kit's tree is the live state by now: what it keeps must be what plays.
+    auto kept = tree;
+    const auto dropped = decodeSamplesElement (kept, samples);
     giveSoundsTheirSamples (sounds, samples, getPreparedSampleRate());
+    noteDroppedSamples (dropped, "a kit");
 }

@@ -34,6 +34,7 @@ ThwomperV2AudioProcessor::ThwomperV2AudioProcessor()
     presetManager.onKitLoaded = [this] (const juce::ValueTree& kit) { applyKitExtras (kit); };
     presetManager.onBeforeKitSave = [this] (juce::ValueTree& kit) { writeKitExtras (kit); };
     presetManager.onKitMetadataLoaded = [this] (const juce::ValueTree& kit) { readKitSoundMetadata (kit); };
+    presetManager.onSampleDropped = [this] (int soundIndex, SampleImport why) { noteDroppedSamples ({ { soundIndex, why } }, "a sound preset"); };
 
     fillSoundParamPointers();
 

@@ -7,6 +7,7 @@
 #include "processor/SequencerClock.h"
 #include "processor/TwoStateParameter.h"
 #include "state/SampleCodec.h"
+#include "state/SamplesElement.h"
 #include "state/SoundParameterTable.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -15,6 +16,7 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 constexpr int numPatterns = 4;
 constexpr int numSequencerRows = 12;
@@ -144,8 +146,15 @@ public:
 
     // Gives each sound the sample of its entry in the tree's "Samples"; a sound
     // without a readable entry is left with no sample, so that what plays is
-    // what the next save stores.
+    // what the next save stores. An entry whose data gives no sample loses
+    // its data in the tree (which a kit load has made the live state by
+    // now) and is kept for the editor to tell (takeDroppedSamples).
     void readSamples (const juce::ValueTree& tree);
+
+    // The stored samples that state restores and preset loads left out since
+    // the last call, the latest for each sound, in the order they were left
+    // out; each was written to the debug log. Any thread.
+    std::vector<DroppedSample> takeDroppedSamples();
 
     // Imports an audio file into a sound and keeps it in the state as 16-bit
     // WAV bytes. A file refused, or an index outside 0..11, changes nothing.
@@ -255,6 +264,11 @@ private:
     void setSequencerDefaults();
     void fillSoundParamPointers();
 
+    // Logs each left-out sample (from: where it was stored) and keeps it for takeDroppedSamples.
+    void noteDroppedSamples (const std::vector<DroppedSample>& dropped, const juce::String& from);
+    std::mutex droppedSamplesLock;
+    std::vector<DroppedSample> droppedSamples;
+
     // Audio callback
     void growRenderScratch (int numSamples);
     void clearOutputs (juce::AudioBuffer<float>& buffer, int numSamples) const;
@@ -264,6 +278,7 @@ private:
                       const juce::MidiBuffer& midi, int numSamples);
     void chokeOthersInGroup (int soundIndex);
     void addToOutputBus (int soundIndex, juce::AudioBuffer<float>& buffer, int numSamples, bool anySoloed) const;
+    void keepOutputsFinite (juce::AudioBuffer<float>& buffer, int numSamples) const noexcept;
 
     // Sequencer clock (audio thread)
     void runSequencerClock (juce::MidiBuffer& midi, int numSamples);

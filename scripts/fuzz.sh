@@ -1,16 +1,18 @@
 #!/bin/sh
 # Fuzzes every reader of outside input with libFuzzer: the state block
 # restored and its round trip, a preset file, an audio file imported as a
-# sample, the skin file alone and on its way through the sound panel's layout
+# sample, audio bytes stored as a sample in a state block, a kit and a sound
+# preset, the skin file alone and on its way through the sound panel's layout
 # and painting (ctest label "fuzz"). They are made in the address build
 # (build-address, shared with sanitize.sh): clang, with coverage,
 # AddressSanitizer and UndefinedBehaviorSanitizer, for the project's code and
 # for the framework modules the targets reach.
 # Each target runs for the given time, two at a time; an input that takes
-# longer than 5 seconds counts as a finding. Findings are written to
-# build-address/fuzz-findings/, new inputs are kept in build-address/fuzz-corpus/.
-# Usage: scripts/fuzz.sh [seconds per target]  (default 50: six targets, two at
-# a time, take two and a half minutes)
+# longer than 5 seconds (2 for the audio targets) counts as a finding.
+# Findings are written to build-address/fuzz-findings/, new inputs are kept in
+# build-address/fuzz-corpus/.
+# Usage: scripts/fuzz.sh [seconds per target]  (default 50: seven targets, two
+# at a time, take three minutes)
 set -eu
 cd "$(dirname "$0")/.."
 . ./scripts/build-settings.sh

@@ -7,7 +7,7 @@ packages="build-essential cmake ninja-build pkg-config ccache
   libasound2-dev libjack-jackd2-dev libcurl4-openssl-dev
   libfreetype-dev libfontconfig1-dev libx11-dev libxext-dev libxinerama-dev libxtst-dev
   libxrandr-dev libxcursor-dev libxcomposite-dev libgl1-mesa-dev
-  libflac-dev libvorbis-dev libogg-dev libmpg123-dev libpng-dev libjpeg-dev zlib1g-dev
+  libflac-dev libvorbis-dev libogg-dev libsndfile1-dev libpng-dev libjpeg-dev zlib1g-dev
   libgtest-dev libbenchmark-dev
   xvfb xauth x11-utils xdotool imagemagick lame fonts-dejavu-core
   clang libclang-rt-14-dev"

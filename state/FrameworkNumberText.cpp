@@ -7,7 +7,7 @@ namespace
 {
 // Both readers first skip white space; every byte of a multi-byte character
 // is taken as white space too, so that no locale's spaces are missed.
-size_t afterSpace (std::string_view text)
+size_t afterFrameworkSpace (std::string_view text)
 {
     size_t i = 0;
 
@@ -19,7 +19,7 @@ size_t afterSpace (std::string_view text)
 
 bool overflowsIntegerReading (std::string_view text)
 {
-    auto i = afterSpace (text);
+    auto i = afterFrameworkSpace (text);
 
     if (i == text.size() || text[i] != '-')
         return false;
@@ -38,7 +38,7 @@ bool overflowsIntegerReading (std::string_view text)
 
 bool overflowsExponentReading (std::string_view text)
 {
-    auto i = afterSpace (text);
+    auto i = afterFrameworkSpace (text);
 
     if (i < text.size() && (text[i] == '-' || text[i] == '+'))
         ++i;

@@ -13,11 +13,11 @@ int voiceIndexOf (const juce::ValueTree& entry)
 }
 } // namespace
 
-bool decodeSamplesElement (const juce::ValueTree& tree, SamplesBySound& samples)
+std::vector<DroppedSample> decodeSamplesElement (juce::ValueTree& tree, SamplesBySound& samples)
 {
-    bool allReadable = true;
+    std::vector<DroppedSample> dropped;
 
-    for (const auto& entry : tree.getChildWithName (samplesType))
+    for (auto entry : tree.getChildWithName (samplesType))
     {
         const int soundIndex = voiceIndexOf (entry);
         const auto* wav = entry[dataProperty].getBinaryData();
@@ -25,20 +25,18 @@ bool decodeSamplesElement (const juce::ValueTree& tree, SamplesBySound& samples)
         if (soundIndex < 0 || soundIndex >= numSounds || wav == nullptr)
             continue;
 
-        if (auto decoded = decodeWavBytes (*wav))
-            samples[(size_t) soundIndex] = std::move (decoded);
+        if (auto decoded = decodeStoredWav (*wav); decoded.sample)
+        {
+            samples[(size_t) soundIndex] = std::move (decoded.sample);
+        }
         else
-            allReadable = false;
+        {
+            dropped.push_back ({ soundIndex, decoded.outcome });
+            entry.removeProperty (dataProperty, nullptr);
+        }
     }
 
-    return allReadable;
-}
-
-void dropUnreadableSamples (juce::ValueTree& tree)
-{
-    for (auto entry : tree.getChildWithName (samplesType))
-        if (const auto* wav = entry[dataProperty].getBinaryData(); wav != nullptr && ! isReadableWav (*wav))
-            entry.removeProperty (dataProperty, nullptr);
+    return dropped;
 }
 
 void giveSoundsTheirSamples (std::array<Sound, numSounds>& sounds, const SamplesBySound& samples, double currentSampleRate)

@@ -8,21 +8,26 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 // The "Samples" child of the state tree: one "Sample" per sound that holds a
 // sample, with "voiceIndex" and the WAV bytes as the data-block property "data".
 
 using SamplesBySound = std::array<std::optional<DecodedSample>, numSounds>;
 
+// A stored sample that was left out: which sound's, and why.
+struct DroppedSample
+{
+    int soundIndex = -1;
+    SampleImport why = SampleImport::notAudio;
+};
+
 // Decodes the sample stored for each sound (a later entry overrides an earlier
 // one; entries with an index outside 0..11 or data that is not a byte block
-// are not samples). Returns false when an entry that is a sample cannot be
-// read; it is left out.
-bool decodeSamplesElement (const juce::ValueTree& tree, SamplesBySound& samples);
-
-// Removes the data of every entry that is not a readable WAV: it would play
-// nothing, and a state that held it could not be restored. Nothing is decoded.
-void dropUnreadableSamples (juce::ValueTree& tree);
+// are not samples). An entry whose data gives no sample (decodeStoredWav)
+// loses its data, so that the tree stores what the sounds play; each such
+// entry is named in what is returned.
+std::vector<DroppedSample> decodeSamplesElement (juce::ValueTree& tree, SamplesBySound& samples);
 
 // Gives each sound its decoded sample; a sound without one loses any sample it holds.
 void giveSoundsTheirSamples (std::array<Sound, numSounds>& sounds, const SamplesBySound& samples, double currentSampleRate);

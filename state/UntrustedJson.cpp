@@ -1,6 +1,7 @@
 #include "state/UntrustedJson.h"
 #include "state/FrameworkNumberText.h"
 #include "state/StateLimits.h"
+#include "state/StateNumbers.h"
 #include "state/UntrustedText.h"
 
 #include <charconv>

@@ -1,54 +1,20 @@
 #include "editor/soundcontrols/SampleLoader.h"
-
-class SampleLoader::Job : public juce::ThreadPoolJob
-{
-public:
-    Job (SampleLoader& owner, int soundIndex, int generation, juce::Array<juce::File> files)
-        : juce::ThreadPoolJob ("sample import"), loader (owner), sound (soundIndex), number (generation), candidates (std::move (files))
-    {
-    }
-
-    JobStatus runJob() override
-    {
-        const auto stopRequested = [this] { return shouldExit() || loader.latest[(size_t) sound] != number; };
-        Decoded result { sound, number, {}, {}, {} };
-
-        for (const auto& file : candidates)
-        {
-            auto prepared = ThwomperV2AudioProcessor::prepareSampleFile (file, stopRequested);
-
-            if (prepared.outcome == SampleImport::stopped || stopRequested())
-                return jobHasFinished;
-
-            if (prepared.decoded)
-            {
-                result.file = file;
-                result.prepared = std::move (prepared);
-                break;
-            }
-
-            result.refused.emplace_back (file, prepared.outcome);
-        }
-
-        loader.finish (std::move (result));
-        return jobHasFinished;
-    }
-
-private:
-    SampleLoader& loader;
-    const int sound, number;
-    const juce::Array<juce::File> candidates;
-};
+#include "editor/FinishingThreads.h"
 
 SampleLoader::SampleLoader (ThwomperV2AudioProcessor& p, std::function<void (const Result&)> finished)
     : processor (p), onFinished (std::move (finished))
 {
+    mailbox->owner = this;
 }
 
 SampleLoader::~SampleLoader()
 {
-    // Jobs stop between blocks of decoding; they use this object until then.
-    pool.removeAllJobs (true, -1);
+    {
+        const std::scoped_lock hold (mailbox->lock);
+        mailbox->owner = nullptr;
+        mailbox->closed = true;
+    }
+
     cancelPendingUpdate();
 }
 
@@ -57,9 +23,17 @@ void SampleLoader::load (int soundIndex, const juce::Array<juce::File>& files)
     if (soundIndex < 0 || soundIndex >= numSounds || files.isEmpty())
         return;
 
-    const int generation = ++latest[(size_t) soundIndex];
+    const int generation = ++mailbox->latest[(size_t) soundIndex];
     loading[(size_t) soundIndex] = true;
-    pool.addJob (new Job (*this, soundIndex, generation, files), true);
+
+    // An import stuck in a read that does not return (a file on a hung
+    // network drive) ends on its own whenever it does.
+    auto finished = std::make_shared<std::atomic<bool>> (false);
+    FinishingThreads::instance().add (std::thread ([shared = mailbox, soundIndex, generation, files, finished]
+    {
+        run (shared, soundIndex, generation, files);
+        *finished = true;
+    }), finished);
 }
 
 bool SampleLoader::isLoading (int soundIndex) const
@@ -67,14 +41,37 @@ bool SampleLoader::isLoading (int soundIndex) const
     return soundIndex >= 0 && soundIndex < numSounds && loading[(size_t) soundIndex];
 }
 
-void SampleLoader::finish (Decoded result)
+// Touches nothing but the mailbox and the files: the processor's part is
+// static, and the loader may have gone.
+void SampleLoader::run (const std::shared_ptr<Mailbox>& mailbox, int soundIndex, int generation, const juce::Array<juce::File>& files)
 {
+    const auto stopRequested = [&] { return mailbox->closed || mailbox->latest[(size_t) soundIndex] != generation; };
+    Decoded result { soundIndex, generation, {}, {}, {} };
+
+    for (const auto& file : files)
     {
-        const std::scoped_lock hold (decodedLock);
-        decoded.push_back (std::move (result));
+        auto prepared = ThwomperV2AudioProcessor::prepareSampleFile (file, stopRequested);
+
+        if (prepared.outcome == SampleImport::stopped || stopRequested())
+            return;
+
+        if (prepared.decoded)
+        {
+            result.file = file;
+            result.prepared = std::move (prepared);
+            break;
+        }
+
+        result.refused.emplace_back (file, prepared.outcome);
     }
 
-    triggerAsyncUpdate();
+    const std::scoped_lock hold (mailbox->lock);
+
+    if (mailbox->owner == nullptr)
+        return;
+
+    mailbox->decoded.push_back (std::move (result));
+    mailbox->owner->triggerAsyncUpdate();
 }
 
 void SampleLoader::handleAsyncUpdate()
@@ -82,8 +79,8 @@ void SampleLoader::handleAsyncUpdate()
     std::vector<Decoded> ended;
 
     {
-        const std::scoped_lock hold (decodedLock);
-        ended.swap (decoded);
+        const std::scoped_lock hold (mailbox->lock);
+        ended.swap (mailbox->decoded);
     }
 
     for (auto& job : ended)
@@ -91,7 +88,7 @@ void SampleLoader::handleAsyncUpdate()
         const auto sound = (size_t) job.soundIndex;
 
         // A later import for the sound replaced this one.
-        if (job.generation != latest[sound])
+        if (job.generation != mailbox->latest[sound])
             continue;
 
         loading[sound] = false;

@@ -7,16 +7,19 @@
 #include <array>
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <utility>
 #include <vector>
 
 // Imports sample files for the sound panel without holding up the message
-// thread: files are decoded on a thread of its own, one import at a time, and
-// each result is given to the processor back on the message thread, where the
-// owner hears how it ended. A new import for a sound replaces one still going
-// for it; the loader's end stops the running import, waits for it and drops
-// what was not given yet.
+// thread: each import decodes on a thread of its own, and its result is given
+// to the processor back on the message thread, where the owner hears how it
+// ended. A new import for a sound replaces one still going for it, and starts
+// at once. The loader never waits for an import (the threads are joined once
+// they have ended, see FinishingThreads): at its end it tells every import to
+// stop (each stops at its decoder's next read) and lets them end on their
+// own; what they then hold is theirs, and they tell no one.
 class SampleLoader : private juce::AsyncUpdater
 {
 public:
@@ -38,9 +41,7 @@ public:
     bool isLoading (int soundIndex) const;
 
 private:
-    class Job;
-
-    // A job's end, waiting for the message thread.
+    // A decoding's end, waiting for the message thread.
     struct Decoded
     {
         int soundIndex = -1;
@@ -50,15 +51,22 @@ private:
         std::vector<std::pair<juce::File, SampleImport>> refused;
     };
 
-    void finish (Decoded decoded);
+    // What the imports share with the loader, and keep while they run.
+    struct Mailbox
+    {
+        std::mutex lock;
+        SampleLoader* owner = nullptr;   // none once the loader has gone
+        std::vector<Decoded> decoded;
+        // Each sound's latest import; an import whose number is no longer the latest stops.
+        std::array<std::atomic<int>, numSounds> latest {};
+        std::atomic<bool> closed { false };
+    };
+
+    static void run (const std::shared_ptr<Mailbox>& mailbox, int soundIndex, int generation, const juce::Array<juce::File>& files);
     void handleAsyncUpdate() override;
 
     ThwomperV2AudioProcessor& processor;
     std::function<void (const Result&)> onFinished;
-    // Each sound's latest import; a job whose number is no longer the latest stops.
-    std::array<std::atomic<int>, numSounds> latest {};
+    std::shared_ptr<Mailbox> mailbox = std::make_shared<Mailbox>();
     std::array<bool, numSounds> loading {};
-    std::mutex decodedLock;
-    std::vector<Decoded> decoded;
-    juce::ThreadPool pool { 1 };
 };

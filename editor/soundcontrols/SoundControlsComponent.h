@@ -141,6 +141,10 @@ public:
     // oscillator to the sample, and every file refused is named in a message.
     void importSamples (int soundIndex, const juce::Array<juce::File>& files);
     void sampleImportEnded (const SampleLoader::Result& result);
+    // The stored samples that restores and preset loads left out, if any, in a message.
+    void showDroppedSamples();
+    // "Sample Not Loaded" with this text; the newest message replaces one still open.
+    void showSampleMessage (const juce::String& text);
     // The "Load" button reads "Loading..." while the bound sound's import goes on.
     void showSampleLoadingState();
     void setDropHighlight (bool on);
@@ -153,9 +157,9 @@ public:
     // The sound being edited, 0..11; -1 until the first setSound.
     int currentSound = -1;
 
-    // Decodes imported samples off the message thread; it stops with the panel.
+    // Decodes imported samples off the message thread; its imports stop with the panel.
     SampleLoader sampleLoader { processor, [this] (const SampleLoader::Result& result) { sampleImportEnded (result); } };
-    // Why the last import's files were refused; the panel closes it when it goes.
+    // Why the last samples were not loaded; the panel closes it when it goes.
     std::unique_ptr<juce::AlertWindow> sampleMessage;
 
     // The arrangement of the last layout pass: every stage, sub-area,

@@ -1,7 +1,8 @@
 // What the panel does to the sound it edits: copy, paste and evolve from the
 // header buttons, renaming from the title strip, and loading a sample through
 // the "Load" chooser or by dropping files on the oscillator area (decoded on
-// the sample loader's thread). The work is the preset manager's and the
+// the sample loader's threads), with the messages that name the samples not
+// loaded, imported or stored. The work is the preset manager's and the
 // processor's; every edit of the kit is announced to the host, which otherwise
 // would not offer to save it.
 
@@ -176,11 +177,19 @@ void SoundControlsComponent::sampleImportEnded (const SampleLoader::Result& resu
         processor.announceStateChange();
     }
 
-    if (result.refused.empty())
-        return;
+    if (! result.refused.empty())
+        showSampleMessage (sampleRefusalText (result.refused));
+}
 
-    // The newest message replaces one still open.
-    sampleMessage = makeDialog ("Sample Not Loaded", sampleRefusalText (result.refused), juce::MessageBoxIconType::WarningIcon, *this);
+void SoundControlsComponent::showDroppedSamples()
+{
+    if (const auto dropped = processor.takeDroppedSamples(); ! dropped.empty())
+        showSampleMessage (droppedSampleText (dropped, [this] (int soundIndex) { return processor.getSoundName (soundIndex); }));
+}
+
+void SoundControlsComponent::showSampleMessage (const juce::String& text)
+{
+    sampleMessage = makeDialog ("Sample Not Loaded", text, juce::MessageBoxIconType::WarningIcon, *this);
     sampleMessage->addButton ("OK", 1, juce::KeyPress (juce::KeyPress::returnKey), juce::KeyPress (juce::KeyPress::escapeKey));
     sampleMessage->enterModalState (true, juce::ModalCallbackFunction::create (
         [safe = SafePointer<SoundControlsComponent> (this), shown = sampleMessage.get()] (int)

@@ -78,6 +78,7 @@ void SoundControlsComponent::updateResonatorPreview()
 
 void SoundControlsComponent::timerCallback()
 {
+    showDroppedSamples();
     updateSectionVisibility();
     updateWaveformDisplay();
     updateResonatorPreview();

@@ -115,6 +115,13 @@ juce::Component* chooserInFront()
     return dynamic_cast<juce::FileChooserDialogBox*> (juce::Component::getCurrentlyModalComponent());
 }
 
+juce::FileBrowserComponent* browserIn (juce::Component& chooser)
+{
+    std::vector<juce::FileBrowserComponent*> browsers;
+    findAll (chooser, browsers);
+    return browsers.size() == 1 ? browsers.front() : nullptr;
+}
+
 bool answerChooser (juce::Component& chooser, const juce::File& file, const juce::String& buttonText)
 {
     std::vector<juce::FileBrowserComponent*> browsers;

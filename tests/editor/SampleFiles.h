@@ -35,6 +35,9 @@ private:
 // The framework's file chooser dialog in front, or nullptr.
 juce::Component* chooserInFront();
 
+// The file browser of the chooser dialog, or nullptr.
+juce::FileBrowserComponent* browserIn (juce::Component& chooser);
+
 // Types the file's path into the chooser, clicks the button ("Open" or
 // "Cancel") and waits until the answer was delivered and the dialog has
 // gone; false when it does not.

@@ -1,13 +1,18 @@
 // Sample files are decoded off the message thread: the panel answers while a
-// file is loading and shows that it is, a second import replaces the first,
-// and the panel closing (as the editor does when a host closes it) in the
-// middle of an import stops it, the sound left as it was (run under the
-// sanitizers).
+// file is loading and shows that it is, a second import replaces the first
+// and one for another sound starts while the first waits, and the panel
+// closing (as the editor does when a host closes it) in the middle of an
+// import stops it without waiting for it, the sound left as it was (run
+// under the sanitizers).
 
+#include "editor/FinishingThreads.h"
 #include "tests/editor/OpenDialogs.h"
 #include "tests/editor/SampleFiles.h"
 #include "tests/editor/SoundActionsFixture.h"
 #include "tests/processor/HostileAudioFiles.h"
+
+#include <algorithm>
+#include <limits>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -77,6 +82,16 @@ protected:
         int fd = -1;
     };
 
+    // Writes the first bytes of the 16-bit mono WAV into the pipe (all of it by
+    // default) and closes it.
+    void writeTone (PipeWriter& writer, size_t bytes = std::numeric_limits<size_t>::max()) const
+    {
+        juce::MemoryBlock wav;
+        scratch.folder.getChildFile (samplefiles::Folder::mono16).loadFileAsData (wav);
+        EXPECT_TRUE (writer.write (wav.getData(), std::min (bytes, wav.getSize())));
+        writer.finish();
+    }
+
     statetest::ScratchFolder scratch;
     std::unique_ptr<samplefiles::Folder> files;
 };
@@ -84,7 +99,8 @@ protected:
 // The loader's thread waits on the pipe while the message thread goes on: the
 // window takes clicks, the "Load" button says that the bound sound is
 // loading (and the other sounds' buttons do not), and once the pipe has been
-// written and closed the import ends, on the message thread.
+// written and closed the import ends, on the message thread: a pipe has no
+// length until it ends, so it is read whole, then decoded.
 TEST_F (SampleLoadWhileWorking, ThePanelAnswersWhileAFileLoads)
 {
     const auto slow = pipe ("slow.wav");
@@ -104,19 +120,12 @@ TEST_F (SampleLoadWhileWorking, ThePanelAnswersWhileAFileLoads)
     EXPECT_EQ (panel->loadButton->getButtonText(), loading);
     EXPECT_TRUE (panel->sampleLoader.isLoading (0));
 
-    juce::MemoryBlock wav;
-    scratch.folder.getChildFile (samplefiles::Folder::mono16).loadFileAsData (wav);
-    EXPECT_TRUE (writer.write (wav.getData(), wav.getSize()));
-    writer.finish();
+    writeTone (writer);
 
     ASSERT_TRUE (importEnded (0));
     EXPECT_EQ (panel->loadButton->getButtonText(), "Load");
-
-    // A pipe has no length to check the data against: it is refused by name.
-    auto* message = dialogs::inFront();
-    ASSERT_NE (message, nullptr);
-    EXPECT_TRUE (dialogs::message (*message).startsWith ("\"slow.wav\" was not loaded: ")) << dialogs::message (*message);
-    EXPECT_TRUE (dialogs::answer (*message, "OK"));
+    EXPECT_EQ (dialogs::inFront(), nullptr);
+    EXPECT_TRUE (files->isHeld (samplefiles::Folder::mono16, heldSample (processor->sounds[0])));
 }
 
 // A second file dropped while the first still loads replaces it: the sound
@@ -129,8 +138,8 @@ TEST_F (SampleLoadWhileWorking, ASecondImportReplacesTheFirst)
     ASSERT_GE (writer.fd, 0) << "the loader opened the file";
 
     const int announcedBefore = stateChanges.announcements;
+    // It does not wait for the first: it may have ended already.
     drop (scratch.folder.getChildFile (samplefiles::Folder::second));
-    EXPECT_TRUE (panel->sampleLoader.isLoading (0));
 
     const auto wav = hostile::stereoWav (1.0);
     EXPECT_TRUE (writer.write (wav.getData(), 4096));
@@ -141,6 +150,52 @@ TEST_F (SampleLoadWhileWorking, ASecondImportReplacesTheFirst)
     EXPECT_TRUE (files->isHeld (samplefiles::Folder::second, heldSample (processor->sounds[0])));
     EXPECT_EQ (stateChanges.announcements - announcedBefore, 1);
     EXPECT_EQ (dialogs::inFront(), nullptr);
+}
+
+// An import for another sound starts while the first waits for its file,
+// and ends first; the first ends once its file can be read.
+TEST_F (SampleLoadWhileWorking, AnImportForAnotherSoundStartsWhileTheFirstWaits)
+{
+    const auto slow = pipe ("slow.wav");
+    drop (slow);
+    PipeWriter writer (slow);
+    ASSERT_GE (writer.fd, 0) << "the loader opened the file";
+
+    panel->setSound (4);
+    drop (scratch.folder.getChildFile (samplefiles::Folder::second));
+    ASSERT_TRUE (importEnded (4));
+    EXPECT_TRUE (files->isHeld (samplefiles::Folder::second, heldSample (processor->sounds[4])));
+    EXPECT_TRUE (panel->sampleLoader.isLoading (0));
+
+    writeTone (writer);
+
+    ASSERT_TRUE (importEnded (0));
+    EXPECT_TRUE (files->isHeld (samplefiles::Folder::mono16, heldSample (processor->sounds[0])));
+}
+
+// The panel closes while its import waits on a read that does not return (a
+// pipe no one writes, as a file on a hung network drive): the panel goes
+// without waiting for it. Once the read returns, the import ends on its own
+// and touches nothing that went; the sound stays as it was.
+TEST_F (SampleLoadWhileWorking, ClosingThePanelNeverWaitsForAnImport)
+{
+    const auto stuck = pipe ("stuck.wav");
+    drop (stuck);
+    PipeWriter writer (stuck);
+    ASSERT_GE (writer.fd, 0) << "the loader opened the file";
+    const auto before = processor->sounds[0].getLatestSample();
+
+    // Well beyond the moment it takes; the loader used to wait for ever.
+    const auto start = juce::Time::getMillisecondCounterHiRes();
+    window.reset();
+    panel.reset();
+    EXPECT_LT (juce::Time::getMillisecondCounterHiRes() - start, 5000.0);
+
+    writeTone (writer, 100);
+    // The import ends once its read returns.
+    EXPECT_TRUE (gui::pumpUntil ([] { return FinishingThreads::instance().joinEnded() == 0; }, 10000));
+    gui::pumpMessages (50);
+    EXPECT_EQ (processor->sounds[0].getLatestSample(), before);
 }
 
 // The panel closes right after a drop, while the file is being decoded or its

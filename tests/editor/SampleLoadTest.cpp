@@ -9,7 +9,9 @@
 #include "tests/editor/SoundActionsFixture.h"
 #include "tests/processor/HostileAudioFiles.h"
 #include "tests/processor/StateTestSupport.h"
+#include "presets/PresetFiles.h"
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -47,6 +49,19 @@ protected:
     {
         EXPECT_TRUE (gui::pumpUntil ([&] { return ! panel->sampleLoader.isLoading (sound); }, 20000));
         gui::pumpMessages (20);
+        return answeredMessage();
+    }
+
+    // The message the panel shows on its own (at a timer tick), answered: its text.
+    juce::String messageInFront()
+    {
+        EXPECT_TRUE (gui::pumpUntil ([] { return dialogs::inFront() != nullptr; }, 2000));
+        return answeredMessage();
+    }
+
+    // The text of the sample message in front, answered, or an empty text.
+    static juce::String answeredMessage()
+    {
         auto* message = dialogs::inFront();
 
         if (message == nullptr)
@@ -223,12 +238,22 @@ TEST_F (SampleLoad, ARefusedFileIsNamedWithWhyAndTheSoundStaysAsItWas)
 {
     const std::map<SampleImport, const char*> why {
         { SampleImport::notAudio, "it is not an audio file that can be read" },
+        { SampleImport::undecodable, "its header cannot be read" },
+        { SampleImport::unsupportedEncoding, "its audio is in an encoding that cannot be read" },
         { SampleImport::damaged, "the file is damaged" },
         { SampleImport::tooManyChannels, "it has more than 8 channels" },
         { SampleImport::unsupportedRate, "its sample rate is outside 8 to 384 kHz" },
         { SampleImport::tooLong, "it is longer than 16777216 frames" },
         { SampleImport::overLimits, "it is too large to keep with the kit" },
+        { SampleImport::notFinite, "it holds values that are not numbers" },
+        { SampleImport::silent, "it holds nothing but silence" },
     };
+
+    auto files = hostile::refusedSampleFiles();
+
+    for (auto& crafted : hostile::craftedSampleFiles())
+        if (crafted.outcome != SampleImport::loaded)
+            files.push_back ({ crafted.name, crafted.bytes, crafted.outcome });
 
     const auto area = panel->layout.waveformDropArea;
     ASSERT_EQ (processor->loadSampleFile (0, scratch.folder.getChildFile (samplefiles::Folder::mono16)), SampleImport::loaded);
@@ -236,7 +261,7 @@ TEST_F (SampleLoad, ARefusedFileIsNamedWithWhyAndTheSoundStaysAsItWas)
     const auto before = statetest::observe (*processor);
     const int announcedBefore = stateChanges.announcements;
 
-    for (const auto& refused : hostile::refusedSampleFiles())
+    for (const auto& refused : files)
     {
         // The panel takes no FLAC; the processor's tests have it.
         if (! panel->isInterestedInFileDrag (juce::StringArray (refused.name)))
@@ -258,5 +283,72 @@ TEST_F (SampleLoad, ARefusedFileIsNamedWithWhyAndTheSoundStaysAsItWas)
     }
 
     EXPECT_EQ (stateChanges.announcements, announcedBefore);
+}
+
+// The one message for a file that is no audio names exactly what the chooser
+// offers (WAV and AIFF) and a drop takes (those and MP3).
+TEST_F (SampleLoad, TheMessageForAFileThatIsNoAudioNamesWhatThePanelTakes)
+{
+    for (const auto* taken : { "a.wav", "a.aif", "a.aiff", "a.mp3", "A.WAV", "A.AIFF", "A.MP3" })
+        EXPECT_TRUE (panel->isInterestedInFileDrag (juce::StringArray (taken))) << taken;
+
+    for (const auto* other : { "a.flac", "a.ogg", "a.opus", "a.w64", "a.rf64", "a.aifc", "a.caf", "a.txt", "wav" })
+        EXPECT_FALSE (panel->isInterestedInFileDrag (juce::StringArray (other))) << other;
+
+    EXPECT_EQ (whySampleWasRefused (SampleImport::notAudio), "it is not an audio file that can be read (WAV, AIFF or MP3).");
+
+    if (juce::FileChooser::isPlatformDialogAvailable())
+        GTEST_SKIP() << "a native file chooser is installed; the framework's own shows what the chooser offers";
+
+    bind (0);
+    window->click (centreOf (*panel->loadButton));
+    auto* chooser = samplefiles::chooserInFront();
+    ASSERT_NE (chooser, nullptr);
+    auto* browser = samplefiles::browserIn (*chooser);
+    ASSERT_NE (browser, nullptr);
+
+    for (const auto* offered : { "a.wav", "a.aif", "a.aiff" })
+        EXPECT_TRUE (browser->isFileSuitable (scratch.folder.getChildFile (offered))) << offered;
+
+    for (const auto* other : { "a.mp3", "a.flac", "a.ogg", "a.txt" })
+        EXPECT_FALSE (browser->isFileSuitable (scratch.folder.getChildFile (other))) << other;
+
+    EXPECT_TRUE (samplefiles::answerChooser (*chooser, {}, "Cancel"));
+}
+
+// A stored sample that a state restore, a kit or a sound preset held and
+// that gives no sample is named in a message, by its sound, with why; the
+// rest was loaded.
+TEST_F (SampleLoad, AStoredSampleLeftOutIsNamedWithWhy)
+{
+    const auto crafted = hostile::craftedSampleFiles();
+    const auto nan = std::find_if (crafted.begin(), crafted.end(), [] (const auto& file) { return file.outcome == SampleImport::notFinite; })->bytes;
+    const juce::String why = "was not loaded: it holds values that are not numbers";
+    processor->renameSound (3, "Tom");
+    statetest::importTone (*processor, 3, 1, 300, 48000.0);
+
+    // A state whose sound 4 holds the bytes.
+    auto state = statetest::stateXmlOf (*processor);
+    state->getChildByName ("Samples")->getChildByAttribute ("voiceIndex", "3")->setAttribute ("base64:data", nan.toBase64Encoding());
+    statetest::restore (*processor, statetest::blockFromXml (*state));
+    EXPECT_TRUE (messageInFront().startsWith ("The sample stored for sound 4 (\"Tom\") " + why));
+
+    // A kit and a sound preset holding them.
+    statetest::importTone (*processor, 3, 1, 300, 48000.0);
+    ASSERT_TRUE (processor->presetManager.saveKit ("Left out").saved());
+    const auto kitFile = processor->presetManager.getKitsFolder().getChildFile ("Left out.xml");
+    auto kit = juce::parseXML (kitFile);
+    kit->getChildByName ("Samples")->getChildByAttribute ("voiceIndex", "3")->setAttribute ("base64:data", nan.toBase64Encoding());
+    PresetFiles::write (*kit, kitFile);
+    ASSERT_TRUE (processor->presetManager.loadPreset ("Kits/Left out", -1));
+    EXPECT_TRUE (messageInFront().startsWith ("The sample stored for sound 4 (\"Tom\") " + why));
+
+    const auto soundFile = processor->presetManager.getSoundsFolder().getChildFile ("Left out sound.xml");
+    soundFile.getParentDirectory().createDirectory();
+    soundFile.replaceWithText ("<ThwomperSound type=\"sound\" name=\"Left out\"><PARAM id=\"oscPitch\" value=\"41\"/>"
+                               "<Sample voiceIndex=\"0\" base64:data=\"" + nan.toBase64Encoding() + "\"/></ThwomperSound>");
+    ASSERT_TRUE (processor->presetManager.loadPreset ("Sounds/Left out sound", 6));
+    EXPECT_TRUE (messageInFront().startsWith ("The sample stored for sound 7 (\"" + processor->getSoundName (6) + "\") " + why));
+    EXPECT_EQ (value (6, "oscPitch"), 41.0f);
 }
 } // namespace

@@ -7,16 +7,14 @@
 #include <cstdint>
 #include <cstdlib>
 
-extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t size)
+namespace
 {
-    // One panel for the whole run, never destroyed: making one per input would
-    // cost more than the path itself.
-    static auto* gui = new juce::ScopedJuceInitialiser_GUI();
-    static auto* processor = new ThwomperV2AudioProcessor();
-    static auto* panel = [] { auto* p = new SoundControlsComponent (*processor); p->setSound (0); return p; }();
-    juce::ignoreUnused (gui);
+juce::ScopedJuceInitialiser_GUI* framework = nullptr;
+SoundControlsComponent* panel = nullptr;
 
-    panel->skinLayout = SkinLayout::fromText (juce::String::fromUTF8 (reinterpret_cast<const char*> (data), (int) size));
+void layOutAndPaint (const juce::String& skinText)
+{
+    panel->skinLayout = SkinLayout::fromText (skinText);
 
     panel->setSize (400, 300);
     panel->resized();
@@ -43,6 +41,25 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t siz
     for (auto* child : panel->getChildren())
         if (! reach.contains (child->getBounds()))
             std::abort();
+}
+} // namespace
 
+// One panel for the whole run, never destroyed: making one per input would
+// cost more than the path itself. It is made, and painted once, before the
+// inputs are timed: the framework's start and the first typefaces take
+// seconds on a busy machine, which is no input's doing.
+extern "C" int LLVMFuzzerInitialize (int*, char***)
+{
+    framework = new juce::ScopedJuceInitialiser_GUI();
+    auto* processor = new ThwomperV2AudioProcessor();
+    panel = new SoundControlsComponent (*processor);
+    panel->setSound (0);
+    layOutAndPaint ({});
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t size)
+{
+    layOutAndPaint (juce::String::fromUTF8 (reinterpret_cast<const char*> (data), (int) size));
     return 0;
 }

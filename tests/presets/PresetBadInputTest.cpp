@@ -3,10 +3,12 @@
 // the parser, and values that are not numbers. Nothing is written, nothing
 // changes, nothing crashes.
 
+#include "tests/processor/HostileAudioFiles.h"
 #include "tests/processor/HostileTexts.h"
 #include "tests/processor/StateTestSupport.h"
 #include "PresetTestSupport.h"
 #include "presets/PresetFiles.h"
+#include "state/DebugLog.h"
 
 #include <gtest/gtest.h>
 
@@ -55,25 +57,46 @@ juce::String deeplyNested (int depth)
     return text;
 }
 
-// Sample data that the WAV reader refuses.
-std::vector<std::pair<const char*, juce::MemoryBlock>> unreadableWavs()
+// Sample data that gives no sample, and why: bytes that are no WAV, a WAV
+// refused, and the crafted files (those that are no WAV, and the WAVs that
+// are refused).
+struct NoSample
+{
+    juce::String name;
+    juce::MemoryBlock data;
+    SampleImport why;
+};
+
+std::vector<NoSample> samplesThatAreNoSamples()
 {
     const auto wav = wavBytes (testTone (1, 400, 48000.0), 48000.0, 16);
-
-    return {
-        { "empty", {} },
-        { "text", juce::MemoryBlock ("not a wave file", 15) },
-        { "truncated", juce::MemoryBlock (wav.getData(), wav.getSize() / 2) },
-        { "1 kHz sample rate", wavBytes (testTone (1, 400, 1000.0), 1000.0, 16) },
+    std::vector<NoSample> cases {
+        { "empty", {}, SampleImport::notAudio },
+        { "text", juce::MemoryBlock ("not a wave file", 15), SampleImport::notAudio },
+        { "truncated", juce::MemoryBlock (wav.getData(), wav.getSize() / 2), SampleImport::damaged },
+        { "1 kHz sample rate", wavBytes (testTone (1, 400, 1000.0), 1000.0, 16), SampleImport::unsupportedRate },
     };
+
+    for (auto& crafted : hostile::craftedFilesStoredAsNoSample())
+        cases.push_back ({ crafted.name, crafted.bytes, crafted.why });
+
+    return cases;
 }
 
 // What plays is what the host saves: the sound has no sample, the state holds
-// none for it, and the saved state restores to the same state.
-void expectNoSampleAndARestorableState (ThwomperV2AudioProcessor& p, int soundIndex)
+// none for it, and the saved state restores to the same state. The processor
+// keeps why for the editor, and the debug log says it.
+void expectNoSampleAndARestorableState (ThwomperV2AudioProcessor& p, int soundIndex, SampleImport why, const juce::String& from)
 {
     EXPECT_EQ (heldSample (p.sounds[(size_t) soundIndex]).channels, 0);
     EXPECT_TRUE (storedSamples (*stateXmlOf (p))[soundIndex].isEmpty());
+
+    const auto dropped = p.takeDroppedSamples();
+    ASSERT_EQ (dropped.size(), 1u);
+    EXPECT_EQ (dropped[0].soundIndex, soundIndex);
+    EXPECT_EQ (dropped[0].why, why);
+    EXPECT_TRUE (debugLogFile().loadFileAsString().contains ("Sample of sound " + juce::String (soundIndex + 1) + " left out of " + from + ": "
+                                                             + whySampleWasRefused (why)));
 
     ThwomperV2AudioProcessor restored;
     restored.renameSound (0, "Before the restore");
@@ -287,7 +310,7 @@ TEST (PresetBadInput, SoundIndicesOutsideTheKit)
 
 TEST (PresetBadInput, ASoundPresetWhoseSampleIsNotAWavLeavesTheSoundWithout)
 {
-    for (const auto& [name, data] : unreadableWavs())
+    for (const auto& [name, data, why] : samplesThatAreNoSamples())
     {
         SCOPED_TRACE (name);
         EmptyPresetsFolder emptyFolder;
@@ -299,13 +322,13 @@ TEST (PresetBadInput, ASoundPresetWhoseSampleIsNotAWavLeavesTheSoundWithout)
         p.presetManager.loadPreset ("Sounds/Broken", 2);
 
         EXPECT_EQ (plainValue (p.parameters, "s03_oscPitch"), 41.0f);   // the rest of the preset applies
-        expectNoSampleAndARestorableState (p, 2);
+        expectNoSampleAndARestorableState (p, 2, why, "a sound preset");
     }
 }
 
 TEST (PresetBadInput, AKitWhoseSampleIsNotAWavLeavesTheSoundWithout)
 {
-    for (const auto& [name, data] : unreadableWavs())
+    for (const auto& [name, data, why] : samplesThatAreNoSamples())
     {
         SCOPED_TRACE (name);
         EmptyPresetsFolder emptyFolder;
@@ -322,6 +345,13 @@ TEST (PresetBadInput, AKitWhoseSampleIsNotAWavLeavesTheSoundWithout)
         p.presetManager.loadPreset ("Kits/Broken", -1);
 
         EXPECT_EQ (heldSample (p.sounds[1]).frames, 300);
-        expectNoSampleAndARestorableState (p, 5);
+        expectNoSampleAndARestorableState (p, 5, why, "a kit");
+
+        // The kit is the last preset now: the next processor starts with it.
+        ThwomperV2AudioProcessor started;
+        EXPECT_EQ (started.presetManager.currentPresetName, "Kits/Broken");
+        EXPECT_EQ (heldSample (started.sounds[1]).frames, 300);
+        EXPECT_LE (heldSample (started.sounds[5]).channels, 0) << "no sample";
+        EXPECT_EQ (started.takeDroppedSamples().size(), 1u);
     }
 }

@@ -1,15 +1,21 @@
 // libFuzzer target: any preset file loaded through the preset manager, as a
 // kit or as a sound preset into sound 3 (what the file holds decides which).
 
-#include "processor/ThwomperV2AudioProcessor.h"
+#include "tests/support/FuzzedProcessor.h"
 #include "tests/support/FuzzInputFile.h"
 
 #include <cstdint>
 #include <unistd.h>
 
+extern "C" int LLVMFuzzerInitialize (int*, char***)
+{
+    fuzzedProcessor();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t size)
 {
-    static ThwomperV2AudioProcessor processor;
+    auto& processor = fuzzedProcessor();
 
     // Named by the process, so that jobs fuzzing side by side never share it.
     static const auto name = "Fuzzed " + juce::String (getpid());

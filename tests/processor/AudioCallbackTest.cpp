@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 using namespace processortest;
 
 namespace
@@ -336,6 +340,37 @@ TEST (AudioCallback, ASampleGivenToASoundPlaysInTheNextBlock)
     runner.process (512, { { 0, hit (39) } });
 
     EXPECT_GT (peakIn (runner.audio[0], 512, 1024), 0.05f);
+}
+
+// A sound given values that are not numbers (which no sample reader passes
+// on, but the engine takes whatever it is given) never sends them to the
+// host: they leave as silence, the other values and outputs as they were.
+TEST (AudioCallback, TheHostIsNeverHandedAValueThatIsNotANumber)
+{
+    Processor processor;
+    resetToKnownState (processor);
+    setParameter (processor, 3, "oscWaveform", 5.0f);
+    setParameter (processor, 3, "oscPitch", 60.0f);
+    setParameter (processor, 3, "outputBus", 2.0f);
+    BlockRunner runner (processor);
+
+    juce::AudioBuffer<float> poisoned (1, 4800);
+
+    for (int i = 0; i < poisoned.getNumSamples(); ++i)
+        poisoned.setSample (0, i, i % 100 == 7 ? std::numeric_limits<float>::quiet_NaN()
+                                : i % 100 == 8 ? std::numeric_limits<float>::infinity() : 0.5f * std::sin ((float) i * 0.05f));
+
+    processor.sounds[3].setSample (poisoned, 48000.0);
+    runner.process (512, { { 0, hit (39) }, { 0, hit (36) } });
+    runner.process (512);
+
+    long nonFinite = 0;
+
+    for (const auto& channel : runner.audio)
+        nonFinite += std::count_if (channel.begin(), channel.end(), [] (float v) { return ! std::isfinite (v); });
+
+    EXPECT_EQ (nonFinite, 0);
+    EXPECT_GT (peakIn (runner.audio[0], 0, 1024), 0.05f) << "the sine on bus 1 sounds on";
 }
 
 TEST (AudioCallback, PublishesTheNumberOfSoundingSounds)

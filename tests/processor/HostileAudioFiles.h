@@ -36,6 +36,27 @@ struct RefusedFile
 
 std::vector<RefusedFile> refusedSampleFiles();
 
+// Audio files crafted against the readers that came before libsndfile, each
+// built here: endless loops, costs that grow with the square of the file,
+// heap garbage or numbers that are not numbers passed on as sound, silence
+// taken for a sample.
+struct CraftedFile
+{
+    const char* name;   // a file name, whose extension a drop takes
+    const char* what;
+    juce::MemoryBlock bytes;
+    // What sample import makes of it, and the audio the sound then holds.
+    SampleImport outcome;
+    juce::AudioBuffer<float> audio;
+};
+
+std::vector<CraftedFile> craftedSampleFiles();
+
+// The crafted files that, stored as a sound's sample in a state block, a kit
+// or a sound preset, give no sample, with why: those the import refuses, and
+// those that are no WAV (only a WAV is a stored sample).
+std::vector<RefusedFile> craftedFilesStoredAsNoSample();
+
 // The file, holding exactly the bytes (none: an empty file).
 juce::File writtenFile (const juce::File& file, const juce::MemoryBlock& bytes);
 } // namespace hostile

@@ -1,27 +1,28 @@
-// libFuzzer target: any file dropped on a sound as a sample. The first byte
-// picks the extension, which picks the reader (WAV, AIFF, FLAC, Ogg Vorbis,
-// MP3 through libmpg123); the rest is the file. Each import replaces the
-// sound's sample.
+// libFuzzer target: any file dropped on a sound as a sample (its name's
+// extension tells the decoder nothing: the file's first bytes tell its
+// format). Each import replaces the sound's sample.
 
-#include "processor/ThwomperV2AudioProcessor.h"
+#include "tests/support/FuzzedProcessor.h"
 #include "tests/support/FuzzInputFile.h"
 
 #include <cstdint>
 #include <unistd.h>
 
+extern "C" int LLVMFuzzerInitialize (int*, char***)
+{
+    fuzzedProcessor();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t size)
 {
-    static ThwomperV2AudioProcessor processor;
-    static const auto name = "sample-" + juce::String (getpid());
-    static const char* const extensions[] = { ".wav", ".aiff", ".flac", ".ogg", ".mp3" };
-
-    if (size == 0)
-        return 0;
-
+    auto& processor = fuzzedProcessor();
     // In the home folder of the run, named by the process, so that jobs
     // fuzzing side by side never share the file.
-    const auto file = juce::File::getSpecialLocation (juce::File::userHomeDirectory).getChildFile (name + extensions[data[0] % 5]);
-    overwriteFuzzInputFile (file, data + 1, size - 1);
+    static const auto file = juce::File::getSpecialLocation (juce::File::userHomeDirectory)
+                                 .getChildFile ("sample-" + juce::String (getpid()) + ".wav");
+
+    overwriteFuzzInputFile (file, data, size);
     processor.loadSampleFile (0, file);
     return 0;
 }

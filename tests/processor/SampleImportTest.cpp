@@ -119,18 +119,22 @@ TEST (SampleImport, FilesLoadIntoTheSoundAndTheStateKeeps16BitWav)
 }
 
 // A compressed file may claim no more samples than maxSamplesPerCompressedByte
-// for each of its bytes; real files, even of ten seconds of silence on eight
-// channels, hold fewer than half that.
+// for each of its bytes; real files, even of a click and ten seconds of
+// silence on eight channels, hold fewer than half that.
 TEST (SampleImport, CompressedFilesLoad)
 {
     ScratchFolder scratch;
     ThwomperV2AudioProcessor processor;
     juce::FlacAudioFormat flac;
     juce::OggVorbisAudioFormat ogg;
-    const auto silence = [] (int channels)
+    const auto clickThenSilence = [] (int channels)
     {
         juce::AudioBuffer<float> audio (channels, 441000);
         audio.clear();
+
+        for (int c = 0; c < channels; ++c)
+            audio.setSample (c, 0, 0.5f);
+
         return audio;
     };
     const struct
@@ -140,11 +144,11 @@ TEST (SampleImport, CompressedFilesLoad)
         juce::AudioBuffer<float> audio;
     } cases[] = {
         { "tone.flac", flac, testTone (2, 3000, 44100.0) },
-        { "silence.flac", flac, silence (1) },
-        { "silence, 8 channels.flac", flac, silence (8) },
+        { "click.flac", flac, clickThenSilence (1) },
+        { "click, 8 channels.flac", flac, clickThenSilence (8) },
         { "tone.ogg", ogg, testTone (2, 3000, 44100.0) },
-        { "silence.ogg", ogg, silence (1) },
-        { "silence, 8 channels.ogg", ogg, silence (8) },
+        { "click.ogg", ogg, clickThenSilence (1) },
+        { "click, 8 channels.ogg", ogg, clickThenSilence (8) },
     };
 
     for (int i = 0; i < (int) std::size (cases); ++i)
@@ -160,33 +164,158 @@ TEST (SampleImport, CompressedFilesLoad)
     }
 }
 
+// At a constant bit rate and in free format (frames of any length, found by
+// the distance between them).
 TEST (SampleImport, Mp3FilesLoad)
 {
     ScratchFolder scratch;
     const auto source = writeAudioFile (scratch.folder.getChildFile ("tone.wav"), *std::make_unique<juce::WavAudioFormat>(),
                                         testTone (2, 44100, 44100.0), 44100.0, 16);
-    const auto mp3 = scratch.folder.getChildFile ("tone.mp3");
-
-    juce::ChildProcess lame;
-    ASSERT_TRUE (lame.start (juce::StringArray { "lame", "--quiet", "-b", "128", source.getFullPathName(), mp3.getFullPathName() }))
-        << "lame is installed by scripts/install-dependencies.sh";
-    lame.waitForProcessToFinish (30000);
-    ASSERT_EQ (lame.getExitCode(), 0u);
-
+    const juce::StringArray encodings[] = { { "-b", "128" }, { "--freeformat", "-b", "320" } };
     ThwomperV2AudioProcessor processor;
-    processor.loadSampleFile (7, mp3);
 
-    const auto playing = processor.sounds[7].getLatestSample();
-    ASSERT_NE (playing, nullptr);
-    EXPECT_EQ (playing->getNumChannels(), 2);
-    EXPECT_GE (playing->getNumSamples(), 44100);
-    EXPECT_GT (playing->getMagnitude (0, 0, playing->getNumSamples()), 0.5f);
+    for (const auto& encoding : encodings)
+    {
+        SCOPED_TRACE (encoding.joinIntoString (" "));
+        const auto mp3 = scratch.folder.getNonexistentChildFile ("tone", ".mp3");
+        juce::StringArray command { "lame", "--quiet" };
+        command.addArray (encoding);
+        command.addArray ({ source.getFullPathName(), mp3.getFullPathName() });
 
-    const auto described = describe (storedSamples (*stateXmlOf (processor)).at (7));
-    EXPECT_EQ (described.bits, 16);
-    EXPECT_EQ (described.channels, 2);
-    EXPECT_EQ (described.rate, 44100.0);
-    EXPECT_EQ (described.frames, playing->getNumSamples());
+        juce::ChildProcess lame;
+        ASSERT_TRUE (lame.start (command)) << "lame is installed by scripts/install-dependencies.sh";
+        lame.waitForProcessToFinish (30000);
+        ASSERT_EQ (lame.getExitCode(), 0u);
+
+        EXPECT_EQ (processor.loadSampleFile (7, mp3), SampleImport::loaded);
+
+        const auto playing = processor.sounds[7].getLatestSample();
+        ASSERT_NE (playing, nullptr);
+        EXPECT_EQ (playing->getNumChannels(), 2);
+        EXPECT_GE (playing->getNumSamples(), 44100);
+        EXPECT_GT (playing->getMagnitude (0, 0, playing->getNumSamples()), 0.5f);
+
+        const auto described = describe (storedSamples (*stateXmlOf (processor)).at (7));
+        EXPECT_EQ (described.bits, 16);
+        EXPECT_EQ (described.channels, 2);
+        EXPECT_EQ (described.rate, 44100.0);
+        EXPECT_EQ (described.frames, playing->getNumSamples());
+    }
+}
+
+// The containers and depths the fuzzing starts from (the committed seeds,
+// each a small file): what becomes of each. Depths below a byte's multiple
+// are read from their containers; float at 16 bits, frames wider than 32
+// bits a sample, data before the format and more chunks before the audio
+// than the decoder reads are refused; frames of MPEG silence are silence.
+TEST (SampleImport, SeedFilesLoadOrAreRefusedWithWhy)
+{
+    const struct
+    {
+        const char* seed;
+        SampleImport outcome;
+        int channels, frames;
+    } cases[] = {
+        { "pcm-8.wav", SampleImport::loaded, 1, 160 },
+        { "pcm-12-stereo.wav", SampleImport::loaded, 2, 160 },
+        { "pcm-20.wav", SampleImport::loaded, 1, 160 },
+        { "tone-24-stereo.wav", SampleImport::loaded, 2, 300 },
+        { "pcm-32.wav", SampleImport::loaded, 1, 160 },
+        { "float-32.wav", SampleImport::loaded, 1, 160 },
+        { "float-64.wav", SampleImport::loaded, 2, 160 },
+        { "float-16-extensible.wav", SampleImport::undecodable, 0, 0 },
+        { "extensible-odd-mask.wav", SampleImport::loaded, 3, 160 },
+        { "extensible-24-in-32.wav", SampleImport::loaded, 2, 160 },
+        { "list-adtl-cue-smpl.wav", SampleImport::loaded, 1, 160 },
+        { "labels-claiming-4-gb.wav", SampleImport::loaded, 1, 160 },
+        { "data-before-fmt.wav", SampleImport::undecodable, 0, 0 },
+        { "rf64-24-stereo.wav", SampleImport::loaded, 2, 160 },
+        { "rf64-open-list.wav", SampleImport::undecodable, 0, 0 },
+        { "wave64-16.w64.wav", SampleImport::loaded, 1, 160 },
+        { "aiff-8.aiff", SampleImport::loaded, 1, 160 },
+        { "aiff-12.aiff", SampleImport::loaded, 1, 160 },
+        { "aiff-24-stereo.aiff", SampleImport::loaded, 2, 160 },
+        { "aifc-sowt.aifc", SampleImport::loaded, 1, 160 },
+        { "aifc-fl32.aifc", SampleImport::loaded, 1, 160 },
+        { "aifc-fl64.aifc", SampleImport::loaded, 1, 160 },
+        { "aiff-mark-comt-inst.aiff", SampleImport::loaded, 1, 160 },
+        { "aiff-comments-claimed.aiff", SampleImport::undecodable, 0, 0 },
+        { "aiff-wide-frames.aiff", SampleImport::undecodable, 0, 0 },
+        { "flac-8.flac", SampleImport::loaded, 1, 300 },
+        { "flac-24-stereo.flac", SampleImport::loaded, 2, 300 },
+        { "opus-tone.ogg", SampleImport::loaded, 1, 2400 },
+        { "ogg-damaged-setup-header.ogg", SampleImport::undecodable, 0, 0 },
+        { "mp3-free-format-tone.mp3", SampleImport::loaded, 1, 3456 },
+        { "mp3-id3v2-tone.mp3", SampleImport::loaded, 1, 4608 },
+        { "mpeg-layer1.mp3", SampleImport::silent, 0, 0 },
+        { "mpeg-layer2.mp3", SampleImport::silent, 0, 0 },
+        { "mpeg-free-format-empty-frames.mp3", SampleImport::silent, 0, 0 },
+    };
+
+    const juce::File seeds (THWOMPER_AUDIO_SEEDS);
+    ThwomperV2AudioProcessor processor;
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.seed);
+        ASSERT_TRUE (seeds.getChildFile (c.seed).existsAsFile());
+        processor.loadSampleFromWav (2, {});
+        EXPECT_EQ (processor.loadSampleFile (2, seeds.getChildFile (c.seed)), c.outcome);
+        const auto held = heldSample (processor.sounds[2]);
+        EXPECT_EQ (held.channels, c.channels);
+        EXPECT_EQ (held.frames, c.frames);
+    }
+}
+
+// The crafted files that made the readers before libsndfile loop for ever,
+// cost seconds and gigabytes, or pass heap garbage, numbers that are not
+// numbers or silence as sound: each is refused with why, or read exactly.
+TEST (SampleImport, CraftedFilesAreRefusedWithWhyOrReadExactly)
+{
+    ScratchFolder scratch;
+    ThwomperV2AudioProcessor processor;
+    importTone (processor, 1, 1, 1000, 44100.0);
+
+    for (const auto& crafted : hostile::craftedSampleFiles())
+    {
+        SCOPED_TRACE (crafted.name);
+        const auto before = observe (processor);
+        const auto file = hostile::writtenFile (scratch.folder.getChildFile (crafted.name), crafted.bytes);
+        ASSERT_EQ (processor.loadSampleFile (1, file), crafted.outcome);
+
+        if (crafted.outcome != SampleImport::loaded)
+        {
+            EXPECT_TRUE (observe (processor) == before);
+            continue;
+        }
+
+        const auto playing = processor.sounds[1].getLatestSample();
+        ASSERT_EQ (playing->getNumChannels(), crafted.audio.getNumChannels());
+        ASSERT_EQ (playing->getNumSamples(), crafted.audio.getNumSamples());
+        EXPECT_EQ (largestDifference (*playing, crafted.audio), 0.0f);
+    }
+}
+
+// Every value a sound takes is a number within full scale: a float file's
+// louder values are taken at full scale, as its 16-bit copy in the state
+// holds them.
+TEST (SampleImport, ValuesBeyondFullScaleAreTakenAtFullScale)
+{
+    ScratchFolder scratch;
+    juce::AudioBuffer<float> loud (1, 100);
+
+    for (int i = 0; i < loud.getNumSamples(); ++i)
+        loud.setSample (0, i, 3.0f * std::sin (0.2f * (float) i));
+
+    const auto file = writeAudioFile (scratch.folder.getChildFile ("loud.wav"), *std::make_unique<juce::WavAudioFormat>(), loud, 44100.0, 32);
+    ThwomperV2AudioProcessor processor;
+    ASSERT_EQ (processor.loadSampleFile (0, file), SampleImport::loaded);
+
+    const auto playing = processor.sounds[0].getLatestSample();
+    EXPECT_EQ (playing->getMagnitude (0, 0, 100), 1.0f);
+
+    for (int i = 0; i < 100; ++i)
+        EXPECT_EQ (playing->getSample (0, i), juce::jlimit (-1.0f, 1.0f, loud.getSample (0, i))) << i;
 }
 
 TEST (SampleImport, ARestoredStatePlaysWhatTheImportPlayed)

@@ -73,10 +73,6 @@ juce::MemoryBlock withSampleData (juce::XmlElement& state, const juce::String& b
     return blockFromXml (state);
 }
 
-juce::MemoryBlock withSampleWav (juce::XmlElement& state, const juce::MemoryBlock& wav)
-{
-    return withSampleData (state, wav.toBase64Encoding());
-}
 
 juce::String nested (int depth)
 {
@@ -97,9 +93,6 @@ struct BadBlock
 
 TEST (StateBadInput, RejectedBlocksChangeNothing)
 {
-    const auto fmt = chunkOffset (toneWav(), "fmt ");
-    const auto data = chunkOffset (toneWav(), "data");
-
     const BadBlock cases[] = {
         { "bad marker", [] (auto valid, auto&) { static_cast<char*> (valid.getData())[3] = '?'; return valid; } },
         { "length field 0", [] (auto valid, auto&) { return withLittleEndian (valid, 4, 0, 4); } },
@@ -124,21 +117,6 @@ TEST (StateBadInput, RejectedBlocksChangeNothing)
               return withSampleData (state, "+" + toneWav().toBase64Encoding()); } },
         { "huge base64 count elsewhere", [] (auto valid, auto&) {
               return withBodyText (valid, "<Extra base64:blob=\"2000000000.A\"/>"); } },
-        { "WAV data claiming 4 GB", [data] (auto, auto& state) {
-              return withSampleWav (state, withLittleEndian (toneWav(), data + 4, 0xfffffff0u, 4)); } },
-        { "WAV with 65535 channels", [fmt] (auto, auto& state) {
-              return withSampleWav (state, withLittleEndian (toneWav(), fmt + 10, 65535, 2)); } },
-        { "WAV with 9 channels", [fmt] (auto, auto& state) {
-              return withSampleWav (state, withLittleEndian (toneWav(), fmt + 10, 9, 2)); } },
-        { "WAV at 1 Hz", [fmt] (auto, auto& state) {
-              return withSampleWav (state, withLittleEndian (toneWav(), fmt + 12, 1, 4)); } },
-        { "WAV metadata chunk claiming 4 GB", [] (auto, auto& state) {
-              return withSampleWav (state, withChunkBeforeData ("smpl", 0xfffffff0u)); } },
-        { "WAV cut short", [] (auto, auto& state) {
-              return withSampleWav (state, juce::MemoryBlock (toneWav().getData(), toneWav().getSize() / 2)); } },
-        { "sample that is not WAV", [] (auto, auto& state) {
-              return withSampleWav (state, juce::MemoryBlock ("garbage bytes here", 18)); } },
-        { "empty sample", [] (auto, auto& state) { return withSampleWav (state, {}); } },
         { "entity declarations", [] (auto valid, auto&) {
               auto text = juce::String::fromUTF8 (static_cast<const char*> (valid.getData()) + 8, (int) valid.getSize() - 9);
               const juce::String doctype ("<!DOCTYPE Parameters [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">"
@@ -171,6 +149,84 @@ TEST (StateBadInput, RejectedBlocksChangeNothing)
 
         restore (processor, bad);
         EXPECT_TRUE (observe (processor) == before);
+    }
+}
+
+// Stored sample data that gives no sample, and why: forged WAVs, bytes that
+// are no WAV, and the crafted files (only a WAV is stored as a sample).
+struct NoSample
+{
+    juce::String name;
+    juce::MemoryBlock wav;
+    SampleImport why;
+};
+
+std::vector<NoSample> storedSamplesThatAreNoSamples()
+{
+    const auto fmt = chunkOffset (toneWav(), "fmt ");
+    const auto data = chunkOffset (toneWav(), "data");
+    std::vector<NoSample> cases {
+        { "WAV data claiming 4 GB", withLittleEndian (toneWav(), data + 4, 0xfffffff0u, 4), SampleImport::damaged },
+        { "WAV with 65535 channels", withLittleEndian (toneWav(), fmt + 10, 65535, 2), SampleImport::undecodable },
+        { "WAV with 9 channels", withLittleEndian (toneWav(), fmt + 10, 9, 2), SampleImport::tooManyChannels },
+        { "WAV at 1 Hz", withLittleEndian (toneWav(), fmt + 12, 1, 4), SampleImport::unsupportedRate },
+        { "WAV metadata chunk claiming 4 GB", withChunkBeforeData ("smpl", 0xfffffff0u), SampleImport::undecodable },
+        { "WAV cut short", juce::MemoryBlock (toneWav().getData(), toneWav().getSize() / 2), SampleImport::damaged },
+        { "sample that is not WAV", juce::MemoryBlock ("garbage bytes here", 18), SampleImport::notAudio },
+        { "empty sample", {}, SampleImport::notAudio },
+    };
+
+    for (auto& crafted : hostile::craftedFilesStoredAsNoSample())
+        cases.push_back ({ crafted.name, crafted.bytes, crafted.why });
+
+    return cases;
+}
+
+// A block whose sample gives no sample restores all the rest; the sound is
+// left without a sample, the state stores none for it, and the processor
+// keeps why for the editor. In little time and memory beside the block's size.
+TEST (StateBadInput, ABlockWhoseSampleIsNoSampleRestoresTheRest)
+{
+    ThwomperV2AudioProcessor source;
+    giveItAState (source);
+    importTone (source, 4, 1, 300, 48000.0);
+    source.renameSound (2, "Restored");
+
+    for (const auto& [name, wav, why] : storedSamplesThatAreNoSamples())
+    {
+        SCOPED_TRACE (name);
+        auto state = stateXmlOf (source);
+        state->getChildByName ("Samples")->getChildByAttribute ("voiceIndex", "1")->setAttribute ("base64:data", wav.toBase64Encoding());
+        const auto block = blockFromXml (*state);
+
+        ThwomperV2AudioProcessor processor;
+        importTone (processor, 1, 1, 200, 44100.0);
+        double seconds = 0.0;
+        const auto grown = peakmemory::growthOf ([&] { seconds = hostile::cpuSecondsOf ([&] { restore (processor, block); }); });
+
+        // A block's text beyond the hostile texts' length costs what the
+        // guarded XML reader's own tests bound (the WAV of empty chunks
+        // makes a block of 13 MB); here the sample's decoding is bounded.
+        if (block.getSize() <= hostile::testBytes)
+        {
+            EXPECT_LT (seconds, hostile::testSeconds);
+            EXPECT_LT (grown, 4 * (long long) block.getSize() + (32 << 20));
+        }
+
+        EXPECT_EQ (processor.getSoundName (2), "Restored");
+        EXPECT_EQ (processor.noteMap[3].load(), 8);
+        EXPECT_EQ (heldSample (processor.sounds[4]).frames, 300);
+        EXPECT_EQ (heldSample (processor.sounds[1]).channels, 0);
+
+        const auto stored = storedSamples (*stateXmlOf (processor));
+        EXPECT_TRUE (stored.count (1) == 0 || stored.at (1).isEmpty());
+        EXPECT_EQ (stored.at (4), storedSamples (*stateXmlOf (source)).at (4));
+
+        const auto dropped = processor.takeDroppedSamples();
+        ASSERT_EQ (dropped.size(), 1u);
+        EXPECT_EQ (dropped[0].soundIndex, 1);
+        EXPECT_EQ (dropped[0].why, why);
+        EXPECT_TRUE (processor.takeDroppedSamples().empty()) << "taken once";
     }
 }
 
@@ -373,21 +429,23 @@ TEST (StateBadInput, ForgedFilesImportNothing)
 // A WAV of 1,200,000 empty chunks (9.6 MB) took seconds of system calls to
 // check, two for each chunk; a 64 KB FLAC claiming 8 channels of 16,777,215
 // frames was decoded (783 MB) before it was found too big for the state. Both
-// now cost little time and memory beside their size: the WAV loads its tone,
-// the FLAC is refused unread.
+// now cost little time and memory beside their size: the decoder gives up on
+// the WAV's chunks (it reads at most some 16,000 before the audio; the WAV is
+// one of the crafted files), the FLAC is refused unread. So are the other
+// crafted files, read or refused.
 TEST (StateBadInput, ImportCostsStayInProportionToTheFile)
 {
-    const struct
+    struct File
     {
-        const char* name;
+        juce::String name;
         juce::MemoryBlock bytes;
         SampleImport outcome;
-    } files[] = {
-        { "empty chunks.wav", hostile::wavOfEmptyChunks (1200000), SampleImport::loaded },
-        { "claims 8 channels.flac", hostile::flacClaimingFrames (8, 16777215, 64 * 1024), SampleImport::overLimits },
     };
-    ASSERT_GT (files[0].bytes.getSize(), 9600000u);
-    ASSERT_LT (files[1].bytes.getSize(), 70000u);
+    std::vector<File> files { { "claims 8 channels.flac", hostile::flacClaimingFrames (8, 16777215, 64 * 1024), SampleImport::overLimits } };
+    ASSERT_LT (files[0].bytes.getSize(), 70000u);
+
+    for (auto& crafted : hostile::craftedSampleFiles())
+        files.push_back ({ crafted.name, crafted.bytes, crafted.outcome });
 
     ScratchFolder scratch;
     ThwomperV2AudioProcessor processor;

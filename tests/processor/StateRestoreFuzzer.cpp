@@ -3,13 +3,19 @@
 // runs: a restore that is refused changes nothing, one that is accepted
 // replaces everything a restore sets.
 
-#include "processor/ThwomperV2AudioProcessor.h"
+#include "tests/support/FuzzedProcessor.h"
 
 #include <cstdint>
 
+extern "C" int LLVMFuzzerInitialize (int*, char***)
+{
+    fuzzedProcessor();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t size)
 {
-    static ThwomperV2AudioProcessor processor;
+    auto& processor = fuzzedProcessor();
     processor.setStateInformation (data, (int) size);
     return 0;
 }

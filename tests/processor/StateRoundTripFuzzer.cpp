@@ -3,14 +3,20 @@
 // A refused block leaves the processor's state tree itself in place; only an
 // accepted one, which replaces the tree, costs the two saves and the restore.
 
-#include "processor/ThwomperV2AudioProcessor.h"
+#include "tests/support/FuzzedProcessor.h"
 
 #include <cstdint>
 #include <cstdlib>
 
+extern "C" int LLVMFuzzerInitialize (int*, char***)
+{
+    fuzzedProcessor();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t size)
 {
-    static ThwomperV2AudioProcessor processor;
+    auto& processor = fuzzedProcessor();
     const auto before = processor.parameters.state;
 
     processor.setStateInformation (data, (int) size);

@@ -288,7 +288,7 @@ void expectKickSample (const juce::XmlElement& root, double oscDecay)
     EXPECT_EQ (reader->bitsPerSample, 16u);
     EXPECT_EQ (reader->numChannels, 1u);
 
-    const auto decoded = decodeWavBytes (*wav);
+    const auto decoded = decodeStoredWav (*wav).sample;
     ASSERT_TRUE (decoded.has_value());
 
     const auto& audio = decoded->audio;
