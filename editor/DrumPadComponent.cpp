@@ -1,5 +1,5 @@
 #include "editor/MainPanel.h"
-#include "editor/PaletteColours.h"
+#include "editor/skin/PaletteColours.h"
 
 #include <utility>
 
@@ -195,8 +195,9 @@ bool MainPanel::DrumPadComponent::handlePadKey (int keyCode)
     // A held key repeats its press (the X server's auto-repeat) without a
     // release: the pad plays once per press of the key, as a held pad does.
     const auto pad = found->second - firstPadNote;
+    const auto isRepeat = (keyPads & padBit (pad)) != 0 && juce::KeyPress::isKeyCurrentlyDown (code);
 
-    if ((keyPads & padBit (pad)) == 0)
+    if (! isRepeat)
         triggerPad (pad);
 
     keyPads |= padBit (pad);

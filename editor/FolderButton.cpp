@@ -1,5 +1,5 @@
 #include "editor/FolderButton.h"
-#include "editor/PaletteColours.h"
+#include "editor/skin/PaletteColours.h"
 
 void FolderButton::paintButton (juce::Graphics& g, bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown)
 {

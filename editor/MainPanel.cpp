@@ -1,5 +1,5 @@
 #include "editor/MainPanel.h"
-#include "editor/PaletteColours.h"
+#include "editor/skin/PaletteColours.h"
 
 #include <cstring>
 

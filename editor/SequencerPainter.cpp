@@ -1,5 +1,5 @@
 #include "editor/SequencerPainter.h"
-#include "editor/PaletteColours.h"
+#include "editor/skin/PaletteColours.h"
 
 namespace
 {

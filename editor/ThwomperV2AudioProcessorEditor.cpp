@@ -1,5 +1,5 @@
 #include "editor/ThwomperV2AudioProcessorEditor.h"
-#include "editor/PaletteColours.h"
+#include "editor/skin/PaletteColours.h"
 #include "editor/XConnectionGuard.h"
 #include "state/DebugLog.h"
 

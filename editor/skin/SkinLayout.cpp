@@ -1,4 +1,6 @@
 #include "editor/skin/SkinLayout.h"
+#include "editor/skin/PaletteColours.h"
+#include "editor/skin/SoundPanelSections.h"
 #include "presets/EmbeddedResources.h"
 #include "state/AppDataFolder.h"
 #include "state/UntrustedJson.h"
@@ -11,17 +13,6 @@
 namespace
 {
 constexpr int gridSize = 8;
-
-struct SectionGroup
-{
-    const char* name;
-    juce::uint32 defaultColour;
-};
-
-constexpr SectionGroup sectionGroups[] = {
-    { "velocity", 0xff5ec9ff },   { "synthesis", 0xff3bd9ff }, { "dispersion", 0xff49d6c5 },
-    { "resonators", 0xff91dc72 }, { "finish", 0xffaaa0f6 },
-};
 
 // Numbers in a skin are read as the framework's variant reads them (text as a
 // decimal number, a fraction truncated toward zero), except that what no
@@ -137,17 +128,19 @@ juce::File SkinLayout::getSkinFile()
 
 juce::Colour SkinLayout::defaultSectionColour (const juce::String& group)
 {
-    for (const auto& entry : sectionGroups)
-        if (group == entry.name)
-            return juce::Colour (entry.defaultColour);
+    using soundcontrols::ColourGroup;
 
-    return juce::Colour (sectionGroups[1].defaultColour);
+    for (const auto& entry : soundcontrols::colourGroups())
+        if (group == entry.key)
+            return entry.defaultColour;
+
+    return soundcontrols::colourGroups()[(size_t) ColourGroup::synthesis].defaultColour;
 }
 
 void SkinLayout::addDefaultPalette()
 {
-    for (const auto& group : sectionGroups)
-        palette.emplace (group.name, juce::Colour (group.defaultColour));
+    for (const auto& group : soundcontrols::colourGroups())
+        palette.emplace (group.key, group.defaultColour);
 }
 
 bool SkinLayout::isUsableCanvas (Size canvas)
@@ -163,9 +156,8 @@ bool SkinLayout::givesUsableLayout() const
     if (! isUsableCanvas ({ canvasWidth, canvasHeight }))
         return false;
 
-    // The section groups are named after the stages.
-    for (const auto& stage : sectionGroups)
-        if (positions.count (stage.name) == 0 || sizes.count (stage.name) == 0)
+    for (const auto& stage : soundcontrols::sectionRows())
+        if (stage.parent == soundcontrols::Section::none && (positions.count (stage.key) == 0 || sizes.count (stage.key) == 0))
             return false;
 
     return true;
@@ -261,7 +253,7 @@ bool SkinLayout::readText (const juce::String& text)
 
     if (auto* colours = objectIn (root.getProperty ("palette", {})))
         for (const auto& colour : colours->getProperties())
-            palette[colour.name.toString()] = juce::Colour ((juce::uint32) (int64FromVar (colour.value) & 0xffffffff));
+            palette[colour.name.toString()] = paletteColours::fromSkinFile (int64FromVar (colour.value));
 
     return true;
 }

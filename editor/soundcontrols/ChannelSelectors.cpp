@@ -1,5 +1,5 @@
 #include "editor/soundcontrols/ChannelSelectors.h"
-#include "editor/PaletteColours.h"
+#include "editor/skin/PaletteColours.h"
 
 OutputSelector::OutputSelector() = default;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/PaletteColours.h"
+#include "editor/skin/PaletteColours.h"
 
 #include <juce_graphics/juce_graphics.h>
 

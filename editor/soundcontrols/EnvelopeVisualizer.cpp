@@ -1,5 +1,5 @@
 #include "editor/soundcontrols/EnvelopeVisualizer.h"
-#include "editor/PaletteColours.h"
+#include "editor/skin/PaletteColours.h"
 #include "editor/soundcontrols/DisplayStyle.h"
 
 #include <cmath>

@@ -2,8 +2,6 @@
 
 #include <juce_graphics/juce_graphics.h>
 
-#include <map>
-
 // The clamps and look-ups shared by the sound panel's layout and its
 // layout-edit mode.
 namespace layoutclamp
@@ -32,25 +30,25 @@ inline juce::Rectangle<int> innerArea (juce::Rectangle<int> section)
              juce::jmax (section.getHeight() - 2 * inset, 0) };
 }
 
-// The name of the smallest rectangle that passes the test; the first in name
-// order among equal areas; empty when none does.
-template <typename Test>
-juce::String smallestWhere (const std::map<juce::String, juce::Rectangle<int>>& rects, Test&& test)
+// The key of the smallest rectangle that passes the test; the first in the
+// map's order among equal areas; Key::none when none does.
+template <typename RectMap, typename Test>
+typename RectMap::key_type smallestWhere (const RectMap& rects, Test&& test)
 {
-    const juce::String* found = nullptr;
+    const typename RectMap::key_type* found = nullptr;
     juce::int64 smallest = 0;
 
-    for (const auto& [name, rect] : rects)
+    for (const auto& [key, rect] : rects)
     {
         const auto area = (juce::int64) rect.getWidth() * rect.getHeight();
 
         if (test (rect) && (found == nullptr || area < smallest))
         {
-            found = &name;
+            found = &key;
             smallest = area;
         }
     }
 
-    return found != nullptr ? *found : juce::String();
+    return found != nullptr ? *found : RectMap::key_type::none;
 }
 } // namespace layoutclamp

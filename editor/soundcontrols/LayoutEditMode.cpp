@@ -10,6 +10,7 @@
 namespace
 {
 using soundcontrols::BankRole;
+using soundcontrols::Section;
 
 constexpr int gridMinimumWidth = 160, gridMinimumHeight = 80;
 constexpr SkinLayout::Size fallbackMinimum { 120, 72 };
@@ -18,11 +19,6 @@ constexpr SkinLayout::Size fallbackMinimum { 120, 72 };
 int limit (int value, int low, int high)
 {
     return value < low ? low : juce::jmin (value, high);
-}
-
-int bankOfArea (const juce::String& name)
-{
-    return soundcontrols::resonatorBankOf (soundcontrols::sectionNamed (name));
 }
 } // namespace
 
@@ -43,21 +39,22 @@ void LayoutEditMode::setOn (bool on)
         saveLayoutToSkin();
 
     layoutEditing = on;
-    dragSection = {};
+    dragSection = Section::none;
     dragPiece = -1;
     request (requests.repaint);
 }
 
-void LayoutEditMode::writeSectionSize (const juce::String& name, juce::Rectangle<int> rect)
+void LayoutEditMode::writeSectionSize (Section section, juce::Rectangle<int> rect)
 {
-    skin.setSize (name, { juce::jmax (layout.toCanvas (rect.getWidth()), 1), juce::jmax (layout.toCanvas (rect.getHeight()), 1) });
+    skin.setSize (soundcontrols::sectionKey (section), { juce::jmax (layout.toCanvas (rect.getWidth()), 1), juce::jmax (layout.toCanvas (rect.getHeight()), 1) });
 }
 
-void LayoutEditMode::writeSectionPosition (const juce::String& name, juce::Rectangle<int> rect)
+void LayoutEditMode::writeSectionPosition (Section section, juce::Rectangle<int> rect)
 {
-    const auto natural = layout.naturalPositions.find (name);
+    const auto name = soundcontrols::sectionKey (section);
+    const auto natural = layout.naturalPositions.find (section);
 
-    if (layout.layoutParents.find (name) == layout.layoutParents.end())
+    if (layout.layoutParents.find (section) == layout.layoutParents.end())
     {
         skin.setPosition (name, { layout.toCanvas (rect.getX()), layout.toCanvas (rect.getY()) });
     }
@@ -73,13 +70,13 @@ void LayoutEditMode::saveLayoutToSkin()
     // A copy: writing may lay the panel out again.
     const auto rects = layout.layoutRects;
 
-    for (const auto& [name, rect] : rects)
+    for (const auto& [section, rect] : rects)
     {
-        if (layout.naturalPositions.find (name) == layout.naturalPositions.end())
+        if (layout.naturalPositions.find (section) == layout.naturalPositions.end())
             continue;
 
-        writeSectionSize (name, rect);
-        writeSectionPosition (name, rect);
+        writeSectionSize (section, rect);
+        writeSectionPosition (section, rect);
     }
 }
 
@@ -102,10 +99,10 @@ bool LayoutEditMode::pressPaletteSwatch (juce::Point<int> position)
         if (! swatch.bounds.contains (position))
             continue;
 
-        editingPaletteEntry = swatch.group;
+        editingPaletteEntry = soundcontrols::colourGroupKey (swatch.group);
 
         if (requests.chooseColour != nullptr)
-            requests.chooseColour (swatch.bounds, sectionColourIn (skin, swatch.group));
+            requests.chooseColour (swatch.bounds, groupColourIn (skin, swatch.group));
 
         return true;
     }
@@ -115,22 +112,22 @@ bool LayoutEditMode::pressPaletteSwatch (juce::Point<int> position)
 
 bool LayoutEditMode::pressSectionCorner (juce::Point<int> position)
 {
-    const auto name = layout.sectionWithCornerNear (position);
+    const auto section = layout.sectionWithCornerNear (position);
 
-    if (name.isEmpty())
+    if (section == Section::none)
         return false;
 
-    dragSection = name;
+    dragSection = section;
     dragResizing = true;
     dragStartMouse = position;
 
-    if (const auto stored = skin.sizes.find (name); stored != skin.sizes.end())
+    if (const auto stored = skin.sizes.find (soundcontrols::sectionKey (section)); stored != skin.sizes.end())
     {
         dragStartSize = stored->second;
     }
     else
     {
-        const auto natural = layout.naturalSizes.find (name);
+        const auto natural = layout.naturalSizes.find (section);
         const auto size = natural != layout.naturalSizes.end() ? natural->second : SkinLayout::Size {};
         dragStartSize = { layout.toCanvas (size.width), layout.toCanvas (size.height) };
     }
@@ -155,22 +152,22 @@ bool LayoutEditMode::pressControl (int piece, juce::Point<int> position)
 
 bool LayoutEditMode::pressSectionHeader (juce::Point<int> position)
 {
-    const auto name = layout.sectionWithHeaderAt (position);
+    const auto section = layout.sectionWithHeaderAt (position);
 
-    if (name.isEmpty())
+    if (section == Section::none)
         return false;
 
-    dragSection = name;
+    dragSection = section;
     dragResizing = false;
     dragStartMouse = position;
-    dragStartPosition = layout.layoutRects.at (name).getPosition();
+    dragStartPosition = layout.layoutRects.at (section).getPosition();
     request (requests.repaint);
     return true;
 }
 
 void LayoutEditMode::drag (juce::Point<int> position)
 {
-    if (! layoutEditing || (dragPiece < 0 && dragSection.isEmpty()))
+    if (! layoutEditing || (dragPiece < 0 && dragSection == Section::none))
         return;
 
     const auto distance = position - dragStartMouse;
@@ -231,7 +228,7 @@ void LayoutEditMode::dragSectionBy (juce::Point<int> distance)
         const int h = juce::roundToInt ((float) dragStartSize.height * layout.layoutScale + (float) distance.y);
         const int snappedWidth = SkinLayout::snapToGrid (rect.getX() + w) - rect.getX();
         const int snappedHeight = SkinLayout::snapToGrid (rect.getY() + h) - rect.getY();
-        skin.setSize (dragSection, { layout.toCanvas (limit (snappedWidth, minWidth, maxWidth)),
+        skin.setSize (soundcontrols::sectionKey (dragSection), { layout.toCanvas (limit (snappedWidth, minWidth, maxWidth)),
                                                  layout.toCanvas (limit (snappedHeight, minHeight, maxHeight)) });
         return;
     }
@@ -259,7 +256,7 @@ void LayoutEditMode::release()
     const auto& pieces = soundcontrols::panelPieces();
     const int controlBank = dragPiece >= 0 && (size_t) dragPiece < pieces.size() ? pieces[(size_t) dragPiece].bank : -1;
     dragPiece = -1;
-    dragControlSection = {};
+    dragControlSection = Section::none;
     dragControlResizing = false;
 
     if (controlBank >= 0)
@@ -268,7 +265,7 @@ void LayoutEditMode::release()
         request (requests.layOutAgain);
     }
 
-    if (dragSection.isEmpty())
+    if (dragSection == Section::none)
         return;
 
     if (const auto rect = layout.layoutRects.find (dragSection); rect != layout.layoutRects.end())
@@ -279,13 +276,13 @@ void LayoutEditMode::release()
             writeSectionPosition (dragSection, rect->second);
     }
 
-    if (const int bank = bankOfArea (dragSection); bank >= 0)
+    if (const int bank = soundcontrols::resonatorBankOf (dragSection); bank >= 0)
     {
         mirrorResonatorBank (bank);
         request (requests.layOutAgain);
     }
 
-    dragSection = {};
+    dragSection = Section::none;
     dragResizing = false;
     request (requests.repaint);
 }

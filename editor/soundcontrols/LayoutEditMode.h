@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/skin/SkinLayout.h"
+#include "editor/skin/SoundPanelSections.h"
 #include "editor/soundcontrols/PanelLayout.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -46,7 +47,7 @@ public:
     void paintOverlay (juce::Graphics&) const;
 
     // A colour picked for the group of the last swatch pressed.
-    void pickColour (juce::Colour);
+    void pickColour (juce::Colour colour);
     // Gives the other two resonator banks the size and control layout of one.
     void mirrorResonatorBank (int bank);
 
@@ -54,13 +55,13 @@ public:
     // resized, or the piece being moved (or the grid resized), with where
     // the drag started; the section group the open colour selector edits.
     bool layoutEditing = false;
-    juce::String dragSection;
+    soundcontrols::Section dragSection = soundcontrols::Section::none;
     juce::Point<int> dragStartMouse, dragStartPosition;
     SkinLayout::Size dragStartSize;
     bool dragResizing = false, dragControlResizing = false;
     int dragPiece = -1;
     juce::Rectangle<int> dragControlStartBounds;
-    juce::String dragControlSection;
+    soundcontrols::Section dragControlSection = soundcontrols::Section::none;
     juce::String editingPaletteEntry;
 
 private:
@@ -72,8 +73,8 @@ private:
     void dragSectionBy (juce::Point<int> distance);
     // Writes a laid-out stage's or sub-section's size, and its position (a
     // stage's on the grid, a sub-section's as the offset from its natural place).
-    void writeSectionSize (const juce::String& name, juce::Rectangle<int> rect);
-    void writeSectionPosition (const juce::String& name, juce::Rectangle<int> rect);
+    void writeSectionSize (soundcontrols::Section, juce::Rectangle<int> rect);
+    void writeSectionPosition (soundcontrols::Section, juce::Rectangle<int> rect);
     void copyControlLayout (int fromPiece, int toPiece);
     void request (const std::function<void()>& what) const;
 
@@ -84,6 +85,7 @@ private:
     JUCE_DECLARE_NON_COPYABLE (LayoutEditMode)
 };
 
-// The skin palette's colour of the section group a stage or sub-section name
-// belongs to, or the group's fallback colour.
-juce::Colour sectionColourIn (const SkinLayout& skin, const juce::String& name);
+// The skin palette's colour of a colour group, or the group's default
+// colour; and that of the group a stage or sub-section belongs to.
+juce::Colour groupColourIn (const SkinLayout& skin, soundcontrols::ColourGroup group);
+juce::Colour sectionColourIn (const SkinLayout& skin, soundcontrols::Section section);

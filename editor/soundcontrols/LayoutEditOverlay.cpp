@@ -2,7 +2,7 @@
 // the title strip, a frame, a name tag and a resize grip for every stage and
 // sub-section, the banner and the palette's swatches.
 
-#include "editor/PaletteColours.h"
+#include "editor/skin/PaletteColours.h"
 #include "editor/soundcontrols/LayoutEditMode.h"
 
 void LayoutEditMode::paintOverlay (juce::Graphics& g) const
@@ -26,11 +26,11 @@ void LayoutEditMode::paintOverlay (juce::Graphics& g) const
 
     const auto dragTag = juce::String::fromUTF8 ("  \xc2\xb7  DRAG");
 
-    for (const auto& [name, rect] : layout.layoutRects)
+    for (const auto& [section, rect] : layout.layoutRects)
     {
-        const auto colour = sectionColourIn (skin, name).withAlpha (name == dragSection ? 0.9f : 0.56f);
+        const auto colour = sectionColourIn (skin, section).withAlpha (section == dragSection ? 0.9f : 0.56f);
         const auto r = rect.toFloat();
-        const auto handles = layout.editHandles.find (name);
+        const auto handles = layout.editHandles.find (section);
 
         if (handles == layout.editHandles.end())
             continue;
@@ -43,7 +43,7 @@ void LayoutEditMode::paintOverlay (juce::Graphics& g) const
         g.fillRoundedRectangle (tag, 3.0f);
         g.setColour (paletteColours::backgroundRaised);
         g.setFont (juce::Font (9.0f, juce::Font::bold));
-        g.drawText (name.toUpperCase() + dragTag, tag, juce::Justification::centred, true);
+        g.drawText (soundcontrols::sectionKey (section).toUpperCase() + dragTag, tag, juce::Justification::centred, true);
         g.fillRect (handles->second.grip.toFloat());
     }
 
@@ -66,7 +66,7 @@ void LayoutEditMode::paintOverlay (juce::Graphics& g) const
 
     for (const auto& swatch : layout.paletteSwatches)
     {
-        const auto colour = sectionColourIn (skin, swatch.group);
+        const auto colour = groupColourIn (skin, swatch.group);
         const auto b = swatch.bounds.toFloat();
         g.setColour (colour.withAlpha ((juce::uint8) 0x38));
         g.fillRoundedRectangle (b, 3.0f);

@@ -8,7 +8,7 @@ namespace soundcontrols
 {
 juce::Rectangle<int> PanelLayout::rectOf (Section section) const
 {
-    const auto found = layoutRects.find (sectionKey (section));
+    const auto found = layoutRects.find (section);
     return found != layoutRects.end() ? found->second : juce::Rectangle<int>();
 }
 
@@ -17,9 +17,9 @@ juce::Rectangle<int> PanelLayout::boundsOf (int piece) const
     return piece >= 0 && (size_t) piece < pieceBounds.size() ? pieceBounds[(size_t) piece] : juce::Rectangle<int>();
 }
 
-juce::Rectangle<int> PanelLayout::boundsOfKey (const juce::String& key) const
+juce::Rectangle<int> PanelLayout::boundsOf (ControlId control) const
 {
-    return boundsOf (pieceWithKey (key));
+    return boundsOf (pieceOf (control));
 }
 
 namespace
@@ -31,20 +31,20 @@ int distanceBetween (juce::Point<int> a, juce::Point<int> b)
 }
 } // namespace
 
-juce::String PanelLayout::sectionWithCornerNear (juce::Point<int> position) const
+Section PanelLayout::sectionWithCornerNear (juce::Point<int> position) const
 {
     return layoutclamp::smallestWhere (layoutRects, [position] (juce::Rectangle<int> rect)
                                        { return distanceBetween (rect.getBottomRight(), position) < resizeReach; });
 }
 
-juce::String PanelLayout::sectionWithHeaderAt (juce::Point<int> position) const
+Section PanelLayout::sectionWithHeaderAt (juce::Point<int> position) const
 {
     // Smallest by the section's area, not its header's.
-    std::map<juce::String, juce::Rectangle<int>> holding;
+    SectionMap<juce::Rectangle<int>> holding;
 
-    for (const auto& [name, handles] : editHandles)
+    for (const auto& [section, handles] : editHandles)
         if (handles.header.contains (position))
-            holding[name] = layoutRects.at (name);
+            holding[section] = layoutRects.at (section);
 
     return layoutclamp::smallestWhere (holding, [] (juce::Rectangle<int>) { return true; });
 }
@@ -78,7 +78,7 @@ juce::String controlKeyOf (int piece)
         return "control/unknown--1";
 
     const auto& p = pieces[(size_t) piece];
-    return p.key.isNotEmpty() ? "control/" + p.key : "control/unknown-" + juce::String (p.childIndex);
+    return p.control != ControlId::none ? "control/" + controlKey (p.control) : "control/unknown-" + juce::String (p.childIndex);
 }
 
 juce::String controlSizeKeyOf (int piece)

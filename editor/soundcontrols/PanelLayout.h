@@ -1,8 +1,8 @@
 #pragma once
 
 #include "editor/skin/SkinLayout.h"
+#include "editor/skin/SoundPanelSections.h"
 #include "editor/soundcontrols/SoundControlTable.h"
-#include "editor/soundcontrols/SoundPanelSections.h"
 
 #include <juce_graphics/juce_graphics.h>
 
@@ -23,19 +23,19 @@ struct PanelLayout
     SkinLayout::Size panelSize;
     float layoutScale = 1.0f;
 
-    // The layout registry, by section key: where each stage or sub-area would
+    // The layout registry, by section: where each stage or sub-area would
     // sit and how large it would be without the skin, the smallest size a
     // layout edit may give it, where it finally sits and the section that
     // holds it (stages have none).
-    std::map<juce::String, juce::Point<int>> naturalPositions;
-    std::map<juce::String, SkinLayout::Size> naturalSizes;
-    std::map<juce::String, SkinLayout::Size> layoutMinSizes;
-    std::map<juce::String, juce::Rectangle<int>> layoutRects;
-    std::map<juce::String, juce::String> layoutParents;
+    SectionMap<juce::Point<int>> naturalPositions;
+    SectionMap<SkinLayout::Size> naturalSizes;
+    SectionMap<SkinLayout::Size> layoutMinSizes;
+    SectionMap<juce::Rectangle<int>> layoutRects;
+    SectionMap<Section> layoutParents;
     // By piece (index in panelPieces()): each registered control's bounds
-    // before its skin offset, and the smallest section holding its centre.
+    // before its skin offset, and its section (the control table's).
     std::map<int, juce::Rectangle<int>> controlAnchors;
-    std::map<int, juce::String> controlSections;
+    std::map<int, Section> controlSections;
 
     // By piece: its bounds; a slider's caption bounds and justification.
     std::vector<juce::Rectangle<int>> pieceBounds;
@@ -79,7 +79,8 @@ struct PanelLayout
     // to pick the group's colour.
     struct PaletteSwatch
     {
-        juce::String group, label;
+        ColourGroup group;
+        juce::String label;
         juce::Rectangle<int> bounds;
     };
 
@@ -87,7 +88,7 @@ struct PanelLayout
 
     // The rest of the layout-edit mode's overlay: the frame round the swatches
     // with its "PALETTE" title at the left, the banner above it, and for each
-    // stage and sub-area (by section key) the header zone a press picks it up
+    // stage and sub-area (by section) the header zone a press picks it up
     // by, its name tag and its resize grip.
     juce::Rectangle<int> paletteFrame, paletteTitle, editBanner;
 
@@ -96,7 +97,7 @@ struct PanelLayout
         juce::Rectangle<int> header, tag, grip;
     };
 
-    std::map<juce::String, EditHandles> editHandles;
+    SectionMap<EditHandles> editHandles;
     // Where a stage may be moved: inside the panel below the title strip.
     juce::Rectangle<int> stageRoom;
 
@@ -107,15 +108,15 @@ struct PanelLayout
 
     juce::Rectangle<int> rectOf (Section) const;
     juce::Rectangle<int> boundsOf (int piece) const;
-    juce::Rectangle<int> boundsOfKey (const juce::String& key) const;
+    juce::Rectangle<int> boundsOf (ControlId) const;
 
     // The layout-edit mode's hit zones: the smallest stage or sub-area whose
     // corner is within resizeReach of the position, or whose header zone
-    // holds it; empty when none. Whether a press there resizes a resonator
+    // holds it; none when none. Whether a press there resizes a resonator
     // grid instead of moving it.
     static constexpr int resizeReach = 22;
-    juce::String sectionWithCornerNear (juce::Point<int> position) const;
-    juce::String sectionWithHeaderAt (juce::Point<int> position) const;
+    Section sectionWithCornerNear (juce::Point<int> position) const;
+    Section sectionWithHeaderAt (juce::Point<int> position) const;
     bool resizesPieceAt (int piece, juce::Point<int> position) const;
 
     int toCanvas (int pixels) const;

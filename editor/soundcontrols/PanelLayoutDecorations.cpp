@@ -57,14 +57,14 @@ void LayoutPass::placeControlLabels()
         out.velocityBackdrops.push_back ({ b.getX() - 2.0f, b.getY() - 12.0f, b.getWidth() + 4.0f, b.getHeight() + 12.0f });
     }
 
-    const int labelTop = bounds (piece ("output-volume")).getY() - 18;
+    const int labelTop = bounds (pieceOf (ControlId::outputVolume)).getY() - 18;
     const auto choke = bounds (pieceOfKind (PieceKind::chokeSelector));
     const auto output = bounds (pieceOfKind (PieceKind::outputSelector));
     out.chokeLabel = { choke.getX(), labelTop, choke.getWidth(), 15 };
     out.outLabel = { output.getX(), labelTop, output.getWidth(), 15 };
 
     // The type knob is always shown.
-    const auto b = bounds (piece ("filter-type"));
+    const auto b = bounds (pieceOf (ControlId::filterType));
     const int x = b.getX(), y = b.getY(), w = b.getWidth();
     out.filterLetterBoxes = { { x - 4, y + w - 8, 15, 10 }, { x - 4, y + 4, 15, 10 }, { x + w - 11, y + 4, 15, 10 }, { x + w - 11, y + w - 8, 15, 10 } };
 }
@@ -86,7 +86,7 @@ void placeSectionDecorations (PanelLayout& layout)
 
     for (const auto& row : sectionRows())
     {
-        const auto found = layout.layoutRects.find (row.key);
+        const auto found = layout.layoutRects.find (row.section);
 
         if (row.style == PanelStyle::none || found == layout.layoutRects.end())
             continue;
@@ -110,8 +110,8 @@ void placeSectionDecorations (PanelLayout& layout)
             paint.reach = r.withTop (r.getY() - 15);
     }
 
-    for (const auto& [name, r] : layout.layoutRects)
-        layout.editHandles[name] = { { r.getX() - 4, r.getY() - 18, juce::jmax (r.getWidth() + 8, 0), 26 },
+    for (const auto& [section, r] : layout.layoutRects)
+        layout.editHandles[section] = { { r.getX() - 4, r.getY() - 18, juce::jmax (r.getWidth() + 8, 0), 26 },
                                      { r.getX() + 8, r.getY() - 11, 108, 16 },
                                      { r.getRight() - 12, r.getBottom() - 12, 10, 10 } };
 }

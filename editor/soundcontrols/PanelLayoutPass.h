@@ -46,16 +46,15 @@ private:
     PanelLayout out;
 
     Rect& bounds (int piece) { return out.pieceBounds[(size_t) piece]; }
-    static int piece (const char* key);
-    void place (const char* key, Rect r) { bounds (piece (key)) = r; }
+    void place (ControlId control, Rect r) { bounds (pieceOf (control)) = r; }
     void place (PieceKind kind, Rect r) { bounds (pieceOfKind (kind)) = r; }
-    void knob (const char* key, int x, int y) { place (key, { x, y, knobWidth, knobHeight }); }
+    void knob (ControlId control, int x, int y) { place (control, { x, y, knobWidth, knobHeight }); }
 
-    // Knobs on one row: each key with its distance from the row's left end.
-    void knobRow (int left, int y, std::initializer_list<std::pair<const char*, int>> row)
+    // Knobs on one row: each control with its distance from the row's left end.
+    void knobRow (int left, int y, std::initializer_list<std::pair<ControlId, int>> row)
     {
-        for (const auto& [key, x] : row)
-            knob (key, left + x, y);
+        for (const auto& [control, x] : row)
+            knob (control, left + x, y);
     }
 
     bool hasCaption (int p) const { return pieces[(size_t) p].kind == PieceKind::slider; }
@@ -108,14 +107,16 @@ private:
     // their captions moved together from the skin's offset.
     void placeSubArea (Section section, const std::vector<int>& members);
 
-    std::vector<int> keyed (std::initializer_list<const char*> keys) const;
+    // The pieces a sub-area holds: those of the control table's column that
+    // name it or a sub-area inside it.
+    std::vector<int> piecesIn (Section section) const;
     void placeSubAreas();
 
     // The synthesis stage is at least as large as its sub-areas.
     void limitSynthesisToItsSubAreas (Rect synthesis);
 
-    // Each control's natural bounds and its section: the smallest registered
-    // rectangle holding its centre. A control outside every one is not registered.
+    // Each control's natural bounds and its section (the control table's). A
+    // control in no section is not registered.
     void captureControlAnchors();
 
     // Offsets stored under the control's child index by older versions go

@@ -1,6 +1,6 @@
-// The layout pass's later steps: the sub-areas placed around their controls
-// and moved by the skin inside their parents, each control's section and
-// skin offset (taking over offsets stored under older keys), the resonator
+// The layout pass's later steps: the sub-areas placed around the pieces the
+// control table puts in them and moved by the skin inside their parents,
+// each control's skin offset (taking over offsets stored under older keys), the resonator
 // banks' sliders fitted to their grids, the sample drop area and the
 // layout-edit palette's swatches.
 
@@ -33,12 +33,12 @@ void LayoutPass::placeSubArea (Section section, const std::vector<int>& members)
 
     const auto name = sectionKey (section);
     const auto naturalArea = used.expanded (subAreaMargin);
-    out.naturalPositions[name] = naturalArea.getPosition();
-    out.naturalSizes[name] = { naturalArea.getWidth(), naturalArea.getHeight() };
+    out.naturalPositions[section] = naturalArea.getPosition();
+    out.naturalSizes[section] = { naturalArea.getWidth(), naturalArea.getHeight() };
 
     const auto offset = skinOffset (name + "/offset");
     const auto sized = skinSize (name, { naturalArea.getWidth(), naturalArea.getHeight() });
-    const auto parentRect = out.layoutRects[sectionKey (sectionRow (section).parent)];
+    const auto parentRect = out.layoutRects[sectionRow (section).parent];
     const int x = layoutclamp::clampLowWins (SkinLayout::snapToGrid (naturalArea.getX() + offset.x), parentRect.getX() + parentInset,
                                              juce::jmax (0, parentRect.getWidth() - 2 * parentInset), sized.width);
     const int y = layoutclamp::clampLowWins (SkinLayout::snapToGrid (naturalArea.getY() + offset.y), parentRect.getY() + parentInset,
@@ -56,55 +56,40 @@ void LayoutPass::placeSubArea (Section section, const std::vector<int>& members)
     registerRect (section, { x, y, sized.width, sized.height });
 }
 
-std::vector<int> LayoutPass::keyed (std::initializer_list<const char*> keys) const
+std::vector<int> LayoutPass::piecesIn (Section section) const
 {
     std::vector<int> found;
 
-    for (const auto* key : keys)
-        found.push_back (piece (key));
+    for (size_t p = 0; p < pieces.size(); ++p)
+        for (auto holder = pieces[p].section; holder != Section::none; holder = sectionRow (holder).parent)
+            if (holder == section)
+            {
+                found.push_back ((int) p);
+                break;
+            }
 
     return found;
 }
 
+// Sub-areas take their natural place from what they hold; the scope, which
+// holds no control, has one of its own.
 void LayoutPass::placeSubAreas()
 {
-    const auto box = pieceOfKind (PieceKind::waveformBox), load = pieceOfKind (PieceKind::loadButton);
-    const auto waveform = pieceOfKind (PieceKind::waveformDisplay);
-
-    placeSubArea (Section::osc, { piece ("source-mix"), box, load, waveform, piece ("osc-decay"), piece ("osc-shape"),
-                                  pieceOfKind (PieceKind::oscEnvelopeDisplay), piece ("osc-fm") });
-    placeSubArea (Section::waveform, { box, load, waveform });
-    placeSubArea (Section::pitchEnvelope, { piece ("osc-pitch"), piece ("pitch-follow"), piece ("pitch-envelope-amount"),
-                                            piece ("pitch-envelope-attack"), piece ("pitch-envelope-decay"), piece ("pitch-envelope-shape"),
-                                            pieceOfKind (PieceKind::pitchEnvelopeDisplay) });
-    placeSubArea (Section::noiseEnvelope, { piece ("noise-attack"), piece ("noise-decay"), piece ("noise-shape"),
-                                            pieceOfKind (PieceKind::noiseEnvelopeDisplay), piece ("noise-colour"),
-                                            piece ("noise-filter-envelope"), piece ("noise-stereo") });
-    placeSubArea (Section::clapper, keyed ({ "clapper-length", "clapper-strength" }));
-    placeSubArea (Section::filter, { piece ("filter-type"), piece ("filter-resonance"), pieceOfKind (PieceKind::filterDisplay),
-                                     piece ("filter-cutoff") });
-    placeSubArea (Section::dist, keyed ({ "finish-drive" }));
-    placeSubArea (Section::eq, { piece ("eq-frequency"), piece ("eq-gain"), pieceOfKind (PieceKind::eqDisplay), piece ("eq-q") });
-    placeSubArea (Section::output, { piece ("output-volume"), piece ("output-pan"), pieceOfKind (PieceKind::chokeSelector),
-                                     pieceOfKind (PieceKind::outputSelector) });
-
-    for (int bank = 0; bank < numBanks; ++bank)
-        placeSubArea (resonatorBankSection (bank),
-                      { bankPiece (bank, BankRole::grid), bankPiece (bank, BankRole::highpass), bankPiece (bank, BankRole::shift),
-                        bankPiece (bank, BankRole::level), bankPiece (bank, BankRole::pan) });
+    for (const auto& row : sectionRows())
+        if (row.parent != Section::none && row.natural.isEmpty())
+            placeSubArea (row.section, piecesIn (row.section));
 }
 
 void LayoutPass::limitSynthesisToItsSubAreas (Rect synthesis)
 {
-    const auto name = sectionKey (Section::synthesis);
     Rect subAreas;
 
     for (const auto& [area, parent] : out.layoutParents)
-        if (parent == name)
+        if (parent == Section::synthesis)
             subAreas = subAreas.isEmpty() ? out.layoutRects[area] : subAreas.getUnion (out.layoutRects[area]);
 
     if (! subAreas.isEmpty())
-        out.layoutMinSizes[name] = { juce::jmax (120, subAreas.getRight() + parentInset - synthesis.getX()),
+        out.layoutMinSizes[Section::synthesis] = { juce::jmax (120, subAreas.getRight() + parentInset - synthesis.getX()),
                                      juce::jmax (72, subAreas.getBottom() + parentInset - synthesis.getY()) };
 }
 
@@ -112,18 +97,11 @@ void LayoutPass::captureControlAnchors()
 {
     for (size_t p = 0; p < pieces.size(); ++p)
     {
-        if (! pieces[p].isControl)
+        if (! pieces[p].isControl || pieces[p].section == Section::none)
             continue;
 
-        const auto b = bounds ((int) p);
-        const Point centre { b.getX() + b.getWidth() / 2, b.getY() + b.getHeight() / 2 };
-        const auto section = layoutclamp::smallestWhere (out.layoutRects, [centre] (Rect rect) { return rect.contains (centre); });
-
-        if (section.isEmpty())
-            continue;
-
-        out.controlAnchors[(int) p] = b;
-        out.controlSections[(int) p] = section;
+        out.controlAnchors[(int) p] = bounds ((int) p);
+        out.controlSections[(int) p] = pieces[p].section;
     }
 }
 
@@ -188,9 +166,9 @@ void LayoutPass::fitBankSlidersToTheirGrids()
         for (auto role : { BankRole::highpass, BankRole::shift, BankRole::level, BankRole::pan })
             bounds (bankPiece (bank, role)).setWidth (juce::jmax (64, gridBounds.getWidth() - 38));
 
-        const auto name = sectionKey (resonatorBankSection (bank));
+        const auto bankSection = resonatorBankSection (bank);
 
-        if (const auto area = out.layoutRects.find (name); area != out.layoutRects.end())
+        if (const auto area = out.layoutRects.find (bankSection); area != out.layoutRects.end())
         {
             const auto level = bankPiece (bank, BankRole::level);
             const auto used = gridBounds.getUnion (bounds (bankPiece (bank, BankRole::highpass)))
@@ -198,7 +176,7 @@ void LayoutPass::fitBankSlidersToTheirGrids()
                                   .getUnion (bounds (level))
                                   .getUnion (out.captionBounds[(size_t) level]);
 
-            out.layoutMinSizes[name] = { juce::jmax (160, used.getRight() + parentInset - area->second.getX()),
+            out.layoutMinSizes[bankSection] = { juce::jmax (160, used.getRight() + parentInset - area->second.getX()),
                                          juce::jmax (80, used.getBottom() + parentInset - area->second.getY()) };
         }
     }
@@ -215,7 +193,7 @@ void LayoutPass::placePaletteSwatches()
     {
         const int swatchWidth = juce::jmin (62, left);
         left -= swatchWidth;
-        out.paletteSwatches.push_back ({ groups[i].key, groups[i].label, { x, top, swatchWidth, height } });
+        out.paletteSwatches.push_back ({ groups[i].group, groups[i].label, { x, top, swatchWidth, height } });
         x += swatchWidth;
 
         if (i + 1 < groups.size())
@@ -235,7 +213,8 @@ Rect LayoutPass::oscillatorDropArea()
 {
     Rect knobs;
 
-    for (const int p : { piece ("osc-decay"), piece ("osc-shape"), piece ("osc-fm"), pieceOfKind (PieceKind::oscEnvelopeDisplay) })
+    for (const int p : { pieceOf (ControlId::oscDecay), pieceOf (ControlId::oscShape), pieceOf (ControlId::oscFm),
+                         pieceOfKind (PieceKind::oscEnvelopeDisplay) })
         knobs = unionIgnoringEmpty (knobs, bounds (p));
 
     // Room for the knobs' captions above them.

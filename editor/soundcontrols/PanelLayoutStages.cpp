@@ -9,6 +9,8 @@ namespace soundcontrols::layoutpass
 {
 namespace
 {
+using C = ControlId;
+
 Point snapped (int x, int y)
 {
     return { SkinLayout::snapToGrid (x), SkinLayout::snapToGrid (y) };
@@ -52,13 +54,6 @@ PanelLayout LayoutPass::run()
     return std::move (out);
 }
 
-int LayoutPass::piece (const char* key)
-{
-    const int found = pieceWithKey (key);
-    jassert (found >= 0);
-    return found;
-}
-
 Point LayoutPass::skinPosition (const juce::String& name, Point fallback) const
 {
     const auto* value = movedOrStored (out.movedPositions, skin.positions, name);
@@ -83,21 +78,20 @@ Size LayoutPass::skinSize (const juce::String& name, Size fallback) const
 
 void LayoutPass::registerRect (Section section, Rect rect)
 {
-    const auto name = sectionKey (section);
-    out.layoutRects[name] = rect;
+    out.layoutRects[section] = rect;
 
-    if (const auto natural = out.naturalSizes.find (name); natural != out.naturalSizes.end())
-        out.layoutMinSizes[name] = natural->second;
+    if (const auto natural = out.naturalSizes.find (section); natural != out.naturalSizes.end())
+        out.layoutMinSizes[section] = natural->second;
 
     if (const auto parent = sectionRow (section).parent; parent != Section::none)
-        out.layoutParents[name] = sectionKey (parent);
+        out.layoutParents[section] = parent;
 }
 
 Rect LayoutPass::stage (Section section, Point natural, Size naturalSize)
 {
+    out.naturalPositions[section] = natural;
+    out.naturalSizes[section] = naturalSize;
     const auto name = sectionKey (section);
-    out.naturalPositions[name] = natural;
-    out.naturalSizes[name] = naturalSize;
     const auto at = skinPosition (name, natural);
     const auto sized = skinSize (name, naturalSize);
     return { at.x, at.y, sized.width, sized.height };
@@ -119,12 +113,12 @@ void LayoutPass::placeVelocity()
     const auto at = skinPosition (name, naturalAt);
     int y = at.y + 22;
 
-    for (const auto* key : { "velocity-volume", "velocity-cutoff", "velocity-pitch-envelope", "velocity-attack", "velocity-decay",
-                             "velocity-noise", "velocity-osc" })
+    for (const auto control : { C::velocityVolume, C::velocityCutoff, C::velocityPitchEnvelope, C::velocityAttack, C::velocityDecay,
+                             C::velocityNoise, C::velocityOsc })
     {
         // As wide as the natural column, whatever width the skin gives it.
-        place (key, { at.x, y, table.getWidth(), 28 });
-        placeCaption (piece (key), { at.x, y - 12, table.getWidth(), 12 }, juce::Justification::centred);
+        place (control, { at.x, y, table.getWidth(), 28 });
+        placeCaption (pieceOf (control), { at.x, y - 12, table.getWidth(), 12 }, juce::Justification::centred);
         y += 28 + 17;
     }
 
@@ -138,7 +132,7 @@ Rect LayoutPass::placeSynthesis()
                                   { panelWidthLess (Section::synthesis), table.getHeight() });
     const int sx = synthesis.getX(), sy = synthesis.getY(), k = sy + secondRow;
 
-    knobRow (sx, sy + 22, { { "source-mix", 0 }, { "osc-decay", 148 }, { "osc-shape", 212 }, { "osc-fm", 374 } });
+    knobRow (sx, sy + 22, { { C::sourceMix, 0 }, { C::oscDecay, 148 }, { C::oscShape, 212 }, { C::oscFm, 374 } });
     place (PieceKind::waveformBox, { sx + 84, sy, 58, 20 });
     place (PieceKind::loadButton, { sx + 84, sy + 22, 58, 20 });
     place (PieceKind::waveformDisplay, { sx + 92, sy + 45, 54, 40 });
@@ -146,20 +140,20 @@ Rect LayoutPass::placeSynthesis()
 
     int x = sx + 458;
 
-    for (const auto* key : { "osc-pitch", "pitch-follow", "pitch-envelope-amount", "pitch-envelope-attack", "pitch-envelope-decay",
-                             "pitch-envelope-shape" })
+    for (const auto control : { C::oscPitch, C::pitchFollow, C::pitchEnvelopeAmount, C::pitchEnvelopeAttack, C::pitchEnvelopeDecay,
+                             C::pitchEnvelopeShape })
     {
-        knob (key, x, sy + 22);
+        knob (control, x, sy + 22);
         x += 64;
     }
 
     place (PieceKind::pitchEnvelopeDisplay, { sx + 842, sy + 32, displayWidth, displayHeight });
 
-    knobRow (sx, k + 22, { { "noise-attack", 0 }, { "noise-decay", 64 }, { "noise-shape", 128 }, { "noise-colour", 290 },
-                           { "noise-filter-envelope", 354 }, { "noise-stereo", 418 }, { "clapper-length", 502 }, { "clapper-strength", 566 } });
+    knobRow (sx, k + 22, { { C::noiseAttack, 0 }, { C::noiseDecay, 64 }, { C::noiseShape, 128 }, { C::noiseColour, 290 },
+                           { C::noiseFilterEnvelope, 354 }, { C::noiseStereo, 418 }, { C::clapperLength, 502 }, { C::clapperStrength, 566 } });
     place (PieceKind::noiseEnvelopeDisplay, { sx + 192, k + 32, displayWidth, displayHeight });
 
-    knobRow (sx, sy + 40, { { "filter-type", 640 }, { "filter-resonance", 704 }, { "filter-cutoff", 924 } });
+    knobRow (sx, sy + 40, { { C::filterType, 640 }, { C::filterResonance, 704 }, { C::filterCutoff, 924 } });
     place (PieceKind::filterDisplay, { sx + 768, sy + 50, juce::jmax (displayWidth, 150), displayHeight });
 
     // Never shown, but kept where they would be.
@@ -185,9 +179,9 @@ Rect LayoutPass::placeDispersion (Rect synthesis)
     const int dx = dispersion.getX(), dy = dispersion.getY(), dw = dispersion.getWidth(), dh = dispersion.getHeight();
     int i = 0;
 
-    for (const auto* key : { "dispersion-delay", "dispersion-feedback", "dispersion-mix", "dispersion-time", "dispersion-diffuse-a",
-                             "dispersion-diffuse-b", "dispersion-motion-depth", "dispersion-motion-rate", "dispersion-phase-warp" })
-        knob (key, dx + 64 * i++, dy + 22);
+    for (const auto control : { C::dispersionDelay, C::dispersionFeedback, C::dispersionMix, C::dispersionTime, C::dispersionDiffuseA,
+                             C::dispersionDiffuseB, C::dispersionMotionDepth, C::dispersionMotionRate, C::dispersionPhaseWarp })
+        knob (control, dx + 64 * i++, dy + 22);
 
     place (PieceKind::dispersionPower, { dx + 584, dy + 40, 24, 24 });
 
@@ -195,7 +189,7 @@ Rect LayoutPass::placeDispersion (Rect synthesis)
     out.dispersionActivityBounds = { activityX, dy + 13, juce::jmax (180, dx + dw - activityX - 4), juce::jlimit (48, 160, dh - 20) };
 
     registerRect (Section::dispersion, dispersion);
-    out.layoutMinSizes[sectionKey (Section::dispersion)] = { 896, 76 };
+    out.layoutMinSizes[Section::dispersion] = { 896, 76 };
     return dispersion;
 }
 
@@ -208,14 +202,14 @@ Rect LayoutPass::placeResonators (Rect dispersion)
     const int rx = resonators.getX(), ry = resonators.getY(), rh = resonators.getHeight();
 
     place (PieceKind::resonatorPower, { rx + 108, ry + 4, 24, 24 });
-    place ("resonators-mix", { rx + 22, ry + 74, 68, 78 });
+    place (C::resonatorsMix, { rx + 22, ry + 74, 68, 78 });
 
     const int bankArea = juce::jmax (540, resonators.getWidth());
     const int bankWidth = (bankArea - 48) / 3;
     const int gridHeight = juce::jlimit (88, 180, rh - 160);
 
     registerRect (Section::resonators, { rx, ry, bankArea, rh });
-    out.layoutMinSizes[sectionKey (Section::resonators)] = { 540, 248 };
+    out.layoutMinSizes[Section::resonators] = { 540, 248 };
 
     const auto& rows = sliderRows();
 
@@ -250,8 +244,8 @@ void LayoutPass::placeFinish (Rect resonators)
     const auto finish = stage (Section::finish, naturalAt, { panelWidthLess (Section::finish) - at.x, table.getHeight() });
     const int fx = finish.getX(), fy = finish.getY(), fw = finish.getWidth(), fh = finish.getHeight();
 
-    knobRow (fx, fy + 22, { { "finish-drive", 0 }, { "eq-frequency", 84 }, { "eq-gain", 148 }, { "eq-q", 310 }, { "output-volume", 394 },
-                            { "output-pan", 458 } });
+    knobRow (fx, fy + 22, { { C::finishDrive, 0 }, { C::eqFrequency, 84 }, { C::eqGain, 148 }, { C::eqQ, 310 }, { C::outputVolume, 394 },
+                            { C::outputPan, 458 } });
     place (PieceKind::eqDisplay, { fx + 212, fy + 32, displayWidth, displayHeight });
     place (PieceKind::chokeSelector, { fx + 522, fy + 34, 50, 56 });
     place (PieceKind::outputSelector, { fx + 578, fy + 34, 40, 56 });
@@ -262,8 +256,8 @@ void LayoutPass::placeFinish (Rect resonators)
     const auto scopeNatural = snapped (fx + scopeTable.getX(), fy + scopeTable.getY());
     const Size scopeNaturalSize { juce::jmax (scopeTable.getWidth(), fx + fw - 8 - scopeNatural.x),
                                   juce::jmax (scopeTable.getHeight(), fh - 16) };
-    out.naturalPositions[scopeName] = scopeNatural;
-    out.naturalSizes[scopeName] = scopeNaturalSize;
+    out.naturalPositions[Section::scope] = scopeNatural;
+    out.naturalSizes[Section::scope] = scopeNaturalSize;
 
     const auto scopeSize = skinSize (scopeName, scopeNaturalSize);
     const auto offset = skinOffset (scopeName + "/offset");
@@ -274,8 +268,8 @@ void LayoutPass::placeFinish (Rect resonators)
 
     registerRect (Section::finish, finish);
     registerRect (Section::scope, { x, y, scopeSize.width, scopeSize.height });
-    out.layoutMinSizes[scopeName] = { 180, 54 };
-    out.layoutMinSizes[sectionKey (Section::finish)] = { 830, 108 };
+    out.layoutMinSizes[Section::scope] = { 180, 54 };
+    out.layoutMinSizes[Section::finish] = { 830, 108 };
 }
 
 void LayoutPass::placeKnobCaptions()

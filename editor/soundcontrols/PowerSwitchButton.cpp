@@ -1,5 +1,5 @@
 #include "editor/soundcontrols/PowerSwitchButton.h"
-#include "editor/PaletteColours.h"
+#include "editor/skin/PaletteColours.h"
 
 PowerSwitchButton::PowerSwitchButton (const juce::String& componentName)
 {

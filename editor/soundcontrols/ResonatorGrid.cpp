@@ -1,5 +1,5 @@
 #include "editor/soundcontrols/ResonatorGrid.h"
-#include "editor/PaletteColours.h"
+#include "editor/skin/PaletteColours.h"
 
 #include <cmath>
 #include <limits>

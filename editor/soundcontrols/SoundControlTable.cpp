@@ -1,5 +1,7 @@
 #include "editor/soundcontrols/SoundControlTable.h"
 
+#include <array>
+
 namespace soundcontrols
 {
 namespace
@@ -9,10 +11,10 @@ struct RowBuilder
     std::vector<SliderRow> rows;
     SliderGroup group = SliderGroup::oscillator;
 
-    void add (const juce::String& key, const juce::String& parameter, const juce::String& caption,
+    void add (ControlId control, const juce::String& parameter, const juce::String& caption,
               SliderStyle style = SliderStyle::rotary, int decimals = 2, int dragSensitivity = 0, Shown shown = Shown::always)
     {
-        rows.push_back ({ group, key, parameter, caption, style, decimals, dragSensitivity, shown });
+        rows.push_back ({ group, control, parameter, caption, style, decimals, dragSensitivity, shown });
     }
 
     // Marks the last row added as a dispersion preview input.
@@ -20,26 +22,25 @@ struct RowBuilder
 
     void hidden (const juce::String& parameter, const juce::String& caption, int decimals = 2)
     {
-        add ({}, parameter, caption, SliderStyle::rotary, decimals, 0, Shown::never);
+        add (ControlId::none, parameter, caption, SliderStyle::rotary, decimals, 0, Shown::never);
     }
 
     void bankSlider (int bank, BankRole role, const juce::String& parameterStem, const juce::String& caption, int decimals, SliderStyle style)
     {
-        const auto n = juce::String (bank + 1);
-        advanced ("resonator-" + n + "-" + bankRoleName (role), parameterStem + n, caption, decimals, 0, style);
+        advanced (bankControl (bank, role), parameterStem + juce::String (bank + 1), caption, decimals, 0, style);
         rows.back().bankRole = role;
         rows.back().bank = bank;
     }
 
-    void advanced (const juce::String& key, const juce::String& parameter, const juce::String& caption, int decimals = 2,
+    void advanced (ControlId control, const juce::String& parameter, const juce::String& caption, int decimals = 2,
                    int dragSensitivity = 0, SliderStyle style = SliderStyle::rotary)
     {
-        add (key, parameter, caption, style, decimals, dragSensitivity, Shown::advanced);
+        add (control, parameter, caption, style, decimals, dragSensitivity, Shown::advanced);
     }
 
     struct Knob
     {
-        const char* key;
+        ControlId control;
         const char* parameter;
         const char* caption;
     };
@@ -50,20 +51,21 @@ struct RowBuilder
         group = knobGroup;
 
         for (const auto& knob : knobsOfGroup)
-            add (knob.key, knob.parameter, knob.caption, style);
+            add (knob.control, knob.parameter, knob.caption, style);
     }
 };
 
 std::vector<SliderRow> buildRows()
 {
     RowBuilder t;
+    using C = ControlId;
 
     t.group = SliderGroup::oscillator;
-    t.add ("source-mix", "sourceMix", "Mix");
-    t.add ("osc-pitch", "oscPitch", "Pitch", SliderStyle::rotary, 0);
-    t.add ("osc-decay", "oscDecay", "Decay");
-    t.add ("osc-shape", "oscShape", "Shape");
-    t.add ("osc-fm", "xModAmount", "FM");
+    t.add (C::sourceMix, "sourceMix", "Mix");
+    t.add (C::oscPitch, "oscPitch", "Pitch", SliderStyle::rotary, 0);
+    t.add (C::oscDecay, "oscDecay", "Decay");
+    t.add (C::oscShape, "oscShape", "Shape");
+    t.add (C::oscFm, "xModAmount", "FM");
 
     t.group = SliderGroup::cymbal;
     t.hidden ("cymbalStrike", "Mix");
@@ -76,26 +78,26 @@ std::vector<SliderRow> buildRows()
     // which the longer names ("Diffusion Time") would fill only at a smaller font.
     t.group = SliderGroup::dispersion;
     using Input = ResonatorPreview::Input;
-    t.advanced ("dispersion-delay", "metalDispDelay", "Delay", 4, 800);
+    t.advanced (C::dispersionDelay, "metalDispDelay", "Delay", 4, 800);
     t.previews (Input::delayTime);
-    t.advanced ("dispersion-feedback", "metalFeedbackDb", "Feedback");
+    t.advanced (C::dispersionFeedback, "metalFeedbackDb", "Feedback");
     t.previews (Input::feedbackDecibels);
-    t.advanced ("dispersion-mix", "metalDispMix", "Dry/Wet");
-    t.advanced ("dispersion-time", "metalAllpassDelay", "Diffusion", 3, 600);
+    t.advanced (C::dispersionMix, "metalDispMix", "Dry/Wet");
+    t.advanced (C::dispersionTime, "metalAllpassDelay", "Diffusion", 3, 600);
     t.previews (Input::diffusionTime);
-    t.advanced ("dispersion-diffuse-a", "metalAllpass1", "Diffuse A", 3);
+    t.advanced (C::dispersionDiffuseA, "metalAllpass1", "Diffuse A", 3);
     t.previews (Input::diffuseA);
-    t.advanced ("dispersion-diffuse-b", "metalAllpass2", "Diffuse B", 3);
+    t.advanced (C::dispersionDiffuseB, "metalAllpass2", "Diffuse B", 3);
     t.previews (Input::diffuseB);
-    t.advanced ("dispersion-motion-depth", "metalVibratoDepth", "Depth", 3, 600);
+    t.advanced (C::dispersionMotionDepth, "metalVibratoDepth", "Depth", 3, 600);
     t.previews (Input::motionDepth);
-    t.advanced ("dispersion-motion-rate", "metalVibratoSpeed", "Rate", 2, 600);
+    t.advanced (C::dispersionMotionRate, "metalVibratoSpeed", "Rate", 2, 600);
     t.previews (Input::motionRate);
     t.hidden ("metalVibratoSmoothing", "Motion Smooth", 3);
     t.previews (Input::motionSmoothing);
-    t.advanced ("dispersion-phase-warp", "metalPhaseDistortion", "Warp", 3);
+    t.advanced (C::dispersionPhaseWarp, "metalPhaseDistortion", "Warp", 3);
     t.previews (Input::phaseWarp);
-    t.advanced ("resonators-mix", "metalCombMix", "Dry/Wet", 2, 0, SliderStyle::resonatorMix);
+    t.advanced (C::resonatorsMix, "metalCombMix", "Dry/Wet", 2, 0, SliderStyle::resonatorMix);
 
     t.group = SliderGroup::combLevels;
     for (int k = 1; k <= numCombs; ++k)
@@ -118,39 +120,39 @@ std::vector<SliderRow> buildRows()
     for (int k = 1; k <= numCombs; ++k)
         t.hidden ("metalCombFeedbackTrim" + juce::String (k), "C" + juce::String (k) + " FB");
 
-    t.knobs (SliderGroup::noise, { { "noise-attack", "noiseAttack", "Attack" },
-                                   { "noise-decay", "noiseDecay", "Decay" },
-                                   { "noise-shape", "noiseShape", "Shape" },
-                                   { "noise-colour", "noiseFilterCutoff", "Color" },
-                                   { "noise-filter-envelope", "filterEnvAmount", "f.Env" },
-                                   { "noise-stereo", "noiseStereo", "Stereo" } });
+    t.knobs (SliderGroup::noise, { { C::noiseAttack, "noiseAttack", "Attack" },
+                                   { C::noiseDecay, "noiseDecay", "Decay" },
+                                   { C::noiseShape, "noiseShape", "Shape" },
+                                   { C::noiseColour, "noiseFilterCutoff", "Color" },
+                                   { C::noiseFilterEnvelope, "filterEnvAmount", "f.Env" },
+                                   { C::noiseStereo, "noiseStereo", "Stereo" } });
 
-    t.knobs (SliderGroup::pitch, { { "pitch-envelope-amount", "pitchEnvAmount", "Env Amt" },
-                                   { "pitch-envelope-attack", "pitchEnvAttack", "Attack" },
-                                   { "pitch-envelope-decay", "pitchEnvDecay", "Decay" },
-                                   { "pitch-envelope-shape", "pitchEnvShape", "Shape" },
-                                   { "pitch-follow", "pitchFollow", "p.Follow" } });
+    t.knobs (SliderGroup::pitch, { { C::pitchEnvelopeAmount, "pitchEnvAmount", "Env Amt" },
+                                   { C::pitchEnvelopeAttack, "pitchEnvAttack", "Attack" },
+                                   { C::pitchEnvelopeDecay, "pitchEnvDecay", "Decay" },
+                                   { C::pitchEnvelopeShape, "pitchEnvShape", "Shape" },
+                                   { C::pitchFollow, "pitchFollow", "p.Follow" } });
 
-    t.knobs (SliderGroup::clapperAndFilter, { { "clapper-length", "stutterLength", "Length" },
-                                              { "clapper-strength", "stutterStrength", "Strength" },
-                                              { "filter-cutoff", "filterCutoff", "Cutoff" },
-                                              { "filter-resonance", "filterRes", "Res" },
-                                              { "filter-type", "filterType", "Type" } });
+    t.knobs (SliderGroup::clapperAndFilter, { { C::clapperLength, "stutterLength", "Length" },
+                                              { C::clapperStrength, "stutterStrength", "Strength" },
+                                              { C::filterCutoff, "filterCutoff", "Cutoff" },
+                                              { C::filterResonance, "filterRes", "Res" },
+                                              { C::filterType, "filterType", "Type" } });
 
-    t.knobs (SliderGroup::finish, { { "finish-drive", "distDrive", "Drive" },
-                                    { "eq-frequency", "eqFreq", "Freq" },
-                                    { "eq-gain", "eqGain", "Gain" },
-                                    { "eq-q", "eqQ", "Q" } });
+    t.knobs (SliderGroup::finish, { { C::finishDrive, "distDrive", "Drive" },
+                                    { C::eqFrequency, "eqFreq", "Freq" },
+                                    { C::eqGain, "eqGain", "Gain" },
+                                    { C::eqQ, "eqQ", "Q" } });
 
-    t.knobs (SliderGroup::output, { { "output-volume", "masterVol", "Vol" }, { "output-pan", "pan", "Pan" } });
+    t.knobs (SliderGroup::output, { { C::outputVolume, "masterVol", "Vol" }, { C::outputPan, "pan", "Pan" } });
 
-    t.knobs (SliderGroup::velocity, { { "velocity-volume", "velVol", "Vol" },
-                                      { "velocity-cutoff", "velCut", "Cutoff" },
-                                      { "velocity-pitch-envelope", "velPitch", "p.Env" },
-                                      { "velocity-attack", "velAttack", "Attack" },
-                                      { "velocity-decay", "velDecay", "Decay" },
-                                      { "velocity-osc", "velOsc", "Osc" },
-                                      { "velocity-noise", "velNoise", "Noise" } },
+    t.knobs (SliderGroup::velocity, { { C::velocityVolume, "velVol", "Vol" },
+                                      { C::velocityCutoff, "velCut", "Cutoff" },
+                                      { C::velocityPitchEnvelope, "velPitch", "p.Env" },
+                                      { C::velocityAttack, "velAttack", "Attack" },
+                                      { C::velocityDecay, "velDecay", "Decay" },
+                                      { C::velocityOsc, "velOsc", "Osc" },
+                                      { C::velocityNoise, "velNoise", "Noise" } },
              SliderStyle::velocity);
 
     return t.rows;
@@ -192,16 +194,28 @@ namespace
 {
 std::vector<Piece> buildPieces()
 {
+    using C = ControlId;
+    using S = Section;
     std::vector<Piece> pieces;
     int child = 0;
     const auto& rows = sliderRows();
 
-    const auto add = [&] (PieceKind kind, const juce::String& key = {}, int bank = -1)
+    const auto isDisplay = [] (PieceKind kind)
     {
-        const bool display = kind == PieceKind::oscEnvelopeDisplay || kind == PieceKind::waveformDisplay
-                          || kind == PieceKind::noiseEnvelopeDisplay || kind == PieceKind::pitchEnvelopeDisplay
-                          || kind == PieceKind::filterDisplay || kind == PieceKind::eqDisplay || kind == PieceKind::oscilloscope;
-        pieces.push_back ({ kind, -1, key, bank, bank >= 0 ? BankRole::grid : BankRole::none, child++, ! display });
+        return kind == PieceKind::oscEnvelopeDisplay || kind == PieceKind::waveformDisplay || kind == PieceKind::noiseEnvelopeDisplay
+            || kind == PieceKind::pitchEnvelopeDisplay || kind == PieceKind::filterDisplay || kind == PieceKind::eqDisplay
+            || kind == PieceKind::oscilloscope;
+    };
+
+    const auto addNamed = [&] (PieceKind kind, ControlId control)
+    {
+        const auto& row = controlRow (control);
+        pieces.push_back ({ kind, -1, control, row.bank, row.bankRole, child++, ! isDisplay (kind), row.section });
+    };
+
+    const auto addUnnamed = [&] (PieceKind kind, Section section)
+    {
+        pieces.push_back ({ kind, -1, ControlId::none, -1, BankRole::none, child++, ! isDisplay (kind), section });
     };
 
     // Each slider is followed by its caption label.
@@ -210,70 +224,47 @@ std::vector<Piece> buildPieces()
         for (size_t i = 0; i < rows.size(); ++i)
             if (rows[i].group == group)
             {
-                pieces.push_back ({ PieceKind::slider, (int) i, rows[i].layoutKey, rows[i].bank, rows[i].bankRole, child, true });
+                const auto section = rows[i].control != ControlId::none ? controlRow (rows[i].control).section : Section::none;
+                pieces.push_back ({ PieceKind::slider, (int) i, rows[i].control, rows[i].bank, rows[i].bankRole, child, true, section });
                 child += 2;
             }
     };
 
     addSliders (SliderGroup::oscillator);
-    add (PieceKind::waveformBox, "osc-waveform");
-    add (PieceKind::loadButton, "osc-load-sample");
-    add (PieceKind::oscEnvelopeDisplay);
-    add (PieceKind::waveformDisplay);
+    addNamed (PieceKind::waveformBox, C::oscWaveform);
+    addNamed (PieceKind::loadButton, C::oscLoadSample);
+    addUnnamed (PieceKind::oscEnvelopeDisplay, S::osc);
+    addUnnamed (PieceKind::waveformDisplay, S::waveform);
 
     for (auto group : { SliderGroup::cymbal, SliderGroup::dispersion, SliderGroup::combLevels, SliderGroup::combFrequencies,
                         SliderGroup::banks, SliderGroup::combFeedbacks })
         addSliders (group);
 
     for (int bank = 0; bank < numBanks; ++bank)
-        add (PieceKind::resonatorGrid, "resonator-" + juce::String (bank + 1) + "-" + bankRoleName (BankRole::grid), bank);
+        addNamed (PieceKind::resonatorGrid, bankControl (bank, BankRole::grid));
 
-    add (PieceKind::dispersionPower, "dispersion-power");
-    add (PieceKind::resonatorPower, "resonators-power");
-    add (PieceKind::advancedButton);
+    addNamed (PieceKind::dispersionPower, C::dispersionPower);
+    addNamed (PieceKind::resonatorPower, C::resonatorsPower);
+    addUnnamed (PieceKind::advancedButton, S::synthesis);
     addSliders (SliderGroup::noise);
-    add (PieceKind::noiseEnvelopeDisplay);
+    addUnnamed (PieceKind::noiseEnvelopeDisplay, S::noiseEnvelope);
     addSliders (SliderGroup::pitch);
-    add (PieceKind::pitchEnvelopeDisplay);
+    addUnnamed (PieceKind::pitchEnvelopeDisplay, S::pitchEnvelope);
     addSliders (SliderGroup::clapperAndFilter);
-    add (PieceKind::filterDisplay);
+    addUnnamed (PieceKind::filterDisplay, S::filter);
     addSliders (SliderGroup::finish);
-    add (PieceKind::eqDisplay);
+    addUnnamed (PieceKind::eqDisplay, S::eq);
     addSliders (SliderGroup::output);
     addSliders (SliderGroup::velocity);
-    add (PieceKind::outputSelector, "output-routing");
-    add (PieceKind::chokeSelector, "output-choke");
-    add (PieceKind::oscilloscope);
-    add (PieceKind::copyButton);
-    add (PieceKind::pasteButton);
-    add (PieceKind::evolveButton);
-    return pieces;
-}
-} // namespace
-
-const std::vector<Piece>& panelPieces()
-{
-    static const auto pieces = buildPieces();
+    addNamed (PieceKind::outputSelector, C::outputRouting);
+    addNamed (PieceKind::chokeSelector, C::outputChoke);
+    addUnnamed (PieceKind::oscilloscope, S::scope);
+    addUnnamed (PieceKind::copyButton, S::none);
+    addUnnamed (PieceKind::pasteButton, S::none);
+    addUnnamed (PieceKind::evolveButton, S::none);
     return pieces;
 }
 
-juce::String bankRoleName (BankRole role)
-{
-    switch (role)
-    {
-        case BankRole::grid: return "grid";
-        case BankRole::highpass: return "highpass";
-        case BankRole::shift: return "shift";
-        case BankRole::level: return "level";
-        case BankRole::pan: return "pan";
-        case BankRole::none: break;
-    }
-
-    return {};
-}
-
-namespace
-{
 template <typename Test>
 int firstPiece (Test&& test)
 {
@@ -285,11 +276,32 @@ int firstPiece (Test&& test)
 
     return -1;
 }
+
+std::array<int, numControlIds> buildPiecesOfControls()
+{
+    std::array<int, numControlIds> found {};
+
+    for (size_t id = 0; id < numControlIds; ++id)
+    {
+        found[id] = firstPiece ([id] (const Piece& p) { return p.control == (ControlId) id; });
+        // Every named control is one of the panel's pieces.
+        jassert (found[id] >= 0);
+    }
+
+    return found;
+}
 } // namespace
 
-int pieceWithKey (const juce::String& key)
+const std::vector<Piece>& panelPieces()
 {
-    return key.isEmpty() ? -1 : firstPiece ([&key] (const Piece& p) { return p.key == key; });
+    static const auto pieces = buildPieces();
+    return pieces;
+}
+
+int pieceOf (ControlId control)
+{
+    static const auto piecesOfControls = buildPiecesOfControls();
+    return control != ControlId::none ? piecesOfControls[(size_t) control] : -1;
 }
 
 int pieceOfRow (size_t row)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/skin/PanelControls.h"
 #include "editor/soundcontrols/ResonatorPreview.h"
 
 #include <juce_core/juce_core.h>
@@ -46,25 +47,10 @@ enum class SliderGroup
     velocity
 };
 
-// A resonator bank's controls: its grid and its four sliders, the sliders
-// listed top to bottom as the bank shows them.
-enum class BankRole
-{
-    none,
-    grid,
-    highpass,
-    shift,
-    level,
-    pan
-};
-
-// "grid", "highpass", "shift", "level" or "pan".
-juce::String bankRoleName (BankRole);
-
 struct SliderRow
 {
     SliderGroup group;
-    juce::String layoutKey;     // empty: the slider has no key
+    ControlId control;          // none: the slider has no key (and is never shown)
     juce::String parameter;
     juce::String caption;
     SliderStyle style;
@@ -128,18 +114,24 @@ struct Piece
 {
     PieceKind kind;
     int row;               // the slider's row in sliderRows(); -1 for others
-    juce::String key;      // the layout key; empty for a piece without one
+    ControlId control;     // none for a piece without a key
     int bank;              // 0..2 for a resonator bank's grid or slider, else -1
     BankRole bankRole;
     int childIndex;        // its index among the panel's children
     // A control the layout registry records and a layout edit may move:
     // everything but the displays, the scope and the captions.
     bool isControl;
+    // The stage or sub-area that holds it: a named control's from the
+    // control table; none for a piece that lies in no section (the header's
+    // actions, the sliders never shown). The sub-areas are laid out around
+    // the pieces they hold, and a control is kept inside its section.
+    Section section;
 };
 
 const std::vector<Piece>& panelPieces();
-// The piece of a layout key, a slider row or a kind (the first of that kind), or -1.
-int pieceWithKey (const juce::String& key);
+// The piece of a named control (every one has a piece), a slider row or a
+// kind (the first of that kind), or -1.
+int pieceOf (ControlId);
 int pieceOfRow (size_t row);
 int pieceOfKind (PieceKind);
 // The piece of a bank's role, or -1.

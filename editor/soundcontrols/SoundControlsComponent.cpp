@@ -2,7 +2,7 @@
 // its order, with the sliders of the control table and their captions.
 
 #include "editor/soundcontrols/SoundControlsComponent.h"
-#include "editor/PaletteColours.h"
+#include "editor/skin/PaletteColours.h"
 #include "editor/soundcontrols/ValueText.h"
 
 #include <algorithm>

@@ -86,6 +86,9 @@ public:
     // name belongs to ("velocity", "synthesis", "dispersion", "resonators",
     // "finish"), or the group's fallback colour.
     juce::Colour getSectionColour (const juce::String& name) const;
+    // The colour of a section's group, and of a group.
+    juce::Colour getSectionColour (soundcontrols::Section) const;
+    juce::Colour getGroupColour (soundcontrols::ColourGroup) const;
     // Gives every registered control the colour of its section, and the
     // displays theirs.
     void applySectionColours();

@@ -1,22 +1,37 @@
 // The section colours: the skin palette's colour of a section's group, given
 // to every registered control and to the displays at each layout pass.
 
-#include "editor/PaletteColours.h"
+#include "editor/skin/PaletteColours.h"
 #include "editor/soundcontrols/SoundControlsComponent.h"
 
-juce::Colour sectionColourIn (const SkinLayout& skin, const juce::String& name)
+juce::Colour groupColourIn (const SkinLayout& skin, soundcontrols::ColourGroup group)
 {
-    const auto group = soundcontrols::colourGroupKey (soundcontrols::colourGroupOf (name));
+    const auto key = soundcontrols::colourGroupKey (group);
 
-    if (const auto colour = skin.palette.find (group); colour != skin.palette.end())
+    if (const auto colour = skin.palette.find (key); colour != skin.palette.end())
         return colour->second;
 
-    return SkinLayout::defaultSectionColour (group);
+    return SkinLayout::defaultSectionColour (key);
+}
+
+juce::Colour sectionColourIn (const SkinLayout& skin, soundcontrols::Section section)
+{
+    return groupColourIn (skin, soundcontrols::sectionRow (section).group);
 }
 
 juce::Colour SoundControlsComponent::getSectionColour (const juce::String& name) const
 {
-    return sectionColourIn (skinLayout, name);
+    return getGroupColour (soundcontrols::colourGroupOf (name));
+}
+
+juce::Colour SoundControlsComponent::getSectionColour (soundcontrols::Section section) const
+{
+    return sectionColourIn (skinLayout, section);
+}
+
+juce::Colour SoundControlsComponent::getGroupColour (soundcontrols::ColourGroup group) const
+{
+    return groupColourIn (skinLayout, group);
 }
 
 void SoundControlsComponent::applySectionColours()
@@ -44,8 +59,8 @@ void SoundControlsComponent::applySectionColours()
     }
 
     using soundcontrols::ColourGroup;
-    const auto synthesis = getSectionColour (soundcontrols::colourGroupKey (ColourGroup::synthesis));
-    const auto finish = getSectionColour (soundcontrols::colourGroupKey (ColourGroup::finish));
+    const auto synthesis = getGroupColour (ColourGroup::synthesis);
+    const auto finish = getGroupColour (ColourGroup::finish);
 
     for (auto* display : { oscEnvelopeDisplay.get(), pitchEnvelopeDisplay.get(), noiseEnvelopeDisplay.get() })
         display->colour = synthesis;

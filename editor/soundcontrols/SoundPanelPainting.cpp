@@ -7,7 +7,7 @@
 // the drop highlight and the dispersion display, which change while a file is
 // dragged or a hit plays, are drawn over it.
 
-#include "editor/PaletteColours.h"
+#include "editor/skin/PaletteColours.h"
 #include "editor/soundcontrols/DispersionDisplay.h"
 #include "editor/soundcontrols/SoundControlsComponent.h"
 
@@ -90,7 +90,7 @@ void paintTitleStrip (const Panel& panel, juce::Graphics& g)
 // Behind each velocity slider and its caption.
 void paintVelocityBackdrops (const Panel& panel, juce::Graphics& g)
 {
-    g.setColour (paletteColours::surface.interpolatedWith (panel.getSectionColour (soundcontrols::sectionKey (Section::velocity)), 0.12f));
+    g.setColour (paletteColours::surface.interpolatedWith (panel.getSectionColour (Section::velocity), 0.12f));
 
     for (const auto& backdrop : panel.layout.velocityBackdrops)
         g.fillRoundedRectangle (backdrop, 4.0f);
@@ -179,7 +179,7 @@ void paintDispersionDisplay (Panel& panel, juce::Graphics& g)
     panel.dispersionTrace.update (panel.resonatorPreview.getSamples(), panel.resonatorPreview.getGeneration(),
                                   dispersiondisplay::columnsFor (area.getWidth()));
     dispersiondisplay::paint (g, area, panel.dispersionTrace, panel.dispersionActivity, panel.dispersionPowerSwitch.getToggleState(),
-                              panel.getSectionColour (soundcontrols::sectionKey (Section::dispersion)));
+                              panel.getSectionColour (Section::dispersion));
 }
 
 // Everything the picture of the panel depends on.
@@ -190,14 +190,14 @@ CachedPicture::Key pictureKey (const Panel& panel)
     key.add (hasSound (panel) ? 1 : 0);
     key.add (panel.showAdvanced ? 1 : 0);
 
-    for (const auto& [name, rect] : panel.layout.layoutRects)
+    for (const auto& [section, rect] : panel.layout.layoutRects)
     {
-        key.text << "|" << name;
+        key.text << "|" << soundcontrols::sectionKey (section);
         key.add (rect);
     }
 
     for (const auto& group : soundcontrols::colourGroups())
-        key.add (panel.getSectionColour (group.key));
+        key.add (panel.getGroupColour (group.group));
 
     for (const auto& backdrop : panel.layout.velocityBackdrops)
         key.add (backdrop.getSmallestIntegerContainer());
@@ -258,7 +258,7 @@ void SoundControlsComponent::paintSectionPanel (juce::Graphics& g, soundcontrols
         return;
 
     const auto& row = soundcontrols::sectionRow (section);
-    const auto colour = getSectionColour (row.key);
+    const auto colour = getSectionColour (section);
     paintFramedPanel (g, paint.panel.toFloat(), colour, { paletteColours::surfaceDeep, 0.135f, 0.08f, 255, 255, 0.22f, 255, 8.0f });
 
     g.setColour (colour.withAlpha ((juce::uint8) 230));
@@ -277,7 +277,7 @@ void SoundControlsComponent::paintSubAreaPanel (juce::Graphics& g, soundcontrols
         return;
 
     const auto& row = soundcontrols::sectionRow (section);
-    const auto colour = getSectionColour (row.key);
+    const auto colour = getSectionColour (section);
     paintFramedPanel (g, paint.panel.toFloat(), colour, { paletteColours::surface, 0.095f, 0.045f, 173, 143, 0.16f, 178, 6.0f });
 
     g.setColour (colour.withAlpha ((juce::uint8) 209));

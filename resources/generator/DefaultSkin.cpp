@@ -1,9 +1,20 @@
 #include "DefaultSkin.h"
+#include "editor/skin/PanelControls.h"
 #include "editor/skin/SkinLayout.h"
 
 namespace
 {
-void addControlOffsets (SkinLayout& skin, juce::Point<int> offset, std::initializer_list<const char*> keys)
+using soundcontrols::ControlId;
+using soundcontrols::Section;
+
+void addControlOffsets (SkinLayout& skin, juce::Point<int> offset, std::initializer_list<ControlId> controls)
+{
+    for (const auto control : controls)
+        skin.positions["control/" + soundcontrols::controlKey (control)] = offset;
+}
+
+// Offsets under the keys older layouts used, kept so that a skin model can migrate them.
+void addOlderControlOffsets (SkinLayout& skin, juce::Point<int> offset, std::initializer_list<const char*> keys)
 {
     for (const auto* key : keys)
         skin.positions[juce::String ("control/") + key] = offset;
@@ -15,92 +26,101 @@ SkinLayout defaultContent()
     skin.canvasWidth = 1624;
     skin.canvasHeight = 1040;
 
-    const struct { const char* name; int x, y, width, height; } stages[] = {
-        { "velocity", 16, 56, 184, 392 },    { "synthesis", 208, 56, 1368, 264 }, { "dispersion", 208, 336, 1368, 112 },
-        { "resonators", 16, 464, 1560, 232 }, { "finish", 16, 712, 1560, 152 },
+    using S = Section;
+    const struct { Section section; int x, y, width, height; } stages[] = {
+        { S::velocity, 16, 56, 184, 392 },    { S::synthesis, 208, 56, 1368, 264 }, { S::dispersion, 208, 336, 1368, 112 },
+        { S::resonators, 16, 464, 1560, 232 }, { S::finish, 16, 712, 1560, 152 },
     };
 
     for (const auto& stage : stages)
     {
-        skin.positions[stage.name] = { stage.x, stage.y };
-        skin.sizes[stage.name] = { stage.width, stage.height };
+        const auto name = soundcontrols::sectionKey (stage.section);
+        skin.positions[name] = { stage.x, stage.y };
+        skin.sizes[name] = { stage.width, stage.height };
     }
 
-    const struct { const char* name; int width, height, offsetX, offsetY; } subSections[] = {
-        { "osc", 448, 120, 13, 13 },          { "waveform", 72, 95, -12, 8 },      { "pitch envelope", 536, 120, 11, 9 },
-        { "noise envelope", 488, 120, 13, 13 }, { "clapper", 136, 120, 7, 13 },    { "filter", 352, 120, 13, 119 },
-        { "scope", 888, 112, 8, 16 },         { "dist", 85, 113, 13, 25 },         { "eq", 297, 113, 25, 25 },
-        { "output", 243, 113, 19, 25 },       { "resonator 1", 480, 200, 85, -25 }, { "resonator 2", 480, 200, 45, -25 },
-        { "resonator 3", 480, 200, 5, -25 },
+    const struct { Section section; int width, height, offsetX, offsetY; } subSections[] = {
+        { S::osc, 448, 120, 13, 13 },           { S::waveform, 72, 95, -12, 8 },      { S::pitchEnvelope, 536, 120, 11, 9 },
+        { S::noiseEnvelope, 488, 120, 13, 13 }, { S::clapper, 136, 120, 7, 13 },     { S::filter, 352, 120, 13, 119 },
+        { S::scope, 888, 112, 8, 16 },          { S::dist, 85, 113, 13, 25 },         { S::eq, 297, 113, 25, 25 },
+        { S::output, 243, 113, 19, 25 },        { S::resonator1, 480, 200, 85, -25 }, { S::resonator2, 480, 200, 45, -25 },
+        { S::resonator3, 480, 200, 5, -25 },
     };
 
-    for (const auto& section : subSections)
+    for (const auto& subSection : subSections)
     {
-        skin.sizes[section.name] = { section.width, section.height };
-        skin.positions[juce::String (section.name) + "/offset"] = { section.offsetX, section.offsetY };
+        const auto name = soundcontrols::sectionKey (subSection.section);
+        skin.sizes[name] = { subSection.width, subSection.height };
+        skin.positions[name + "/offset"] = { subSection.offsetX, subSection.offsetY };
     }
 
     skin.positions["filter/anchored"] = { 0, 0 };
 
-    addControlOffsets (skin, { 0, 8 }, { "source-mix", "osc-pitch", "osc-decay", "osc-shape", "osc-fm", "noise-attack",
-                                         "noise-decay", "noise-shape", "noise-colour", "noise-filter-envelope", "noise-stereo",
-                                         "pitch-envelope-amount", "pitch-envelope-attack", "pitch-envelope-decay",
-                                         "pitch-envelope-shape", "pitch-follow", "clapper-length", "clapper-strength",
-                                         "filter-cutoff", "filter-resonance", "filter-type", "eq-frequency", "eq-gain", "eq-q",
-                                         "output-volume", "output-pan", "resonator-1-shift", "resonator-2-shift",
-                                         "resonator-3-shift" });
-    addControlOffsets (skin, { 0, 0 }, { "osc-load-sample", "resonator-1-grid", "resonator-2-grid", "resonator-3-grid",
-                                         "resonator-1-level", "resonator-2-level", "resonator-3-level" });
-    addControlOffsets (skin, { 0, 16 }, { "resonator-1-highpass", "resonator-2-highpass", "resonator-3-highpass" });
-    addControlOffsets (skin, { 0, -8 }, { "resonator-1-pan", "resonator-2-pan", "resonator-3-pan" });
-    addControlOffsets (skin, { 8, 8 }, { "finish-drive", "velocity-volume" });
-    addControlOffsets (skin, { 8, 16 }, { "velocity-cutoff" });
-    addControlOffsets (skin, { 8, 24 }, { "velocity-pitch-envelope" });
-    addControlOffsets (skin, { 8, 32 }, { "velocity-attack" });
-    addControlOffsets (skin, { 8, 40 }, { "velocity-decay" });
-    addControlOffsets (skin, { 8, 48 }, { "velocity-noise" });
-    addControlOffsets (skin, { 8, 56 }, { "velocity-osc" });
-    addControlOffsets (skin, { 128, 0 }, { "dispersion-delay", "dispersion-phase-warp" });
-    addControlOffsets (skin, { 120, 0 }, { "dispersion-feedback" });
-    addControlOffsets (skin, { 104, 0 }, { "dispersion-motion-depth" });
-    addControlOffsets (skin, { 96, 0 }, { "dispersion-motion-rate" });
-    addControlOffsets (skin, { 88, 0 }, { "dispersion-time" });
-    addControlOffsets (skin, { 80, 0 }, { "dispersion-diffuse-a" });
-    addControlOffsets (skin, { 72, 0 }, { "dispersion-diffuse-b" });
-    addControlOffsets (skin, { -80, 0 }, { "dispersion-mix" });
-    addControlOffsets (skin, { -16, 64 }, { "resonators-mix" });
-    addControlOffsets (skin, { -104, 0 }, { "resonators-power" });
-    addControlOffsets (skin, { -576, -32 }, { "dispersion-power" });
+    using C = ControlId;
+    addControlOffsets (skin, { 0, 8 }, { C::sourceMix, C::oscPitch, C::oscDecay, C::oscShape, C::oscFm, C::noiseAttack,
+                                         C::noiseDecay, C::noiseShape, C::noiseColour, C::noiseFilterEnvelope, C::noiseStereo,
+                                         C::pitchEnvelopeAmount, C::pitchEnvelopeAttack, C::pitchEnvelopeDecay,
+                                         C::pitchEnvelopeShape, C::pitchFollow, C::clapperLength, C::clapperStrength,
+                                         C::filterCutoff, C::filterResonance, C::filterType, C::eqFrequency, C::eqGain, C::eqQ,
+                                         C::outputVolume, C::outputPan, C::resonator1Shift, C::resonator2Shift,
+                                         C::resonator3Shift });
+    addControlOffsets (skin, { 0, 0 }, { C::oscLoadSample, C::resonator1Grid, C::resonator2Grid, C::resonator3Grid,
+                                         C::resonator1Level, C::resonator2Level, C::resonator3Level });
+    addControlOffsets (skin, { 0, 16 }, { C::resonator1Highpass, C::resonator2Highpass, C::resonator3Highpass });
+    addControlOffsets (skin, { 0, -8 }, { C::resonator1Pan, C::resonator2Pan, C::resonator3Pan });
+    addControlOffsets (skin, { 8, 8 }, { C::finishDrive, C::velocityVolume });
+    addControlOffsets (skin, { 8, 16 }, { C::velocityCutoff });
+    addControlOffsets (skin, { 8, 24 }, { C::velocityPitchEnvelope });
+    addControlOffsets (skin, { 8, 32 }, { C::velocityAttack });
+    addControlOffsets (skin, { 8, 40 }, { C::velocityDecay });
+    addControlOffsets (skin, { 8, 48 }, { C::velocityNoise });
+    addControlOffsets (skin, { 8, 56 }, { C::velocityOsc });
+    addControlOffsets (skin, { 128, 0 }, { C::dispersionDelay, C::dispersionPhaseWarp });
+    addControlOffsets (skin, { 120, 0 }, { C::dispersionFeedback });
+    addControlOffsets (skin, { 104, 0 }, { C::dispersionMotionDepth });
+    addControlOffsets (skin, { 96, 0 }, { C::dispersionMotionRate });
+    addControlOffsets (skin, { 88, 0 }, { C::dispersionTime });
+    addControlOffsets (skin, { 80, 0 }, { C::dispersionDiffuseA });
+    addControlOffsets (skin, { 72, 0 }, { C::dispersionDiffuseB });
+    addControlOffsets (skin, { -80, 0 }, { C::dispersionMix });
+    addControlOffsets (skin, { -16, 64 }, { C::resonatorsMix });
+    addControlOffsets (skin, { -104, 0 }, { C::resonatorsPower });
+    addControlOffsets (skin, { -576, -32 }, { C::dispersionPower });
 
-    for (const auto* grid : { "resonator-1-grid", "resonator-2-grid", "resonator-3-grid" })
-        skin.sizes[juce::String ("control-size/") + grid] = { 468, 106 };
+    for (const auto grid : { C::resonator1Grid, C::resonator2Grid, C::resonator3Grid })
+        skin.sizes["control-size/" + soundcontrols::controlKey (grid)] = { 468, 106 };
 
-    // Keys of older layouts, kept so that a skin model can migrate them.
-    addControlOffsets (skin, { 0, 0 }, { "2", "137", "178", "resonator-grid-1" });
-    addControlOffsets (skin, { 0, 8 }, { "143", "145", "147", "149", "151", "153", "167", "169", "171", "173", "175", "unknown-143" });
-    addControlOffsets (skin, { 8, 8 }, { "191" });
-    addControlOffsets (skin, { 8, 16 }, { "193" });
-    addControlOffsets (skin, { 8, 24 }, { "195" });
-    addControlOffsets (skin, { 8, 32 }, { "197" });
-    addControlOffsets (skin, { 8, 40 }, { "199" });
-    addControlOffsets (skin, { 8, 48 }, { "203" });
-    addControlOffsets (skin, { 8, 56 }, { "201" });
-    addControlOffsets (skin, { 128, 0 }, { "25", "43", "unknown-25" });
-    addControlOffsets (skin, { 120, 0 }, { "27" });
-    addControlOffsets (skin, { 104, 0 }, { "37" });
-    addControlOffsets (skin, { 96, 0 }, { "39" });
-    addControlOffsets (skin, { 88, 0 }, { "31" });
-    addControlOffsets (skin, { 80, 0 }, { "33" });
-    addControlOffsets (skin, { 72, 0 }, { "35" });
-    addControlOffsets (skin, { -16, 0 }, { "99" });
-    addControlOffsets (skin, { -32, 40 }, { "45" });
-    addControlOffsets (skin, { -80, 0 }, { "29" });
-    addControlOffsets (skin, { -96, 8 }, { "141" });
-    addControlOffsets (skin, { -576, -32 }, { "140" });
+    addOlderControlOffsets (skin, { 0, 0 }, { "2", "137", "178", "resonator-grid-1" });
+    addOlderControlOffsets (skin, { 0, 8 }, { "143", "145", "147", "149", "151", "153", "167", "169", "171", "173", "175", "unknown-143" });
+    addOlderControlOffsets (skin, { 8, 8 }, { "191" });
+    addOlderControlOffsets (skin, { 8, 16 }, { "193" });
+    addOlderControlOffsets (skin, { 8, 24 }, { "195" });
+    addOlderControlOffsets (skin, { 8, 32 }, { "197" });
+    addOlderControlOffsets (skin, { 8, 40 }, { "199" });
+    addOlderControlOffsets (skin, { 8, 48 }, { "203" });
+    addOlderControlOffsets (skin, { 8, 56 }, { "201" });
+    addOlderControlOffsets (skin, { 128, 0 }, { "25", "43", "unknown-25" });
+    addOlderControlOffsets (skin, { 120, 0 }, { "27" });
+    addOlderControlOffsets (skin, { 104, 0 }, { "37" });
+    addOlderControlOffsets (skin, { 96, 0 }, { "39" });
+    addOlderControlOffsets (skin, { 88, 0 }, { "31" });
+    addOlderControlOffsets (skin, { 80, 0 }, { "33" });
+    addOlderControlOffsets (skin, { 72, 0 }, { "35" });
+    addOlderControlOffsets (skin, { -16, 0 }, { "99" });
+    addOlderControlOffsets (skin, { -32, 40 }, { "45" });
+    addOlderControlOffsets (skin, { -80, 0 }, { "29" });
+    addOlderControlOffsets (skin, { -96, 8 }, { "141" });
+    addOlderControlOffsets (skin, { -576, -32 }, { "140" });
 
-    skin.palette = { { "velocity", juce::Colour (0xffd68e3d) }, { "synthesis", juce::Colour (0xff3bd9ff) },
-                     { "dispersion", juce::Colour (0xffb1e6eb) }, { "resonators", juce::Colour (0xff95ebb0) },
-                     { "finish", juce::Colour (0xfffef831) } };
+    using G = soundcontrols::ColourGroup;
+    const struct { G group; juce::uint32 argb; } colours[] = {
+        { G::velocity, 0xffd68e3d }, { G::synthesis, 0xff3bd9ff }, { G::dispersion, 0xffb1e6eb }, { G::resonators, 0xff95ebb0 },
+        { G::finish, 0xfffef831 },
+    };
+
+    for (const auto& colour : colours)
+        skin.palette[soundcontrols::colourGroupKey (colour.group)] = juce::Colour (colour.argb);
+
     return skin;
 }
 } // namespace

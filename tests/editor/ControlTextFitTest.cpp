@@ -3,7 +3,7 @@
 // smallest window it allows and at its first size, measured in the pinned
 // typeface; and the captions seen side by side share one font size.
 
-#include "editor/PaletteColours.h"
+#include "editor/skin/PaletteColours.h"
 #include "editor/ThwomperV2AudioProcessorEditor.h"
 #include "tests/editor/GuiHarness.h"
 

@@ -16,7 +16,9 @@
 namespace
 {
 using soundcontrols::BankRole;
+using soundcontrols::ControlId;
 using soundcontrols::PanelLayout;
+using soundcontrols::Section;
 using Rect = juce::Rectangle<int>;
 using Point = juce::Point<int>;
 
@@ -54,8 +56,6 @@ protected:
         const auto found = skin.positions.find (key);
         return found != skin.positions.end() ? found->second : Point();
     }
-
-    static int piece (const char* key) { return soundcontrols::pieceWithKey (key); }
 };
 
 // Where a press lands, found from the layout, and what it should pick up.
@@ -64,25 +64,25 @@ struct PressCase
     const char* name;
     std::function<Point (const PanelLayout&)> at;
     int piece;
-    const char* section;   // the stage or sub-area picked up, or empty
+    Section section;       // the stage or sub-area picked up, or none
     bool resizing;         // a section's or a grid's corner
     int pickedPiece;       // the control picked up, or -1
 };
 
 TEST_F (LayoutEditModeTest, APressPicksUpWhatTheLayoutsHitZonesHold)
 {
-    const int grid = soundcontrols::bankPiece (0, BankRole::grid), cutoff = piece ("filter-cutoff");
+    const int grid = soundcontrols::bankPiece (0, BankRole::grid), cutoff = soundcontrols::pieceOf (ControlId::filterCutoff);
     const PressCase cases[] = {
-        { "a stage's header", [] (auto& l) { return l.rectOf (soundcontrols::Section::finish).getPosition() + Point (60, -8); }, -1, "finish",
+        { "a stage's header", [] (auto& l) { return l.rectOf (Section::finish).getPosition() + Point (60, -8); }, -1, Section::finish,
           false, -1 },
-        { "a sub-area's header inside its stage", [] (auto& l) { return l.layoutRects.at ("clapper").getPosition() + Point (30, -6); }, -1,
-          "clapper", false, -1 },
+        { "a sub-area's header inside its stage", [] (auto& l) { return l.layoutRects.at (Section::clapper).getPosition() + Point (30, -6); }, -1,
+          Section::clapper, false, -1 },
         { "two corners in reach: the smaller area",
-          [] (auto& l) { return (l.layoutRects.at ("resonators").getBottomRight() + l.layoutRects.at ("resonator 3").getBottomRight()) / 2; },
-          -1, "resonator 3", true, -1 },
-        { "a grid's corner", [grid] (auto& l) { return l.boundsOf (grid).getBottomRight() - Point (4, 4); }, grid, "", true, grid },
-        { "a knob", [cutoff] (auto& l) { return l.boundsOf (cutoff).getCentre(); }, cutoff, "", false, cutoff },
-        { "the panel away from every zone", [] (auto& l) { return Point (l.panelSize.width / 2, 10); }, -1, "", false, -1 },
+          [] (auto& l) { return (l.layoutRects.at (Section::resonators).getBottomRight() + l.layoutRects.at (Section::resonator3).getBottomRight()) / 2; },
+          -1, Section::resonator3, true, -1 },
+        { "a grid's corner", [grid] (auto& l) { return l.boundsOf (grid).getBottomRight() - Point (4, 4); }, grid, Section::none, true, grid },
+        { "a knob", [cutoff] (auto& l) { return l.boundsOf (cutoff).getCentre(); }, cutoff, Section::none, false, cutoff },
+        { "the panel away from every zone", [] (auto& l) { return Point (l.panelSize.width / 2, 10); }, -1, Section::none, false, -1 },
     };
 
     for (const auto& c : cases)
@@ -90,7 +90,7 @@ TEST_F (LayoutEditModeTest, APressPicksUpWhatTheLayoutsHitZonesHold)
         SCOPED_TRACE (c.name);
         layoutsAsked = 0;
         EXPECT_TRUE (mode.press (c.at (layout), c.piece));
-        EXPECT_EQ (mode.dragSection, juce::String (c.section));
+        EXPECT_EQ (soundcontrols::sectionKey (mode.dragSection), soundcontrols::sectionKey (c.section));
         EXPECT_EQ (mode.dragPiece, c.pickedPiece);
         EXPECT_EQ (c.pickedPiece >= 0 ? mode.dragControlResizing : mode.dragResizing, c.resizing);
         EXPECT_EQ (layoutsAsked, 0) << "a press alone moves nothing";
@@ -104,12 +104,12 @@ TEST_F (LayoutEditModeTest, OutsideTheModeEveryPressIsLeftToThePanel)
 {
     mode.setOn (false);
     const auto before = layout.layoutRects;
-    const auto header = layout.layoutRects.at ("finish").getPosition() + Point (60, -8);
+    const auto header = layout.layoutRects.at (Section::finish).getPosition() + Point (60, -8);
 
     EXPECT_FALSE (mode.press (header, -1));
     mode.drag (header + Point (-300, -300));
     mode.release();
-    EXPECT_TRUE (mode.dragSection.isEmpty());
+    EXPECT_TRUE (mode.dragSection == Section::none);
     EXPECT_EQ (soundcontrols::layOutPanel (panelSize, skin).layoutRects, before);
 }
 
@@ -117,7 +117,7 @@ TEST_F (LayoutEditModeTest, OutsideTheModeEveryPressIsLeftToThePanel)
 struct DragCase
 {
     const char* name;
-    const char* section;   // dragged by its header
+    Section section;       // dragged by its header
     Point by;
     std::function<void (const PanelLayout& before, const PanelLayout& after, const SkinLayout&)> check;
 };
@@ -125,29 +125,29 @@ struct DragCase
 TEST_F (LayoutEditModeTest, ADraggedSectionIsWrittenIntoTheSkinAndLaidOutThere)
 {
     const DragCase cases[] = {
-        { "a stage past the top left stops at the room's corner", "finish", { -3000, -3000 },
+        { "a stage past the top left stops at the room's corner", Section::finish, { -3000, -3000 },
           [] (auto&, auto& after, auto& s)
           {
-              EXPECT_EQ (after.layoutRects.at ("finish").getPosition(), after.stageRoom.getPosition());
+              EXPECT_EQ (after.layoutRects.at (Section::finish).getPosition(), after.stageRoom.getPosition());
               EXPECT_EQ (s.positions.at ("finish"), after.stageRoom.getPosition());
           } },
-        { "a stage past the bottom right stays in the room", "finish", { 3000, 3000 },
+        { "a stage past the bottom right stays in the room", Section::finish, { 3000, 3000 },
           [] (auto&, auto& after, auto&)
           {
-              EXPECT_EQ (after.layoutRects.at ("finish").getBottomRight(), after.stageRoom.getBottomRight());
+              EXPECT_EQ (after.layoutRects.at (Section::finish).getBottomRight(), after.stageRoom.getBottomRight());
           } },
-        { "a sub-area moves on the grid, stored as an offset from its natural place", "clapper", { 21, 0 },
+        { "a sub-area moves on the grid, stored as an offset from its natural place", Section::clapper, { 21, 0 },
           [] (auto& before, auto& after, auto& s)
           {
-              const auto moved = after.layoutRects.at ("clapper");
-              EXPECT_EQ (moved.getX(), SkinLayout::snapToGrid (before.layoutRects.at ("clapper").getX() + 21));
-              EXPECT_EQ (s.positions.at ("clapper/offset"), moved.getPosition() - after.naturalPositions.at ("clapper"));
+              const auto moved = after.layoutRects.at (Section::clapper);
+              EXPECT_EQ (moved.getX(), SkinLayout::snapToGrid (before.layoutRects.at (Section::clapper).getX() + 21));
+              EXPECT_EQ (s.positions.at ("clapper/offset"), moved.getPosition() - after.naturalPositions.at (Section::clapper));
           } },
-        { "a sub-area stays inside its stage", "clapper", { -3000, 3000 },
+        { "a sub-area stays inside its stage", Section::clapper, { -3000, 3000 },
           [] (auto&, auto& after, auto&)
           {
-              const auto inner = layoutclamp::innerArea (after.layoutRects.at ("synthesis"));
-              EXPECT_TRUE (inner.contains (after.layoutRects.at ("clapper"))) << after.layoutRects.at ("clapper").toString();
+              const auto inner = layoutclamp::innerArea (after.layoutRects.at (Section::synthesis));
+              EXPECT_TRUE (inner.contains (after.layoutRects.at (Section::clapper))) << after.layoutRects.at (Section::clapper).toString();
           } },
     };
 
@@ -163,28 +163,29 @@ TEST_F (LayoutEditModeTest, ADraggedSectionIsWrittenIntoTheSkinAndLaidOutThere)
         drag (header, header + c.by);
         EXPECT_GE (layoutsAsked, 2) << "laid out again at every drag";
         c.check (before, layout, skin);
-        EXPECT_TRUE (mode.dragSection.isEmpty());
+        EXPECT_TRUE (mode.dragSection == Section::none);
     }
 }
 
 TEST_F (LayoutEditModeTest, AResizedCornerHoldsTheSectionsSmallestSizeAndTheBanksFollow)
 {
-    const auto corner = layout.layoutRects.at ("resonator 2").getBottomRight() - Point (2, 2);
+    const auto corner = layout.layoutRects.at (Section::resonator2).getBottomRight() - Point (2, 2);
     drag (corner, corner - Point (2000, 2000));
 
-    const auto minimum = layout.layoutMinSizes.at ("resonator 2");
+    const auto minimum = layout.layoutMinSizes.at (Section::resonator2);
 
-    for (const auto* bank : { "resonator 1", "resonator 2", "resonator 3" })
+    for (const auto bank : { Section::resonator1, Section::resonator2, Section::resonator3 })
     {
-        EXPECT_EQ (skin.sizes.at (bank), minimum) << bank;
-        EXPECT_EQ (layout.layoutRects.at (bank).getWidth(), minimum.width) << bank;
-        EXPECT_EQ (layout.layoutRects.at (bank).getHeight(), minimum.height) << bank;
+        const auto name = soundcontrols::sectionKey (bank);
+        EXPECT_EQ (skin.sizes.at (name), minimum) << name;
+        EXPECT_EQ (layout.layoutRects.at (bank).getWidth(), minimum.width) << name;
+        EXPECT_EQ (layout.layoutRects.at (bank).getHeight(), minimum.height) << name;
     }
 }
 
 TEST_F (LayoutEditModeTest, AMovedControlIsWrittenAsAnOffsetAndStaysInsideItsSection)
 {
-    const int cutoff = piece ("filter-cutoff");
+    const int cutoff = soundcontrols::pieceOf (ControlId::filterCutoff);
     const auto start = layout.boundsOf (cutoff);
     const auto offsetBefore = skinPosition ("control/filter-cutoff");
 
@@ -232,14 +233,14 @@ TEST_F (LayoutEditModeTest, ASwatchAsksForAColourAndThePickRecoloursItsGroupOnly
     ASSERT_TRUE (mode.press (swatch.bounds.getCentre(), -1));
     ASSERT_EQ (coloursAsked.size(), 1u);
     EXPECT_EQ (coloursAsked[0].first, swatch.bounds);
-    EXPECT_EQ (coloursAsked[0].second, sectionColourIn (skin, swatch.group));
+    EXPECT_EQ (coloursAsked[0].second, groupColourIn (skin, swatch.group));
     mode.release();
 
     const auto repaints = repaintsAsked;
     mode.pickColour (juce::Colour (0x80203040));
-    EXPECT_EQ (skin.palette.at (swatch.group), juce::Colour (0xff203040)) << "opaque";
-    EXPECT_EQ (sectionColourIn (skin, "dispersion"), juce::Colour (0xff203040));
-    EXPECT_NE (sectionColourIn (skin, "finish"), juce::Colour (0xff203040));
+    EXPECT_EQ (skin.palette.at (soundcontrols::colourGroupKey (swatch.group)), juce::Colour (0xff203040)) << "opaque";
+    EXPECT_EQ (sectionColourIn (skin, Section::dispersion), juce::Colour (0xff203040));
+    EXPECT_NE (sectionColourIn (skin, Section::finish), juce::Colour (0xff203040));
     EXPECT_GT (repaintsAsked, repaints);
     EXPECT_EQ (layoutsAsked, 0) << "colours need no new layout";
 }
@@ -249,14 +250,15 @@ TEST_F (LayoutEditModeTest, LeavingTheModeWritesEveryStageAndSubAreaWhereItIs)
     const auto rects = layout.layoutRects;
     mode.setOn (false);
 
-    for (const auto& [name, rect] : rects)
+    for (const auto& [section, rect] : rects)
     {
+        const auto name = soundcontrols::sectionKey (section);
         EXPECT_EQ (skin.sizes.at (name), (SkinLayout::Size { rect.getWidth(), rect.getHeight() })) << name;
 
-        if (layout.layoutParents.count (name) == 0)
+        if (layout.layoutParents.count (section) == 0)
             EXPECT_EQ (skin.positions.at (name), rect.getPosition()) << name;
         else
-            EXPECT_EQ (skin.positions.at (name + "/offset"), rect.getPosition() - layout.naturalPositions.at (name)) << name;
+            EXPECT_EQ (skin.positions.at (name + "/offset"), rect.getPosition() - layout.naturalPositions.at (section)) << name;
     }
 
     EXPECT_EQ (soundcontrols::layOutPanel (panelSize, skin).layoutRects, rects) << "the written skin lays out the same";
@@ -273,7 +275,7 @@ TEST_F (LayoutEditModeTest, TheOverlayIsPaintedWhereTheLayoutPutsItOnlyWhileOn)
     };
 
     // Inside and just outside the banner, the palette frame and a section's tag.
-    const auto tag = layout.editHandles.at ("finish").tag;
+    const auto tag = layout.editHandles.at (Section::finish).tag;
     const std::pair<Point, bool> probes[] = {
         { layout.editBanner.getCentre(), true },   { layout.editBanner.getTopLeft() - Point (3, 3), false },
         { layout.paletteTitle.getCentre().translated (0, -8), true }, { layout.paletteFrame.getBottomLeft() + Point (-3, 3), false },

@@ -73,53 +73,53 @@ protected:
 
 TEST_F (LayoutEdit, AStageDraggedPastTheTopLeftStopsAt8And40)
 {
-    const auto finish = panel->layout.layoutRects["finish"];
+    const auto finish = panel->layout.layoutRects[soundcontrols::Section::finish];
     ASSERT_EQ (finish, Rect (16, 712, 1560, 152));
     const Point header { finish.getX() + 60, finish.getY() - 8 };
     ASSERT_TRUE (reachesPanel (header));
 
     window->mouseDown (header.toFloat());
-    EXPECT_EQ (panel->layoutEditor.dragSection, "finish");
+    EXPECT_EQ (soundcontrols::sectionKey (panel->layoutEditor.dragSection), "finish");
     EXPECT_FALSE (panel->layoutEditor.dragResizing);
     window->mouseDrag ((header + Point (-500, -900)).toFloat());
-    EXPECT_EQ (panel->layout.layoutRects["finish"].getPosition(), Point (8, 40)) << "laid out again at every drag";
+    EXPECT_EQ (panel->layout.layoutRects[soundcontrols::Section::finish].getPosition(), Point (8, 40)) << "laid out again at every drag";
     EXPECT_EQ (positionOnDisk ("finish"), Point (8, 40)) << "and written at every drag";
 
     // Right and down, the stage stays inside the panel: x at most 8 + 1584 - 1560, y at most 40 + 832 - 152, on the grid.
     window->mouseDrag ((header + Point (3000, 3000)).toFloat());
     window->mouseUp ((header + Point (3000, 3000)).toFloat());
     EXPECT_EQ (positionOnDisk ("finish"), Point (32, 720));
-    EXPECT_EQ (panel->layout.layoutRects["finish"].getPosition(), Point (32, 720));
-    EXPECT_TRUE (panel->layoutEditor.dragSection.isEmpty());
+    EXPECT_EQ (panel->layout.layoutRects[soundcontrols::Section::finish].getPosition(), Point (32, 720));
+    EXPECT_TRUE (panel->layoutEditor.dragSection == soundcontrols::Section::none);
 }
 
 TEST_F (LayoutEdit, ACornerPressResizesTheSmallestAreaAndTheBanksFollow)
 {
-    const auto resonators = panel->layout.layoutRects["resonators"];
-    const auto bank3 = panel->layout.layoutRects["resonator 3"];
+    const auto resonators = panel->layout.layoutRects[soundcontrols::Section::resonators];
+    const auto bank3 = panel->layout.layoutRects[soundcontrols::Section::resonator3];
     const auto p = (resonators.getBottomRight() + bank3.getBottomRight()) / 2;
     ASSERT_LT (p.getDistanceFrom (resonators.getBottomRight()), 22);
     ASSERT_LT (p.getDistanceFrom (bank3.getBottomRight()), 22);
     ASSERT_TRUE (reachesPanel (p));
 
     window->mouseDown (p.toFloat());
-    EXPECT_EQ (panel->layoutEditor.dragSection, "resonator 3");
+    EXPECT_EQ (soundcontrols::sectionKey (panel->layoutEditor.dragSection), "resonator 3");
     EXPECT_TRUE (panel->layoutEditor.dragResizing);
     EXPECT_EQ (panel->layoutEditor.dragStartSize, (SkinLayout::Size { 480, 200 })) << "the skin's size";
 
     // Far up and left: no smaller than the bank's minimum.
     window->mouseDrag ((p - Point (2000, 2000)).toFloat());
-    const auto minimum = panel->layout.layoutMinSizes["resonator 3"];
+    const auto minimum = panel->layout.layoutMinSizes[soundcontrols::Section::resonator3];
     EXPECT_GE (minimum.width, 160);
     EXPECT_GE (minimum.height, 80);
-    EXPECT_EQ (panel->layout.layoutRects["resonator 3"].getWidth(), minimum.width);
-    EXPECT_EQ (panel->layout.layoutRects["resonator 3"].getHeight(), minimum.height);
+    EXPECT_EQ (panel->layout.layoutRects[soundcontrols::Section::resonator3].getWidth(), minimum.width);
+    EXPECT_EQ (panel->layout.layoutRects[soundcontrols::Section::resonator3].getHeight(), minimum.height);
     window->mouseUp ((p - Point (2000, 2000)).toFloat());
 
     for (const auto* bank : { "resonator 1", "resonator 2", "resonator 3" })
     {
         EXPECT_EQ (sizeOnDisk (bank), minimum) << bank;
-        EXPECT_EQ (panel->layout.layoutRects[bank].getWidth(), minimum.width) << bank;
+        EXPECT_EQ (panel->layout.layoutRects[soundcontrols::sectionNamed (bank)].getWidth(), minimum.width) << bank;
     }
 
     EXPECT_EQ (sizeOnDisk ("resonators"), (SkinLayout::Size { 1560, 232 })) << "the stage is untouched";
@@ -128,49 +128,49 @@ TEST_F (LayoutEdit, ACornerPressResizesTheSmallestAreaAndTheBanksFollow)
 TEST_F (LayoutEdit, StagesGrowToTheCanvasSubSectionsOnlyInsideTheirParent)
 {
     // Just outside the corner: the scope's corner inside it is more than 22 pixels away.
-    const auto finish = panel->layout.layoutRects["finish"];
+    const auto finish = panel->layout.layoutRects[soundcontrols::Section::finish];
     const auto outside = finish.getBottomRight() + Point (3, 3);
     ASSERT_TRUE (reachesPanel (outside));
     window->mouseDown (outside.toFloat());
-    ASSERT_EQ (panel->layoutEditor.dragSection, "finish");
+    ASSERT_EQ (soundcontrols::sectionKey (panel->layoutEditor.dragSection), "finish");
     window->mouseDrag ((outside + Point (1000, 0)).toFloat());
     window->mouseUp ((outside + Point (1000, 0)).toFloat());
     EXPECT_EQ (sizeOnDisk ("finish"), (SkinLayout::Size { 1624, 152 })) << "as wide as the canvas at most";
 
-    const auto synthesis = panel->layout.layoutRects["synthesis"];
-    const auto corner = panel->layout.layoutRects["osc"].getBottomRight() - Point (2, 2);
+    const auto synthesis = panel->layout.layoutRects[soundcontrols::Section::synthesis];
+    const auto corner = panel->layout.layoutRects[soundcontrols::Section::osc].getBottomRight() - Point (2, 2);
     ASSERT_TRUE (reachesPanel (corner));
     window->mouseDown (corner.toFloat());
-    ASSERT_EQ (panel->layoutEditor.dragSection, "osc");
+    ASSERT_EQ (soundcontrols::sectionKey (panel->layoutEditor.dragSection), "osc");
     window->mouseDrag ((corner + Point (3000, 3000)).toFloat());
     window->mouseUp ((corner + Point (3000, 3000)).toFloat());
-    EXPECT_EQ (panel->layout.layoutRects["osc"].getRight(), synthesis.getRight() - 6);
-    EXPECT_EQ (panel->layout.layoutRects["osc"].getBottom(), synthesis.getBottom() - 6);
+    EXPECT_EQ (panel->layout.layoutRects[soundcontrols::Section::osc].getRight(), synthesis.getRight() - 6);
+    EXPECT_EQ (panel->layout.layoutRects[soundcontrols::Section::osc].getBottom(), synthesis.getBottom() - 6);
 
     // From the built-in size again, shrunk: no smaller than its natural size.
     panel->skinLayout = SkinLayout::fromText (SkinLayout::embeddedDefaultText());
     panel->resized();
     drag (corner, corner - Point (3000, 3000));
-    EXPECT_EQ (sizeOnDisk ("osc"), panel->layout.naturalSizes["osc"]);
+    EXPECT_EQ (sizeOnDisk ("osc"), panel->layout.naturalSizes[soundcontrols::Section::osc]);
 }
 
 TEST_F (LayoutEdit, ASubSectionMovesOnTheGridInsideItsParent)
 {
-    const auto clapper = panel->layout.layoutRects["clapper"];
+    const auto clapper = panel->layout.layoutRects[soundcontrols::Section::clapper];
     const Point header { clapper.getX() + 30, clapper.getY() - 6 };
     ASSERT_TRUE (reachesPanel (header));
-    const auto natural = panel->layout.naturalPositions["clapper"];
+    const auto natural = panel->layout.naturalPositions[soundcontrols::Section::clapper];
 
     drag (header, header + Point (21, 0));
-    const auto moved = panel->layout.layoutRects["clapper"];
+    const auto moved = panel->layout.layoutRects[soundcontrols::Section::clapper];
     EXPECT_EQ (moved.getX(), SkinLayout::snapToGrid (clapper.getX() + 21));
     EXPECT_EQ (positionOnDisk ("clapper/offset"), moved.getPosition() - natural) << "an offset from the natural place, not snapped";
 
     // Held inside the synthesis section (208, 56, 1368, 264) 6 pixels in,
     // then snapped, then held again: x 214 -> 216, y 314 - 120 = 194 -> 192.
-    ASSERT_EQ (panel->layout.layoutRects["synthesis"], Rect (208, 56, 1368, 264));
+    ASSERT_EQ (panel->layout.layoutRects[soundcontrols::Section::synthesis], Rect (208, 56, 1368, 264));
     drag (header + Point (21, 0), header + Point (-3000, 3000));
-    EXPECT_EQ (panel->layout.layoutRects["clapper"], Rect (216, 192, 136, 120));
+    EXPECT_EQ (panel->layout.layoutRects[soundcontrols::Section::clapper], Rect (216, 192, 136, 120));
 }
 
 TEST_F (LayoutEdit, AGridIsResizedNoSmallerThan160By80AndEveryBankTakesItsSize)
@@ -200,7 +200,7 @@ TEST_F (LayoutEdit, AGridIsResizedNoSmallerThan160By80AndEveryBankTakesItsSize)
     // Growing is limited by the bank's area: 6 pixels inside its right edge.
     const auto grown = grid.getBounds().getBottomRight() - Point (4, 4);
     drag (grown, grown + Point (2000, 0));
-    EXPECT_EQ (grid.getRight(), panel->layout.layoutRects["resonator 1"].getRight() - 6);
+    EXPECT_EQ (grid.getRight(), panel->layout.layoutRects[soundcontrols::Section::resonator1].getRight() - 6);
 }
 
 TEST_F (LayoutEdit, AMovedBankSliderIsCopiedToTheOtherBanks)
@@ -231,7 +231,7 @@ TEST_F (LayoutEdit, TheSwatchesOpenAColourSelectorWhosePickRecoloursTheGroup)
 
     for (size_t i = 0; i < 5; ++i)
     {
-        EXPECT_EQ (panel->layout.paletteSwatches[i].group, std::get<0> (swatches[i]));
+        EXPECT_EQ (soundcontrols::colourGroupKey (panel->layout.paletteSwatches[i].group), std::get<0> (swatches[i]));
         EXPECT_EQ (panel->layout.paletteSwatches[i].label, std::get<1> (swatches[i]));
         EXPECT_EQ (panel->layout.paletteSwatches[i].bounds, std::get<2> (swatches[i]));
     }
@@ -245,7 +245,7 @@ TEST_F (LayoutEdit, TheSwatchesOpenAColourSelectorWhosePickRecoloursTheGroup)
     EXPECT_EQ (selector->getLocalBounds().getBottomRight(), Point (300, 360));
 
     // The dispersion stage's tag, left of its text.
-    const auto tagPoint = panel->layout.layoutRects["dispersion"].getPosition() + Point (10, -3);
+    const auto tagPoint = panel->layout.layoutRects[soundcontrols::Section::dispersion].getPosition() + Point (10, -3);
     const auto tagBefore = gui::snapshot (*panel).getPixelAt (tagPoint.x, tagPoint.y);
 
     const juce::Colour picked (0xff203040);
@@ -269,20 +269,21 @@ TEST_F (LayoutEdit, LeavingTheModeWritesEveryStageAndSubSection)
     const auto rects = panel->layout.layoutRects;
     panel->setLayoutEditMode (false);
 
-    for (const auto& [name, rect] : rects)
+    for (const auto& [section, rect] : rects)
     {
+        const auto name = soundcontrols::sectionKey (section);
         EXPECT_EQ (sizeOnDisk (name), (SkinLayout::Size { rect.getWidth(), rect.getHeight() })) << name;
 
-        if (panel->layout.layoutParents.count (name) == 0)
+        if (panel->layout.layoutParents.count (section) == 0)
             EXPECT_EQ (positionOnDisk (name), rect.getPosition()) << name;
         else
-            EXPECT_EQ (positionOnDisk (name + "/offset"), rect.getPosition() - panel->layout.naturalPositions[name]) << name;
+            EXPECT_EQ (positionOnDisk (name + "/offset"), rect.getPosition() - panel->layout.naturalPositions[section]) << name;
     }
 
     // Outside the mode a drag changes nothing.
-    const auto finish = panel->layout.layoutRects["finish"];
+    const auto finish = panel->layout.layoutRects[soundcontrols::Section::finish];
     drag ({ finish.getX() + 60, finish.getY() - 8 }, { 0, 0 });
-    EXPECT_EQ (panel->layout.layoutRects["finish"], finish);
+    EXPECT_EQ (panel->layout.layoutRects[soundcontrols::Section::finish], finish);
 }
 
 TEST_F (LayoutEdit, ClosingTheEditorWithTheColourSelectorOpenThenPickingDoesNothing)

@@ -18,7 +18,7 @@ protected:
     static SkinLayout skinOnDisk() { return SkinLayout::fromText (SkinLayout::getSkinFile().loadFileAsString()); }
 };
 
-TEST_F (LayoutRegistry, EachControlBelongsToTheSmallestRectangleHoldingItsCentre)
+TEST_F (LayoutRegistry, EachControlBelongsToItsSectionInTheControlTable)
 {
     panel->skinLayout = SkinLayout::fromText (SkinLayout::embeddedDefaultText());
     panel->resized();
@@ -38,7 +38,8 @@ TEST_F (LayoutRegistry, EachControlBelongsToTheSmallestRectangleHoldingItsCentre
     };
 
     for (const auto& [control, section] : sections)
-        EXPECT_EQ (panel->layout.controlSections[panel->pieceIndexOf (control)], section) << panel->getControlKey (control);
+        EXPECT_EQ (soundcontrols::sectionKey (panel->layout.controlSections[panel->pieceIndexOf (control)]), section)
+            << panel->getControlKey (control);
 
     // Hidden controls with empty bounds, labels, displays and the title strip's buttons are not registered.
     for (const juce::Component* unregistered : { (juce::Component*) panel->combFrequencySliders[0], (juce::Component*) panel->oscilloscope.get(),
@@ -128,7 +129,7 @@ TEST_F (LayoutRegistry, AGridSizeUnderTheOlderKeyIsTakenOver)
 TEST_F (LayoutRegistry, AnOffsetStopsSixPixelsInsideTheSection)
 {
     layOut (R"("control/osc-fm":{"x":4000,"y":-4000})");
-    const auto osc = panel->layout.layoutRects["osc"];
+    const auto osc = panel->layout.layoutRects[soundcontrols::Section::osc];
     const auto fm = panel->findSlider ("xModAmount")->getBounds();
 
     EXPECT_EQ (fm.getRight(), osc.getRight() - 6);

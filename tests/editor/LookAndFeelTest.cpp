@@ -2,7 +2,7 @@
 // pixels that lie wholly inside what is drawn (no anti-aliased edges).
 
 #include "editor/FolderButton.h"
-#include "editor/PaletteColours.h"
+#include "editor/skin/PaletteColours.h"
 #include "editor/skin/SkinLayout.h"
 #include "editor/ThwomperLookAndFeel.h"
 #include "tests/editor/GuiHarness.h"

@@ -2,7 +2,7 @@
 // text fields and choices, its pop-up menus and its tooltips, each opened
 // through the editor as a user opens it and its pixels probed.
 
-#include "editor/PaletteColours.h"
+#include "editor/skin/PaletteColours.h"
 #include "editor/ThwomperV2AudioProcessorEditor.h"
 #include "tests/editor/GuiHarness.h"
 #include "tests/editor/OpenDialogs.h"

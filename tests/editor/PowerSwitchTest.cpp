@@ -1,7 +1,7 @@
 // The power switch drawn lit (section active) and bypassed, probed at pixels
 // wholly inside its body and its outline.
 
-#include "editor/PaletteColours.h"
+#include "editor/skin/PaletteColours.h"
 #include "editor/soundcontrols/PowerSwitchButton.h"
 #include "tests/editor/GuiHarness.h"
 

@@ -2,7 +2,7 @@
 // the skin's colour for it or the group's fallback, and the colours the
 // controls and displays take at a layout pass.
 
-#include "editor/PaletteColours.h"
+#include "editor/skin/PaletteColours.h"
 #include "tests/editor/SoundPanelFixture.h"
 
 namespace

@@ -10,8 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
 namespace
 {
+using soundcontrols::ControlId;
 using soundcontrols::PanelLayout;
 using soundcontrols::Section;
 using Rect = juce::Rectangle<int>;
@@ -84,17 +88,17 @@ TEST_P (LayoutFunction, EverySectionIsRegisteredInsideItsParent)
 
     for (const auto& row : soundcontrols::sectionRows())
     {
-        ASSERT_EQ (layout.layoutRects.count (row.key), 1u) << row.key;
-        EXPECT_TRUE (layout.naturalPositions.count (row.key) == 1 && layout.naturalSizes.count (row.key) == 1) << row.key;
-        EXPECT_EQ (layout.layoutMinSizes.count (row.key), 1u) << row.key;
+        ASSERT_EQ (layout.layoutRects.count (row.section), 1u) << row.key;
+        EXPECT_TRUE (layout.naturalPositions.count (row.section) == 1 && layout.naturalSizes.count (row.section) == 1) << row.key;
+        EXPECT_EQ (layout.layoutMinSizes.count (row.section), 1u) << row.key;
 
         if (row.parent == Section::none)
         {
-            EXPECT_EQ (layout.layoutParents.count (row.key), 0u) << row.key;
+            EXPECT_EQ (layout.layoutParents.count (row.section), 0u) << row.key;
             continue;
         }
 
-        ASSERT_EQ (layout.layoutParents.at (row.key), soundcontrols::sectionKey (row.parent)) << row.key;
+        ASSERT_EQ (layout.layoutParents.at (row.section), row.parent) << row.key;
         EXPECT_TRUE (insideInset (layout.rectOf (row.section), layout.rectOf (row.parent))) << row.key;
     }
 }
@@ -110,8 +114,8 @@ TEST_P (LayoutFunction, EveryRegisteredControlLiesInsideItsSection)
     {
         const bool shown = pieces[p].row < 0 || soundcontrols::sliderRows()[(size_t) pieces[p].row].shown != soundcontrols::Shown::never;
 
-        if (pieces[p].isControl && pieces[p].key.isNotEmpty() && shown)
-            EXPECT_EQ (layout.controlSections.count ((int) p), 1u) << pieces[p].key;
+        if (pieces[p].isControl && pieces[p].control != soundcontrols::ControlId::none && shown)
+            EXPECT_EQ (layout.controlSections.count ((int) p), 1u) << soundcontrols::controlKeyOf ((int) p);
     }
 
     for (const auto& [piece, section] : layout.controlSections)
@@ -121,7 +125,7 @@ TEST_P (LayoutFunction, EveryRegisteredControlLiesInsideItsSection)
         const bool bankSlider = pieces[(size_t) piece].bankRole != soundcontrols::BankRole::none
                              && pieces[(size_t) piece].bankRole != soundcontrols::BankRole::grid;
         EXPECT_TRUE (insideInset (bankSlider ? bounds.withWidth (1) : bounds, layout.layoutRects.at (section)))
-            << soundcontrols::controlKeyOf (piece) << " in " << section;
+            << soundcontrols::controlKeyOf (piece) << " in " << soundcontrols::sectionKey (section);
     }
 }
 
@@ -163,7 +167,7 @@ TEST_P (LayoutFunction, ThePalettesSwatchesSitApartAtTheTopRight)
     for (size_t i = 0; i < groups.size(); ++i)
     {
         const auto& swatch = layout.paletteSwatches[i];
-        EXPECT_EQ (swatch.group, groups[i].key);
+        EXPECT_EQ (swatch.group, groups[i].group);
         EXPECT_GT (swatch.bounds.getX(), GetParam().width / 2);
         EXPECT_LE (swatch.bounds.getRight(), GetParam().width);
 
@@ -232,7 +236,7 @@ TEST_P (LayoutFunction, WhatThePanelPaintsSitsWithItsControlsAndSections)
     }
 
     // The filter letters at the type knob's four corners, low-pass bottom left, then clockwise.
-    const auto knob = layout.boundsOfKey ("filter-type");
+    const auto knob = layout.boundsOf (soundcontrols::ControlId::filterType);
     const auto dial = knob.withHeight (knob.getWidth());
     const juce::Point<int> corners[] = { dial.getBottomLeft(), dial.getTopLeft(), dial.getTopRight(), dial.getBottomRight() };
     ASSERT_EQ (layout.filterLetterBoxes.size(), 4u);
@@ -241,7 +245,7 @@ TEST_P (LayoutFunction, WhatThePanelPaintsSitsWithItsControlsAndSections)
         EXPECT_LT (layout.filterLetterBoxes[i].getCentre().getDistanceFrom (corners[i]), 12.0f) << i;
 
     // "Choke" and "Out" over their selectors, level with the volume knob's caption.
-    const auto volume = soundcontrols::pieceWithKey ("output-volume");
+    const auto volume = soundcontrols::pieceOf (soundcontrols::ControlId::outputVolume);
     for (const auto& [label, kind] : { std::pair (layout.chokeLabel, soundcontrols::PieceKind::chokeSelector),
                                        std::pair (layout.outLabel, soundcontrols::PieceKind::outputSelector) })
     {
@@ -273,20 +277,21 @@ TEST_P (LayoutFunction, TheLayoutEditOverlayFramesThePaletteAndHandlesEverySecti
     const auto layout = layOut();
 
     for (const auto& swatch : layout.paletteSwatches)
-        EXPECT_TRUE (layout.paletteFrame.contains (swatch.bounds)) << swatch.group;
+        EXPECT_TRUE (layout.paletteFrame.contains (swatch.bounds)) << swatch.label;
 
     EXPECT_TRUE (layout.paletteFrame.contains (layout.paletteTitle));
     EXPECT_FALSE (layout.paletteTitle.intersects (layout.paletteSwatches.front().bounds));
     EXPECT_LE (layout.editBanner.getBottom(), layout.paletteFrame.getY());
     EXPECT_EQ (layout.editBanner.getRight(), layout.paletteFrame.getRight());
 
-    for (const auto& [name, rect] : layout.layoutRects)
+    for (const auto& [section, rect] : layout.layoutRects)
     {
-        ASSERT_EQ (layout.editHandles.count (name), 1u) << name;
-        const auto& handles = layout.editHandles.at (name);
+        const auto name = soundcontrols::sectionKey (section);
+        ASSERT_EQ (layout.editHandles.count (section), 1u) << name;
+        const auto& handles = layout.editHandles.at (section);
         EXPECT_TRUE (rect.getWidth() <= 8 || handles.header.contains (handles.tag.getPosition())) << name << ": the tag on the header";
         EXPECT_TRUE (handles.header.contains (rect.getPosition())) << name;
-        EXPECT_TRUE (rect.isEmpty() || layout.sectionWithCornerNear (handles.grip.getCentre()).isNotEmpty()) << name;
+        EXPECT_TRUE (rect.isEmpty() || layout.sectionWithCornerNear (handles.grip.getCentre()) != soundcontrols::Section::none) << name;
     }
 
     EXPECT_EQ (layout.stageRoom.getY(), soundcontrols::titleStripHeight + 8);
@@ -321,7 +326,7 @@ TEST (LayoutFunctionSize, TheStagesThatReachTheRightEdgeGrowWithThePanel)
     // The header's actions keep to the right edge, the knobs to the left.
     const auto paste = soundcontrols::pieceOfKind (soundcontrols::PieceKind::pasteButton);
     EXPECT_EQ (wide.boundsOf (paste).getRight() - narrow.boundsOf (paste).getRight(), 400);
-    EXPECT_EQ (wide.boundsOfKey ("filter-cutoff"), narrow.boundsOfKey ("filter-cutoff"));
+    EXPECT_EQ (wide.boundsOf (ControlId::filterCutoff), narrow.boundsOf (ControlId::filterCutoff));
 }
 
 TEST (LayoutFunctionSkin, AStagesSkinPlaceMovesItsControlsAndSubAreasAlong)
@@ -332,14 +337,14 @@ TEST (LayoutFunctionSkin, AStagesSkinPlaceMovesItsControlsAndSubAreasAlong)
 
     EXPECT_EQ (natural.rectOf (Section::finish).getPosition(), juce::Point<int> (16, 706));
     EXPECT_EQ (moved.rectOf (Section::finish).getPosition(), juce::Point<int> (40, 744));
-    EXPECT_EQ (moved.boundsOfKey ("eq-gain"), natural.boundsOfKey ("eq-gain") + by);
+    EXPECT_EQ (moved.boundsOf (ControlId::eqGain), natural.boundsOf (ControlId::eqGain) + by);
     EXPECT_EQ (moved.rectOf (Section::output).getPosition(), natural.rectOf (Section::output).getPosition() + by);
-    EXPECT_EQ (moved.boundsOfKey ("osc-pitch"), natural.boundsOfKey ("osc-pitch")) << "another stage's knob stays";
+    EXPECT_EQ (moved.boundsOf (ControlId::oscPitch), natural.boundsOf (ControlId::oscPitch)) << "another stage's knob stays";
 }
 
 TEST (LayoutFunctionSkin, AControlOffsetUnderAnOlderKeyIsReadAndReportedForItsPresentKey)
 {
-    const auto piece = soundcontrols::pieceWithKey ("filter-cutoff");
+    const auto piece = soundcontrols::pieceOf (ControlId::filterCutoff);
     const auto childIndex = soundcontrols::panelPieces()[(size_t) piece].childIndex;
     const auto older = soundcontrols::layOutPanel (
         { 1600, 880 }, skinFrom (("\"control/" + juce::String (childIndex) + "\":{\"x\":-16,\"y\":8}").toRawUTF8()));
@@ -350,5 +355,63 @@ TEST (LayoutFunctionSkin, AControlOffsetUnderAnOlderKeyIsReadAndReportedForItsPr
     ASSERT_EQ (older.movedPositions.count ("control/filter-cutoff"), 1u);
     EXPECT_EQ (older.movedPositions.at ("control/filter-cutoff"), juce::Point<int> (-16, 8));
     EXPECT_TRUE (present.movedPositions.empty());
+}
+} // namespace
+
+namespace
+{
+TEST (ControlTable, EveryNamedControlIsOnePieceKnownToTheSkinByItsOwnKey)
+{
+    const auto& pieces = soundcontrols::panelPieces();
+    std::set<juce::String> keys;
+
+    for (size_t id = 0; id < soundcontrols::numControlIds; ++id)
+    {
+        const auto control = (ControlId) id;
+        const auto key = soundcontrols::controlKey (control);
+        const auto piece = soundcontrols::pieceOf (control);
+
+        ASSERT_GE (piece, 0) << key;
+        EXPECT_EQ (pieces[(size_t) piece].control, control) << key;
+        EXPECT_EQ (soundcontrols::controlKeyOf (piece), "control/" + key);
+        EXPECT_EQ (pieces[(size_t) piece].section, soundcontrols::controlRow (control).section) << key;
+        EXPECT_NE (pieces[(size_t) piece].section, Section::none) << key;
+        EXPECT_TRUE (keys.insert (key).second) << key << " twice";
+    }
+
+    EXPECT_EQ ((size_t) std::count_if (pieces.begin(), pieces.end(), [] (const auto& p) { return p.control != ControlId::none; }),
+               soundcontrols::numControlIds);
+}
+
+// Sub-areas that lie over each other once the skin has moved them: a control
+// stays in its own section, whichever rectangle its centre falls in.
+struct SectionCase
+{
+    const char* sections;
+    ControlId control;
+    Section section;
+};
+
+const SectionCase sectionCases[] = {
+    { "", ControlId::pitchEnvelopeAttack, Section::pitchEnvelope },
+    { "", ControlId::oscFm, Section::osc },
+    { "", ControlId::oscPitch, Section::pitchEnvelope },
+    { "", ControlId::resonatorsMix, Section::resonators },
+    { R"("velocity":{"x":400,"y":400},"synthesis":{"x":400,"y":400},"finish":{"x":400,"y":400})", ControlId::velocityCutoff, Section::velocity },
+    { R"("velocity":{"x":400,"y":400},"synthesis":{"x":400,"y":400},"finish":{"x":400,"y":400})", ControlId::eqQ, Section::eq },
+    { R"("filter":{"width":40,"height":30},"clapper/offset":{"x":400,"y":0})", ControlId::filterType, Section::filter },
+};
+
+TEST (ControlTable, AControlKeepsItsTableSectionWhereverTheSkinMovesTheSubAreas)
+{
+    for (const auto& c : sectionCases)
+    {
+        const auto layout = soundcontrols::layOutPanel ({ 1600, 880 }, skinFrom (c.sections));
+        const auto piece = soundcontrols::pieceOf (c.control);
+        ASSERT_EQ (layout.controlSections.count (piece), 1u) << soundcontrols::controlKey (c.control);
+        EXPECT_EQ (layout.controlSections.at (piece), c.section) << soundcontrols::controlKey (c.control) << " under " << c.sections;
+        EXPECT_TRUE (insideInset (layout.boundsOf (c.control), layout.rectOf (c.section)))
+            << soundcontrols::controlKey (c.control) << " under " << c.sections;
+    }
 }
 } // namespace

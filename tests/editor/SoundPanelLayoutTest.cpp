@@ -28,9 +28,9 @@ protected:
         panel->resized();
     }
 
-    Rect rectOf (const juce::String& name) const
+    Rect rectOf (soundcontrols::Section section) const
     {
-        const auto found = panel->layout.layoutRects.find (name);
+        const auto found = panel->layout.layoutRects.find (section);
         return found != panel->layout.layoutRects.end() ? found->second : Rect { -1, -1, -1, -1 };
     }
 
@@ -41,26 +41,26 @@ TEST_F (SoundPanelLayout, AnEmptySkinGivesTheNaturalStages)
 {
     layOut (emptySkin);
 
-    EXPECT_EQ (rectOf ("velocity"), Rect (24, 56, 164, 341));
-    EXPECT_EQ (rectOf ("synthesis"), Rect (208, 56, 1370, 212));
-    EXPECT_EQ (rectOf ("dispersion"), Rect (208, 334, 1370, 92));
-    EXPECT_EQ (rectOf ("resonators"), Rect (16, 436, 1568, 252));
-    EXPECT_EQ (rectOf ("finish"), Rect (16, 706, 1568, 112));
+    EXPECT_EQ (rectOf (soundcontrols::Section::velocity), Rect (24, 56, 164, 341));
+    EXPECT_EQ (rectOf (soundcontrols::Section::synthesis), Rect (208, 56, 1370, 212));
+    EXPECT_EQ (rectOf (soundcontrols::Section::dispersion), Rect (208, 334, 1370, 92));
+    EXPECT_EQ (rectOf (soundcontrols::Section::resonators), Rect (16, 436, 1568, 252));
+    EXPECT_EQ (rectOf (soundcontrols::Section::finish), Rect (16, 706, 1568, 112));
 
     // The natural place and size of every stage are recorded, and are its smallest size unless set.
-    EXPECT_EQ (panel->layout.naturalPositions["finish"], juce::Point<int> (16, 706));
-    EXPECT_EQ (panel->layout.naturalSizes["velocity"], (SkinLayout::Size { 164, 341 }));
-    EXPECT_EQ (panel->layout.layoutMinSizes["velocity"], (SkinLayout::Size { 164, 341 }));
-    EXPECT_EQ (panel->layout.layoutMinSizes["dispersion"], (SkinLayout::Size { 896, 76 }));
-    EXPECT_EQ (panel->layout.layoutMinSizes["resonators"], (SkinLayout::Size { 540, 248 }));
-    EXPECT_EQ (panel->layout.layoutMinSizes["finish"], (SkinLayout::Size { 830, 108 }));
-    EXPECT_EQ (panel->layout.layoutMinSizes["scope"], (SkinLayout::Size { 180, 54 }));
+    EXPECT_EQ (panel->layout.naturalPositions[soundcontrols::Section::finish], juce::Point<int> (16, 706));
+    EXPECT_EQ (panel->layout.naturalSizes[soundcontrols::Section::velocity], (SkinLayout::Size { 164, 341 }));
+    EXPECT_EQ (panel->layout.layoutMinSizes[soundcontrols::Section::velocity], (SkinLayout::Size { 164, 341 }));
+    EXPECT_EQ (panel->layout.layoutMinSizes[soundcontrols::Section::dispersion], (SkinLayout::Size { 896, 76 }));
+    EXPECT_EQ (panel->layout.layoutMinSizes[soundcontrols::Section::resonators], (SkinLayout::Size { 540, 248 }));
+    EXPECT_EQ (panel->layout.layoutMinSizes[soundcontrols::Section::finish], (SkinLayout::Size { 830, 108 }));
+    EXPECT_EQ (panel->layout.layoutMinSizes[soundcontrols::Section::scope], (SkinLayout::Size { 180, 54 }));
 
     // Scope: natural place (snap (660), snap (714)) = (664, 712), width 16 + 1568 - 8 - 664.
-    EXPECT_EQ (rectOf ("scope"), Rect (664, 712, 912, 96));
+    EXPECT_EQ (rectOf (soundcontrols::Section::scope), Rect (664, 712, 912, 96));
     EXPECT_EQ (panel->oscilloscope->getBounds(), Rect (670, 732, 900, 70));
-    EXPECT_EQ (panel->layout.layoutParents["scope"], "finish");
-    EXPECT_EQ (panel->layout.layoutParents.count ("finish"), 0u);
+    EXPECT_EQ (panel->layout.layoutParents[soundcontrols::Section::scope], soundcontrols::Section::finish);
+    EXPECT_EQ (panel->layout.layoutParents.count (soundcontrols::Section::finish), 0u);
 
     // The header's actions at the right.
     EXPECT_EQ (panel->pasteButton.getBounds(), Rect (1546, 4, 50, 24));
@@ -71,29 +71,29 @@ TEST_F (SoundPanelLayout, AnEmptySkinGivesTheNaturalStages)
 TEST_F (SoundPanelLayout, SubAreaOffsetsAreAddedBeforeSnappingAndKeptInsideTheParent)
 {
     layOut (emptySkin);
-    ASSERT_EQ (panel->layout.naturalPositions["osc"], juce::Point<int> (203, 51));
-    const auto naturalSize = panel->layout.naturalSizes["osc"];
+    ASSERT_EQ (panel->layout.naturalPositions[soundcontrols::Section::osc], juce::Point<int> (203, 51));
+    const auto naturalSize = panel->layout.naturalSizes[soundcontrols::Section::osc];
     ASSERT_EQ (naturalSize, (SkinLayout::Size { 442, 110 }));
     // Snapped to (200, 48), which lies outside the synthesis section's inset.
-    EXPECT_EQ (rectOf ("osc"), Rect (214, 62, 442, 110));
+    EXPECT_EQ (rectOf (soundcontrols::Section::osc), Rect (214, 62, 442, 110));
 
     layOut (skinWith (R"("osc/offset":{"x":13,"y":13})"));
-    EXPECT_EQ (rectOf ("osc"), Rect (216, 64, 442, 110));
+    EXPECT_EQ (rectOf (soundcontrols::Section::osc), Rect (216, 64, 442, 110));
     // The knob moves with its area from (208, 78) by (13, 13), then is held 6
     // pixels inside the area: x at least 222, y at most 64 + 110 - 6 - 78.
     EXPECT_EQ (control ("sourceMix").getPosition(), juce::Point<int> (222, 90));
 
     // Pushed past the synthesis section's far corner: 6 pixels inside it.
     layOut (skinWith (R"("osc/offset":{"x":4000,"y":4000})"));
-    EXPECT_EQ (rectOf ("osc"), Rect (208 + 1370 - 6 - naturalSize.width, 56 + 212 - 6 - naturalSize.height, naturalSize.width, naturalSize.height));
+    EXPECT_EQ (rectOf (soundcontrols::Section::osc), Rect (208 + 1370 - 6 - naturalSize.width, 56 + 212 - 6 - naturalSize.height, naturalSize.width, naturalSize.height));
 
     // Larger than its parent's inner area: at the inner top-left corner.
     layOut (skinWith (R"("osc":{"width":1500,"height":900},"osc/offset":{"x":400,"y":400})"));
-    EXPECT_EQ (rectOf ("osc"), Rect (214, 62, 1500, 900));
+    EXPECT_EQ (rectOf (soundcontrols::Section::osc), Rect (214, 62, 1500, 900));
 
     // Larger than the canvas (1600 x 1000 while the skin sets none): as large as the canvas.
     layOut (skinWith (R"("osc":{"width":3000,"height":3000},"osc/offset":{"x":400,"y":400})"));
-    EXPECT_EQ (rectOf ("osc"), Rect (214, 62, 1600, 1000));
+    EXPECT_EQ (rectOf (soundcontrols::Section::osc), Rect (214, 62, 1600, 1000));
 }
 
 TEST_F (SoundPanelLayout, EdgeCasesOfTheNaturalLayout)
@@ -101,7 +101,7 @@ TEST_F (SoundPanelLayout, EdgeCasesOfTheNaturalLayout)
     // A resonators section narrower than 540 is laid out as 540 wide: banks
     // of (540 - 48) / 3 = 164, grids 94 wide, sliders at least 64.
     layOut (skinWith (R"("resonators":{"width":400,"height":252})"));
-    EXPECT_EQ (rectOf ("resonators").getWidth(), 540);
+    EXPECT_EQ (rectOf (soundcontrols::Section::resonators).getWidth(), 540);
 
     for (size_t bank = 0; bank < 3; ++bank)
     {
@@ -110,7 +110,7 @@ TEST_F (SoundPanelLayout, EdgeCasesOfTheNaturalLayout)
         EXPECT_EQ (panel->bankPanSliders[bank]->getWidth(), 64);
     }
 
-    EXPECT_EQ (panel->layout.naturalPositions["resonator 2"].x, 16 + 188 - 5);
+    EXPECT_EQ (panel->layout.naturalPositions[soundcontrols::Section::resonator2].x, 16 + 188 - 5);
 
     // A dispersion section narrower than 360: the activity display at dx + 180, 180 wide, at least 48 high.
     layOut (skinWith (R"("dispersion":{"x":208,"y":336,"width":300,"height":40})"));
@@ -124,7 +124,7 @@ TEST_F (SoundPanelLayout, EdgeCasesOfTheNaturalLayout)
     for (const auto& [size, expected] : scopes)
     {
         layOut (skinWith (R"("scope":{"width":)" + juce::String (size.width) + R"(,"height":)" + juce::String (size.height) + "}"));
-        const auto scope = rectOf ("scope");
+        const auto scope = rectOf (soundcontrols::Section::scope);
         EXPECT_EQ (panel->oscilloscope->getWidth(), expected.getWidth()) << size.width;
         EXPECT_EQ (panel->oscilloscope->getHeight(), expected.getHeight()) << size.height;
         EXPECT_EQ (scope.getWidth(), size.width);
@@ -139,7 +139,7 @@ TEST_F (SoundPanelLayout, EdgeCasesOfTheNaturalLayout)
 TEST_F (SoundPanelLayout, TheBuiltInSkinPlacesTheVelocitySlidersByTheirOffsets)
 {
     layOut ({});
-    EXPECT_EQ (rectOf ("velocity"), Rect (16, 56, 184, 392));
+    EXPECT_EQ (rectOf (soundcontrols::Section::velocity), Rect (16, 56, 184, 392));
 
     // Laid out at x 16, y 78 + 45 k, then moved by their offsets (8, 8 (k + 1)).
     const std::pair<const char*, int> sliders[] = {
@@ -160,16 +160,17 @@ TEST_F (SoundPanelLayout, TheBuiltInSkinPlacesTheVelocitySlidersByTheirOffsets)
 TEST_F (SoundPanelLayout, TheBuiltInSkinsResonatorBanks)
 {
     layOut ({});
-    EXPECT_EQ (rectOf ("resonators"), Rect (16, 464, 1560, 232));
+    EXPECT_EQ (rectOf (soundcontrols::Section::resonators), Rect (16, 464, 1560, 232));
 
     // Banks (1560 - 48) / 3 = 504 wide; grids 88 high (232 - 160 raised) at x 16, 544, 1072 before their areas move.
     const int naturalGridX[] = { 16, 544, 1072 };
 
     for (size_t bank = 0; bank < 3; ++bank)
     {
-        const auto name = "resonator " + juce::String (bank + 1);
-        EXPECT_EQ (panel->layout.naturalPositions[name], juce::Point<int> (naturalGridX[bank] - 5, 464 + 54 - 5)) << name;
-        EXPECT_EQ (panel->layout.naturalSizes[name], (SkinLayout::Size { 444, 208 })) << name;
+        const auto section = soundcontrols::resonatorBankSection ((int) bank);
+        const auto name = soundcontrols::sectionKey (section);
+        EXPECT_EQ (panel->layout.naturalPositions[section], juce::Point<int> (naturalGridX[bank] - 5, 464 + 54 - 5)) << name;
+        EXPECT_EQ (panel->layout.naturalSizes[section], (SkinLayout::Size { 444, 208 })) << name;
         EXPECT_EQ (panel->resonatorGrids[bank]->getLocalBounds().getBottomRight(), juce::Point<int> (468, 106)) << "the skin's grid size";
 
         for (auto* slider : { (juce::Slider*) panel->bankHighpassSliders[bank], (juce::Slider*) panel->bankShiftSliders[bank],
@@ -178,7 +179,7 @@ TEST_F (SoundPanelLayout, TheBuiltInSkinsResonatorBanks)
     }
 
     // Area "resonator 1": natural (11, 513) moved by the skin's (85, -25).
-    EXPECT_EQ (rectOf ("resonator 1"), Rect (96, 488, 480, 200));
+    EXPECT_EQ (rectOf (soundcontrols::Section::resonator1), Rect (96, 488, 480, 200));
     // Its grid, moved with it to (101, 493), is held 6 pixels inside it.
     EXPECT_EQ (panel->resonatorGrids[0]->getBounds(), Rect (102, 494, 468, 106));
     // High-pass slider: natural (54, 612), moved by (85, -25), then by its own (0, 16).
@@ -293,7 +294,7 @@ TEST_F (SoundPanelLayout, InvariantsHoldAtEverySize)
                 if (! control->isVisible())
                     continue;
 
-                ASSERT_EQ (panel->layout.layoutRects.count (section), 1u) << section;
+                ASSERT_EQ (panel->layout.layoutRects.count (section), 1u) << soundcontrols::sectionKey (section);
                 const bool bankSlider = panel->getResonatorBankIndex (control) >= 0 && dynamic_cast<juce::Slider*> (control) != nullptr;
 
                 // A bank's sliders are widened to their grid's width after the offsets: only their left edge is held.
@@ -304,7 +305,7 @@ TEST_F (SoundPanelLayout, InvariantsHoldAtEverySize)
             }
 
             for (const auto& [name, parent] : panel->layout.layoutParents)
-                EXPECT_TRUE (insideInset (panel->layout.layoutRects[name], panel->layout.layoutRects[parent])) << where << " " << name;
+                EXPECT_TRUE (insideInset (panel->layout.layoutRects[name], panel->layout.layoutRects[parent])) << where << " " << soundcontrols::sectionKey (name);
 
             // Captions: above a knob, above a velocity slider, left of a bank slider.
             for (size_t i = 0; i < rows.size(); ++i)

@@ -4,7 +4,7 @@
 // The panel keeps most of its picture between paints, so every test also
 // shows that a change reaches the screen.
 
-#include "editor/PaletteColours.h"
+#include "editor/skin/PaletteColours.h"
 #include "tests/editor/SoundPanelFixture.h"
 
 #include <vector>
@@ -65,7 +65,7 @@ protected:
     }
 
     // Only the stages and sub-areas given, for tests of the panels themselves.
-    void useLayoutRects (std::map<juce::String, juce::Rectangle<int>> rects)
+    void useLayoutRects (soundcontrols::SectionMap<juce::Rectangle<int>> rects)
     {
         panel->layout.layoutRects = std::move (rects);
         soundcontrols::placeSectionDecorations (panel->layout);
@@ -142,7 +142,7 @@ TEST_F (Painting, StageTitlesSitAboveTheirPanelsAndSubAreaTitlesInside)
 {
     // Clear of the velocity sliders' backdrops and the labels.
     const juce::Rectangle<int> stage (300, 420, 300, 200), subArea (320, 460, 200, 100);
-    useLayoutRects ({ { "velocity", stage }, { "osc", subArea } });
+    useLayoutRects ({ { soundcontrols::Section::velocity, stage }, { soundcontrols::Section::osc, subArea } });
     const auto picture = ownPicture();
     const auto velocity = panel->getSectionColour ("velocity");
 
@@ -170,7 +170,7 @@ TEST_F (Painting, AStageWithoutWidthOrHeightDrawsNeitherPanelNorTitle)
 
     for (const auto rect : { juce::Rectangle<int> (100, 300, 0, 200), juce::Rectangle<int> (100, 300, 400, 0) })
     {
-        useLayoutRects ({ { "finish", rect }, { "scope", rect } });
+        useLayoutRects ({ { soundcontrols::Section::finish, rect }, { soundcontrols::Section::scope, rect } });
         EXPECT_TRUE (gui::differingPixels (empty, ownPicture()).empty()) << rect.toString();
     }
 }
@@ -178,7 +178,7 @@ TEST_F (Painting, AStageWithoutWidthOrHeightDrawsNeitherPanelNorTitle)
 TEST_F (Painting, APaletteChangeRecoloursThePanelsAtTheNextPaint)
 {
     const juce::Rectangle<int> stage (300, 420, 300, 200);
-    useLayoutRects ({ { "finish", stage } });
+    useLayoutRects ({ { soundcontrols::Section::finish, stage } });
     const juce::Point<int> accent (stage.getX() + 11, stage.getY() - 6);
     ownPicture();
 
@@ -235,11 +235,11 @@ TEST_F (Painting, ADisplayUnderAStageMovedOverItStaysUnderIt)
     auto rects = panel->layout.layoutRects;
     const auto display = panel->layout.dispersionActivityBounds;
     ASSERT_FALSE (display.isEmpty());
-    rects["finish"] = display.withTrimmedLeft (display.getWidth() / 2);
+    rects[soundcontrols::Section::finish] = display.withTrimmedLeft (display.getWidth() / 2);
     useLayoutRects (rects);
     const auto picture = ownPicture();
 
-    const auto inside = rects["finish"].getCentre();
+    const auto inside = rects[soundcontrols::Section::finish].getCentre();
     const auto finishFill = paletteColours::surfaceDeep.interpolatedWith (panel->getSectionColour ("finish"), 0.1075f);
     EXPECT_TRUE (gui::pixelIs (picture, inside, finishFill, 3));
     EXPECT_TRUE (gui::pixelIs (picture, { display.getX() + 3, display.getBottom() - 4 }, paletteColours::displayBackground, 3));

@@ -2,7 +2,7 @@
 // displays following the bound sound's parameters, its sample and its hits,
 // and a panel that leaves the skin file alone.
 
-#include "editor/PaletteColours.h"
+#include "editor/skin/PaletteColours.h"
 #include "editor/soundcontrols/DispersionDisplay.h"
 #include "tests/editor/PathPoints.h"
 #include "tests/editor/SoundPanelFixture.h"

@@ -73,7 +73,8 @@ snapshot() {
 # Whether ">" brings up the unsaved-changes question; it is answered Cancel (Escape).
 next_asks() {
     click_next
-    for _ in $(seq 1 10); do
+    # Generous waits end as soon as the window is there: a busy machine is slow.
+    for _ in $(seq 1 60); do
         question=$(xdotool search --onlyvisible --name "^Unsaved Changes$" 2>/dev/null | head -n 1)
         if [ -n "$question" ]; then
             [ -n "${1:-}" ] && snapshot "$1"
@@ -90,7 +91,7 @@ next_asks() {
 # saves its state and quits.
 close_program() {
     xdotool mousemove $((X + WIDTH - border - 13)) $((Y + border + 13)) click 1
-    for _ in $(seq 1 40); do
+    for _ in $(seq 1 240); do
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.25
     done

@@ -4,10 +4,12 @@
 
 #include <array>
 
-// The application's constant colours, the only place where the editor writes
-// a colour as a number. The look-and-feel takes its colour IDs from five of
-// them and the panels paint with the others; a skin never changes them (its
-// palette holds the separate section colours).
+// The application's colours, the only place where a colour is written as a
+// number or built from components, each value once (a colour that serves
+// two roles has the second name refer to the first). The look-and-feel
+// takes its colour IDs from them and the panels paint with them; the section
+// colours below are the defaults a skin's palette overrides, and a colour a
+// skin file stores becomes a colour only through fromSkinFile.
 namespace paletteColours
 {
 inline const juce::Colour windowBackground { 0xff0d1117 };
@@ -59,8 +61,8 @@ inline const juce::Colour padNoteName { 0xffaaaaaa };
 inline const juce::Colour padAssignment { 0x20ffffff };
 inline const juce::Colour padMuted { 0xffff0000 };
 inline const juce::Colour padSoloed { 0xffffff00 };
-// The last debug-log message, over the window's bottom band.
-inline const juce::Colour logMessage { 0xffff0000 };
+// The last debug-log message, over the window's bottom band: the red of a muted pad.
+inline const juce::Colour& logMessage = padMuted;
 } // namespace shell
 
 // The step-sequencer page.
@@ -68,7 +70,7 @@ namespace sequencer
 {
 inline const juce::Colour background { 0xff15181e };
 inline const juce::Colour idle { 0xff303640 };          // unlit tabs, buttons, badges and chain slots
-inline const juce::Colour darkText { 0xff101116 };      // text on a lit tab or slot
+inline const juce::Colour& darkText = shell::backgroundBottom;   // text on a lit tab or slot
 inline const juce::Colour label { 0xffb8c0cc };
 inline const juce::Colour dimLabel { 0xff727b89 };
 inline const juce::Colour hint { 0xff8f98a8 };
@@ -82,7 +84,7 @@ inline const juce::Colour rulerTick { 0xff84909e };
 inline const juce::Colour beatNumber { 0xffd4dae2 };
 inline const juce::Colour mutedName { 0xff555b66 };
 inline const juce::Colour muteBadge { 0xffc43d4f };
-inline const juce::Colour soloBadge { 0xffffc857 };
+inline const juce::Colour& soloBadge = muteArmed;
 inline const juce::Colour unlitCell { 0xff252a32 };
 inline const juce::Colour beatLine { 0xff596575 };
 } // namespace sequencer
@@ -103,8 +105,25 @@ inline const juce::Colour resonatorGrid { 0xa633404b };
 namespace paletteColours
 {
 // The "Choke" and "Out" labels, and the filter type's corner letters.
-inline const juce::Colour soundPanelLabel { 0xffffffff };
+inline const juce::Colour& soundPanelLabel = textBright;
 inline const juce::Colour filterTypeLetters { 0xff808080 };
 // The layout-edit mode's 8-pixel grid lines.
 inline const juce::Colour layoutEditGrid { 0x2e000000 };
+
+// The section groups' colours while the skin's palette has none, in the
+// order of the groups. The synthesis group's is the controls' accent.
+namespace sections
+{
+inline const juce::Colour velocity { 0xff5ec9ff };
+inline const juce::Colour& synthesis = accent;
+inline const juce::Colour dispersion { 0xff49d6c5 };
+inline const juce::Colour resonators { 0xff91dc72 };
+inline const juce::Colour finish { 0xffaaa0f6 };
+} // namespace sections
+
+// A colour as a skin file stores it: its low 32 bits, ARGB.
+inline juce::Colour fromSkinFile (juce::int64 stored)
+{
+    return juce::Colour ((juce::uint32) stored);
+}
 } // namespace paletteColours

@@ -2,6 +2,7 @@
 
 #include <juce_graphics/juce_graphics.h>
 
+#include <map>
 #include <vector>
 
 // The sound panel's sections as data: the five stages and the sub-areas
@@ -26,6 +27,7 @@ struct ColourGroupRow
     ColourGroup group;
     const char* key;     // the skin palette's entry
     const char* label;   // the layout-edit palette's swatch
+    juce::Colour defaultColour;   // while the skin's palette has none
 };
 
 const std::vector<ColourGroupRow>& colourGroups();
@@ -93,6 +95,17 @@ Section sectionNamed (const juce::String& key);
 // The colour group of a section key or a colour group key, in any case;
 // synthesis for any other name.
 ColourGroup colourGroupOf (const juce::String& name);
+
+// Orders sections as their keys sort, so that a map of sections lists them
+// as a map of their keys would (the order the layout-edit overlay draws them
+// in and settles ties between equal areas by).
+struct InKeyOrder
+{
+    bool operator() (Section a, Section b) const;
+};
+
+template <typename Value>
+using SectionMap = std::map<Section, Value, InKeyOrder>;
 
 // The three resonator banks' sub-areas, bank 0..2.
 Section resonatorBankSection (int bank);

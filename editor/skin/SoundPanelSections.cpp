@@ -1,15 +1,20 @@
-#include "editor/soundcontrols/SoundPanelSections.h"
+#include "editor/skin/SoundPanelSections.h"
+#include "editor/skin/PaletteColours.h"
 
 #include <array>
+#include <cstring>
 
 namespace soundcontrols
 {
 const std::vector<ColourGroupRow>& colourGroups()
 {
+    namespace defaults = paletteColours::sections;
     static const std::vector<ColourGroupRow> rows {
-        { ColourGroup::velocity, "velocity", "VEL" },     { ColourGroup::synthesis, "synthesis", "SYN" },
-        { ColourGroup::dispersion, "dispersion", "DISP" }, { ColourGroup::resonators, "resonators", "RES" },
-        { ColourGroup::finish, "finish", "FIN" },
+        { ColourGroup::velocity, "velocity", "VEL", defaults::velocity },
+        { ColourGroup::synthesis, "synthesis", "SYN", defaults::synthesis },
+        { ColourGroup::dispersion, "dispersion", "DISP", defaults::dispersion },
+        { ColourGroup::resonators, "resonators", "RES", defaults::resonators },
+        { ColourGroup::finish, "finish", "FIN", defaults::finish },
     };
     return rows;
 }
@@ -103,6 +108,12 @@ ColourGroup colourGroupOf (const juce::String& name)
             return row.group;
 
     return ColourGroup::synthesis;
+}
+
+bool InKeyOrder::operator() (Section a, Section b) const
+{
+    const auto keyText = [] (Section section) { return section == Section::none ? "" : sectionRow (section).key; };
+    return std::strcmp (keyText (a), keyText (b)) < 0;
 }
 
 Section resonatorBankSection (int bank)
