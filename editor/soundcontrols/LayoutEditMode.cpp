@@ -4,60 +4,33 @@
 
 #include "editor/soundcontrols/LayoutEditMode.h"
 #include "editor/soundcontrols/LayoutClamp.h"
-#include "editor/soundcontrols/SoundControlsComponent.h"
-
-#include <juce_gui_extra/juce_gui_extra.h>
 
 #include <limits>
 
 namespace
 {
 using soundcontrols::BankRole;
+using soundcontrols::Section;
 
-constexpr int cornerReach = 22;
 constexpr int gridMinimumWidth = 160, gridMinimumHeight = 80;
 constexpr SkinLayout::Size fallbackMinimum { 120, 72 };
-
-// The colour selector of a palette swatch. Its changes reach the panel only
-// while the panel exists: a host may close the editor while it is open (the
-// call-out, a child of the panel, then stops being modal and goes by itself).
-class PaletteColourSelector : public juce::ColourSelector, private juce::ChangeListener
-{
-public:
-    explicit PaletteColourSelector (SoundControlsComponent& owner)
-        : juce::ColourSelector (showColourAtTop | editableColour | showSliders | showColourspace, 6, 6), panel (&owner)
-    {
-        addChangeListener (this);
-    }
-
-    ~PaletteColourSelector() override { removeChangeListener (this); }
-
-private:
-    void changeListenerCallback (juce::ChangeBroadcaster* source) override
-    {
-        if (panel != nullptr)
-            panel->layoutEditor.changeListenerCallback (source);
-    }
-
-    juce::Component::SafePointer<SoundControlsComponent> panel;
-};
-
-// Truncated distance, as the corner grips measure it.
-int distanceBetween (juce::Point<int> a, juce::Point<int> b)
-{
-    return (int) a.toDouble().getDistanceFrom (b.toDouble());
-}
 
 // Limits a value to [low, high]; below low gives low, otherwise at most high.
 int limit (int value, int low, int high)
 {
     return value < low ? low : juce::jmin (value, high);
 }
-
 } // namespace
 
-LayoutEditMode::LayoutEditMode (SoundControlsComponent& owner) : panel (owner)
+LayoutEditMode::LayoutEditMode (SkinLayout& skinToEdit, const soundcontrols::PanelLayout& layoutToRead, Requests panelRequests)
+    : skin (skinToEdit), layout (layoutToRead), requests (std::move (panelRequests))
 {
+}
+
+void LayoutEditMode::request (const std::function<void()>& what) const
+{
+    if (what != nullptr)
+        what();
 }
 
 void LayoutEditMode::setOn (bool on)
@@ -66,22 +39,18 @@ void LayoutEditMode::setOn (bool on)
         saveLayoutToSkin();
 
     layoutEditing = on;
-    dragSection = soundcontrols::Section::none;
-    dragControl = nullptr;
-    panel.oscilloscope->setInterceptsMouseClicks (! on, ! on);
-    panel.repaint();
+    dragSection = Section::none;
+    dragPiece = -1;
+    request (requests.repaint);
 }
 
-void LayoutEditMode::writeSectionSize (soundcontrols::Section section, juce::Rectangle<int> rect)
+void LayoutEditMode::writeSectionSize (Section section, juce::Rectangle<int> rect)
 {
-    const auto& layout = panel.layout;
-    panel.skinLayout.setSize (soundcontrols::sectionKey (section), { juce::jmax (layout.toCanvas (rect.getWidth()), 1), juce::jmax (layout.toCanvas (rect.getHeight()), 1) });
+    skin.setSize (soundcontrols::sectionKey (section), { juce::jmax (layout.toCanvas (rect.getWidth()), 1), juce::jmax (layout.toCanvas (rect.getHeight()), 1) });
 }
 
-void LayoutEditMode::writeSectionPosition (soundcontrols::Section section, juce::Rectangle<int> rect)
+void LayoutEditMode::writeSectionPosition (Section section, juce::Rectangle<int> rect)
 {
-    const auto& layout = panel.layout;
-    auto& skin = panel.skinLayout;
     const auto name = soundcontrols::sectionKey (section);
     const auto natural = layout.naturalPositions.find (section);
 
@@ -99,27 +68,25 @@ void LayoutEditMode::writeSectionPosition (soundcontrols::Section section, juce:
 void LayoutEditMode::saveLayoutToSkin()
 {
     // A copy: writing may lay the panel out again.
-    const auto rects = panel.layout.layoutRects;
+    const auto rects = layout.layoutRects;
 
-    for (const auto& [name, rect] : rects)
+    for (const auto& [section, rect] : rects)
     {
-        if (panel.layout.naturalPositions.find (name) == panel.layout.naturalPositions.end())
+        if (layout.naturalPositions.find (section) == layout.naturalPositions.end())
             continue;
 
-        writeSectionSize (name, rect);
-        writeSectionPosition (name, rect);
+        writeSectionSize (section, rect);
+        writeSectionPosition (section, rect);
     }
 }
 
 //==============================================================================
-bool LayoutEditMode::mouseDown (const juce::MouseEvent& e)
+bool LayoutEditMode::press (juce::Point<int> position, int piece)
 {
     if (! layoutEditing)
         return false;
 
-    const auto position = e.getEventRelativeTo (&panel).getPosition();
-
-    if (! pressPaletteSwatch (position) && ! pressSectionCorner (position) && ! pressControl (e, position))
+    if (! pressPaletteSwatch (position) && ! pressSectionCorner (position) && ! pressControl (piece, position))
         pressSectionHeader (position);
 
     return true;
@@ -127,17 +94,16 @@ bool LayoutEditMode::mouseDown (const juce::MouseEvent& e)
 
 bool LayoutEditMode::pressPaletteSwatch (juce::Point<int> position)
 {
-    for (const auto& swatch : panel.layout.paletteSwatches)
+    for (const auto& swatch : layout.paletteSwatches)
     {
         if (! swatch.bounds.contains (position))
             continue;
 
         editingPaletteEntry = soundcontrols::colourGroupKey (swatch.group);
 
-        auto selector = std::make_unique<PaletteColourSelector> (panel);
-        selector->setSize (300, 360);
-        selector->setCurrentColour (panel.getGroupColour (swatch.group), juce::dontSendNotification);
-        juce::CallOutBox::launchAsynchronously (std::move (selector), swatch.bounds, &panel);
+        if (requests.chooseColour != nullptr)
+            requests.chooseColour (swatch.bounds, groupColourIn (skin, swatch.group));
+
         return true;
     }
 
@@ -146,18 +112,16 @@ bool LayoutEditMode::pressPaletteSwatch (juce::Point<int> position)
 
 bool LayoutEditMode::pressSectionCorner (juce::Point<int> position)
 {
-    const auto& layout = panel.layout;
-    const auto section = layoutclamp::smallestWhere (layout.layoutRects, [position] (juce::Rectangle<int> rect)
-                                                     { return distanceBetween (rect.getBottomRight(), position) < cornerReach; });
+    const auto section = layout.sectionWithCornerNear (position);
 
-    if (section == soundcontrols::Section::none)
+    if (section == Section::none)
         return false;
 
     dragSection = section;
     dragResizing = true;
     dragStartMouse = position;
 
-    if (const auto stored = panel.skinLayout.sizes.find (soundcontrols::sectionKey (section)); stored != panel.skinLayout.sizes.end())
+    if (const auto stored = skin.sizes.find (soundcontrols::sectionKey (section)); stored != skin.sizes.end())
     {
         dragStartSize = stored->second;
     }
@@ -168,67 +132,57 @@ bool LayoutEditMode::pressSectionCorner (juce::Point<int> position)
         dragStartSize = { layout.toCanvas (size.width), layout.toCanvas (size.height) };
     }
 
-    panel.repaint();
+    request (requests.repaint);
     return true;
 }
 
-bool LayoutEditMode::pressControl (const juce::MouseEvent& e, juce::Point<int> position)
+bool LayoutEditMode::pressControl (int piece, juce::Point<int> position)
 {
-    const int piece = panel.pieceIndexOf (e.originalComponent);
-    const auto& layout = panel.layout;
-
     if (layout.controlAnchors.find (piece) == layout.controlAnchors.end())
         return false;
 
-    auto* control = e.originalComponent;
-    dragControl = control;
-    dragControlStartBounds = control->getBounds();
+    dragPiece = piece;
+    dragControlStartBounds = layout.boundsOf (piece);
     dragControlSection = layout.controlSections.at (piece);
     dragStartMouse = position;
-    dragControlResizing = soundcontrols::panelPieces()[(size_t) piece].kind == soundcontrols::PieceKind::resonatorGrid
-                       && distanceBetween (dragControlStartBounds.getBottomRight(), position) < cornerReach;
-    panel.repaint();
+    dragControlResizing = layout.resizesPieceAt (piece, position);
+    request (requests.repaint);
     return true;
 }
 
 bool LayoutEditMode::pressSectionHeader (juce::Point<int> position)
 {
-    const auto section = layoutclamp::smallestWhere (panel.layout.layoutRects, [position] (juce::Rectangle<int> rect)
-    {
-        return juce::Rectangle<int> (rect.getX() - 4, rect.getY() - 18, juce::jmax (rect.getWidth() + 8, 0), 26).contains (position);
-    });
+    const auto section = layout.sectionWithHeaderAt (position);
 
-    if (section == soundcontrols::Section::none)
+    if (section == Section::none)
         return false;
 
     dragSection = section;
     dragResizing = false;
     dragStartMouse = position;
-    dragStartPosition = panel.layout.layoutRects.at (section).getPosition();
-    panel.repaint();
+    dragStartPosition = layout.layoutRects.at (section).getPosition();
+    request (requests.repaint);
     return true;
 }
 
-void LayoutEditMode::mouseDrag (const juce::MouseEvent& e)
+void LayoutEditMode::drag (juce::Point<int> position)
 {
-    if (! layoutEditing || (dragControl == nullptr && dragSection == soundcontrols::Section::none))
+    if (! layoutEditing || (dragPiece < 0 && dragSection == Section::none))
         return;
 
-    const auto distance = e.getEventRelativeTo (&panel).getPosition() - dragStartMouse;
+    const auto distance = position - dragStartMouse;
 
-    if (dragControl != nullptr)
+    if (dragPiece >= 0)
         dragControlBy (distance);
     else
         dragSectionBy (distance);
 
-    panel.resized();
-    panel.repaint();
+    request (requests.layOutAgain);
 }
 
 void LayoutEditMode::dragControlBy (juce::Point<int> distance)
 {
-    const auto& layout = panel.layout;
-    const int piece = panel.pieceIndexOf (dragControl);
+    const int piece = dragPiece;
     const auto section = layout.layoutRects.find (dragControlSection);
     const auto inner = layoutclamp::innerArea (section != layout.layoutRects.end() ? section->second : juce::Rectangle<int>());
     const auto start = dragControlStartBounds;
@@ -239,7 +193,7 @@ void LayoutEditMode::dragControlBy (juce::Point<int> distance)
         const int maxHeight = juce::jmax (gridMinimumHeight, inner.getBottom() - start.getY());
         const int w = SkinLayout::snapToGrid (start.getRight() + distance.x) - start.getX();
         const int h = SkinLayout::snapToGrid (start.getBottom() + distance.y) - start.getY();
-        panel.skinLayout.setSize (soundcontrols::controlSizeKeyOf (piece),
+        skin.setSize (soundcontrols::controlSizeKeyOf (piece),
                                   { limit (w, gridMinimumWidth, maxWidth), limit (h, gridMinimumHeight, maxHeight) });
         return;
     }
@@ -248,13 +202,12 @@ void LayoutEditMode::dragControlBy (juce::Point<int> distance)
     const int y = layoutclamp::clampStart (start.getY() + distance.y, inner.getY(), inner.getHeight(), start.getHeight());
     const auto anchor = layout.controlAnchors.find (piece);
     const auto anchorBounds = anchor != layout.controlAnchors.end() ? anchor->second : juce::Rectangle<int>();
-    panel.skinLayout.setPosition (soundcontrols::controlKeyOf (piece),
+    skin.setPosition (soundcontrols::controlKeyOf (piece),
                                   { layout.toCanvas (x - anchorBounds.getX()), layout.toCanvas (y - anchorBounds.getY()) });
 }
 
 void LayoutEditMode::dragSectionBy (juce::Point<int> distance)
 {
-    const auto& layout = panel.layout;
     const auto& rects = layout.layoutRects;
     const auto found = rects.find (dragSection);
     const auto rect = found != rects.end() ? found->second : juce::Rectangle<int>();
@@ -275,7 +228,7 @@ void LayoutEditMode::dragSectionBy (juce::Point<int> distance)
         const int h = juce::roundToInt ((float) dragStartSize.height * layout.layoutScale + (float) distance.y);
         const int snappedWidth = SkinLayout::snapToGrid (rect.getX() + w) - rect.getX();
         const int snappedHeight = SkinLayout::snapToGrid (rect.getY() + h) - rect.getY();
-        panel.skinLayout.setSize (soundcontrols::sectionKey (dragSection), { layout.toCanvas (limit (snappedWidth, minWidth, maxWidth)),
+        skin.setSize (soundcontrols::sectionKey (dragSection), { layout.toCanvas (limit (snappedWidth, minWidth, maxWidth)),
                                                  layout.toCanvas (limit (snappedHeight, minHeight, maxHeight)) });
         return;
     }
@@ -292,32 +245,30 @@ void LayoutEditMode::dragSectionBy (juce::Point<int> distance)
         return;
     }
 
-    // A stage stays inside the panel below the title strip.
-    const int strip = soundcontrols::titleStripHeight;
-    const int roomWidth = juce::jmax (panel.getWidth() - 16, 0);
-    const int roomHeight = juce::jmax (juce::jmax (panel.getHeight() - strip, 0) - 16, 0);
-    x = limit (x, 8, 8 + roomWidth - rect.getWidth());
-    y = limit (y, strip + 8, strip + 8 + roomHeight - rect.getHeight());
+    const auto room = layout.stageRoom;
+    x = limit (x, room.getX(), room.getRight() - rect.getWidth());
+    y = limit (y, room.getY(), room.getBottom() - rect.getHeight());
     writeSectionPosition (dragSection, rect.withPosition (x, y));
 }
 
-void LayoutEditMode::mouseUp (const juce::MouseEvent&)
+void LayoutEditMode::release()
 {
-    const int controlBank = panel.getResonatorBankIndex (dragControl);
-    dragControl = nullptr;
-    dragControlSection = soundcontrols::Section::none;
+    const auto& pieces = soundcontrols::panelPieces();
+    const int controlBank = dragPiece >= 0 && (size_t) dragPiece < pieces.size() ? pieces[(size_t) dragPiece].bank : -1;
+    dragPiece = -1;
+    dragControlSection = Section::none;
     dragControlResizing = false;
 
     if (controlBank >= 0)
     {
         mirrorResonatorBank (controlBank);
-        panel.resized();
+        request (requests.layOutAgain);
     }
 
-    if (dragSection == soundcontrols::Section::none)
+    if (dragSection == Section::none)
         return;
 
-    if (const auto rect = panel.layout.layoutRects.find (dragSection); rect != panel.layout.layoutRects.end())
+    if (const auto rect = layout.layoutRects.find (dragSection); rect != layout.layoutRects.end())
     {
         if (dragResizing)
             writeSectionSize (dragSection, rect->second);
@@ -328,12 +279,12 @@ void LayoutEditMode::mouseUp (const juce::MouseEvent&)
     if (const int bank = soundcontrols::resonatorBankOf (dragSection); bank >= 0)
     {
         mirrorResonatorBank (bank);
-        panel.resized();
+        request (requests.layOutAgain);
     }
 
-    dragSection = soundcontrols::Section::none;
+    dragSection = Section::none;
     dragResizing = false;
-    panel.repaint();
+    request (requests.repaint);
 }
 
 void LayoutEditMode::mirrorResonatorBank (int bank)
@@ -341,7 +292,6 @@ void LayoutEditMode::mirrorResonatorBank (int bank)
     if (bank < 0 || bank >= soundcontrols::numBanks)
         return;
 
-    auto& skin = panel.skinLayout;
     const auto stored = skin.sizes.find (soundcontrols::sectionKey (soundcontrols::resonatorBankSection (bank)));
     const auto size = stored != skin.sizes.end() ? stored->second : SkinLayout::Size {};
 
@@ -360,7 +310,6 @@ void LayoutEditMode::mirrorResonatorBank (int bank)
 
 void LayoutEditMode::copyControlLayout (int fromPiece, int toPiece)
 {
-    auto& skin = panel.skinLayout;
 
     if (const auto position = skin.positions.find (soundcontrols::controlKeyOf (fromPiece)); position != skin.positions.end())
         skin.setPosition (soundcontrols::controlKeyOf (toPiece), position->second);
@@ -371,14 +320,12 @@ void LayoutEditMode::copyControlLayout (int fromPiece, int toPiece)
 }
 
 //==============================================================================
-void LayoutEditMode::changeListenerCallback (juce::ChangeBroadcaster* source)
+void LayoutEditMode::pickColour (juce::Colour colour)
 {
-    auto* selector = dynamic_cast<juce::ColourSelector*> (source);
-
-    if (editingPaletteEntry.isEmpty() || selector == nullptr)
+    if (editingPaletteEntry.isEmpty())
         return;
 
-    panel.skinLayout.palette[editingPaletteEntry] = selector->getCurrentColour().withAlpha (1.0f);
-    panel.skinLayout.save();
-    panel.repaint();
+    skin.palette[editingPaletteEntry] = colour.withAlpha (1.0f);
+    skin.save();
+    request (requests.repaint);
 }

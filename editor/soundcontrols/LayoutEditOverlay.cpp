@@ -4,15 +4,13 @@
 
 #include "editor/skin/PaletteColours.h"
 #include "editor/soundcontrols/LayoutEditMode.h"
-#include "editor/soundcontrols/SoundControlsComponent.h"
 
 void LayoutEditMode::paintOverlay (juce::Graphics& g) const
 {
     if (! layoutEditing)
         return;
 
-    const auto& layout = panel.layout;
-    const int width = panel.getWidth(), height = panel.getHeight();
+    const int width = layout.panelSize.width, height = layout.panelSize.height;
     const int strip = soundcontrols::titleStripHeight;
     const int step = juce::jmax (2, juce::roundToInt (8.0f * layout.layoutScale));
 
@@ -28,42 +26,47 @@ void LayoutEditMode::paintOverlay (juce::Graphics& g) const
 
     const auto dragTag = juce::String::fromUTF8 ("  \xc2\xb7  DRAG");
 
-    for (const auto& [name, rect] : layout.layoutRects)
+    for (const auto& [section, rect] : layout.layoutRects)
     {
-        const auto colour = panel.getSectionColour (name).withAlpha (name == dragSection ? 0.9f : 0.56f);
+        const auto colour = sectionColourIn (skin, section).withAlpha (section == dragSection ? 0.9f : 0.56f);
         const auto r = rect.toFloat();
+        const auto handles = layout.editHandles.find (section);
+
+        if (handles == layout.editHandles.end())
+            continue;
 
         g.setColour (colour);
         g.drawRoundedRectangle (r.getX() + 0.75f, r.getY() + 0.75f, juce::jmax (r.getWidth() - 1.5f, 0.0f), juce::jmax (r.getHeight() - 1.5f, 0.0f),
                                 5.5f, 1.5f);
 
-        const juce::Rectangle<float> tag { r.getX() + 8.0f, r.getY() - 11.0f, 108.0f, 16.0f };
+        const auto tag = handles->second.tag.toFloat();
         g.fillRoundedRectangle (tag, 3.0f);
         g.setColour (paletteColours::backgroundRaised);
         g.setFont (juce::Font (9.0f, juce::Font::bold));
-        g.drawText (soundcontrols::sectionKey (name).toUpperCase() + dragTag, tag, juce::Justification::centred, true);
-        g.fillRect (r.getRight() - 12.0f, r.getBottom() - 12.0f, 10.0f, 10.0f);
+        g.drawText (soundcontrols::sectionKey (section).toUpperCase() + dragTag, tag, juce::Justification::centred, true);
+        g.fillRect (handles->second.grip.toFloat());
     }
 
     const auto panelShade = paletteColours::backgroundRaised.withAlpha ((juce::uint8) 0xeb);
-    const juce::Rectangle<float> banner { (float) width - 290.0f, 40.0f, 278.0f, 24.0f };
+    const auto banner = layout.editBanner.toFloat();
     g.setColour (panelShade);
     g.fillRoundedRectangle (banner, 4.0f);
     g.setColour (paletteColours::accent);
     g.setFont (juce::Font (10.0f, juce::Font::bold));
     g.drawText (juce::String::fromUTF8 ("LAYOUT EDIT \xc2\xb7 8 PX SNAP \xc2\xb7 DRAG STAGE HEADERS"), banner, juce::Justification::centred, true);
 
+    const auto frame = layout.paletteFrame.toFloat();
     g.setColour (panelShade);
-    g.fillRoundedRectangle ((float) width - 394.0f, 68.0f, 382.0f, 34.0f, 4.0f);
+    g.fillRoundedRectangle (frame, 4.0f);
     g.setColour (paletteColours::outline.withAlpha ((juce::uint8) 0xcc));
-    g.drawRoundedRectangle ((float) width - 393.5f, 68.5f, 381.0f, 33.0f, 4.0f, 1.0f);
+    g.drawRoundedRectangle (frame.reduced (0.5f), 4.0f, 1.0f);
     g.setColour (paletteColours::textMuted);
     g.setFont (juce::Font (9.0f, juce::Font::bold));
-    g.drawText ("PALETTE", juce::Rectangle<float> ((float) width - 394.0f, 68.0f, 56.0f, 34.0f), juce::Justification::centred, true);
+    g.drawText ("PALETTE", layout.paletteTitle.toFloat(), juce::Justification::centred, true);
 
     for (const auto& swatch : layout.paletteSwatches)
     {
-        const auto colour = panel.getGroupColour (swatch.group);
+        const auto colour = groupColourIn (skin, swatch.group);
         const auto b = swatch.bounds.toFloat();
         g.setColour (colour.withAlpha ((juce::uint8) 0x38));
         g.fillRoundedRectangle (b, 3.0f);

@@ -3,7 +3,8 @@
 // The sound panel's layout pass, shared by the files that hold its steps
 // (PanelLayoutStages.cpp: the natural arrangement of the five stages;
 // PanelLayoutRegistry.cpp: sub-areas, the controls' sections and skin
-// offsets). Only soundcontrols::layOutPanel uses it.
+// offsets; PanelLayoutDecorations.cpp: the captions' fonts, what the panel
+// paints and the layout-edit mode's overlay). Only soundcontrols::layOutPanel uses it.
 
 #include "editor/soundcontrols/LayoutClamp.h"
 #include "editor/soundcontrols/PanelLayout.h"
@@ -25,11 +26,14 @@ constexpr int parentInset = layoutclamp::inset;
 class LayoutPass
 {
 public:
-    LayoutPass (Size panelSize, const SkinLayout& skinToRead) : size (panelSize), skin (skinToRead)
+    LayoutPass (Size panelSize, const SkinLayout& skinToRead, const std::vector<juce::String>& captionTextsToFit)
+        : size (panelSize), skin (skinToRead), captionTexts (captionTextsToFit)
     {
+        out.panelSize = panelSize;
         out.pieceBounds.resize (pieces.size());
         out.captionBounds.resize (pieces.size());
         out.captionJustification.resize (pieces.size(), juce::Justification::centred);
+        out.captionFontHeights.resize (pieces.size(), 0.0f);
     }
 
     PanelLayout run();
@@ -37,6 +41,7 @@ public:
 private:
     Size size;
     const SkinLayout& skin;
+    const std::vector<juce::String>& captionTexts;
     const std::vector<Piece>& pieces = panelPieces();
     PanelLayout out;
 
@@ -131,8 +136,19 @@ private:
     void fitBankSlidersToTheirGrids();
 
     // The swatches sit in a row at the panel's top right, 62 wide with gaps
-    // of 3, within 320 pixels.
+    // of 3, within 320 pixels, framed with the palette's title at their left
+    // and the mode's banner above.
     void placePaletteSwatches();
+
+    // Each row of captions seen side by side gets one font: see PanelLayout::captionFontHeights.
+    void fitCaptionFonts();
+
+    // The title strip, the velocity sliders' backdrops, the selectors'
+    // labels and the filter-type letters.
+    void placeControlLabels();
+
+    // The room a stage may be moved in.
+    void placeStageRoom();
 
     // The oscillator's controls with room for their captions, and a margin.
     Rect oscillatorDropArea();

@@ -185,22 +185,28 @@ void LayoutPass::fitBankSlidersToTheirGrids()
 void LayoutPass::placePaletteSwatches()
 {
     const auto& groups = colourGroups();
-    int x = size.width - 335, left = 320;
+    constexpr int rowWidth = 320, top = 72, height = 26, titleWidth = 56, gap = 3, margin = 4;
+    const int rowLeft = size.width - 335;
+    int x = rowLeft, left = rowWidth;
 
     for (size_t i = 0; i < groups.size(); ++i)
     {
         const int swatchWidth = juce::jmin (62, left);
         left -= swatchWidth;
-        out.paletteSwatches.push_back ({ groups[i].group, groups[i].label, { x, 72, swatchWidth, 26 } });
+        out.paletteSwatches.push_back ({ groups[i].group, groups[i].label, { x, top, swatchWidth, height } });
         x += swatchWidth;
 
         if (i + 1 < groups.size())
         {
-            const int gap = juce::jmin (3, left);
-            left -= gap;
-            x += gap;
+            const int step = juce::jmin (gap, left);
+            left -= step;
+            x += step;
         }
     }
+
+    out.paletteFrame = { rowLeft - gap - titleWidth, top - margin, titleWidth + gap + rowWidth + gap, height + 2 * margin };
+    out.paletteTitle = out.paletteFrame.withWidth (titleWidth);
+    out.editBanner = { out.paletteFrame.getRight() - 278, 40, 278, 24 };
 }
 
 Rect LayoutPass::oscillatorDropArea()

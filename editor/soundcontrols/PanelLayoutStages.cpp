@@ -46,7 +46,11 @@ PanelLayout LayoutPass::run()
     applyControlOffsets();
     fitBankSlidersToTheirGrids();
     out.waveformDropArea = oscillatorDropArea();
+    fitCaptionFonts();
+    placeControlLabels();
     placePaletteSwatches();
+    placeStageRoom();
+    placeSectionDecorations (out);
     return std::move (out);
 }
 

@@ -65,7 +65,7 @@ juce::Label& SoundControlsComponent::createCaptionLabel (const juce::String& tex
     label->attachToComponent (&control, false);
     label->setFont (juce::Font (captionFontHeight));
     // Centred or beside a slider: a pixel of room around the text is enough.
-    label->setBorderSize ({ 1, 1, 1, 1 });
+    label->setBorderSize (juce::BorderSize<int> (soundcontrols::captionBorder));
     label->setMinimumHorizontalScale (captionMinimumHorizontalScale);
     label->setJustificationType (juce::Justification::centred);
     addAndMakeVisible (*label);

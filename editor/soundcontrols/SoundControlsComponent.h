@@ -53,10 +53,9 @@ public:
     static constexpr int titleStripHeight = soundcontrols::titleStripHeight;
     // The oscillator waveform number that plays the loaded sample.
     static constexpr int sampleWaveform = 5;
-    // Captions are made at this font height. Captions seen side by side
-    // share one font (soundcontrols::CaptionRow): the largest, down to the
-    // smallest, at which each of them shows its whole text unsqueezed.
-    static constexpr float captionFontHeight = 12.5f, smallestCaptionFontHeight = 9.0f;
+    // Captions are made at this font height; each layout pass gives them
+    // theirs (soundcontrols::PanelLayout::captionFontHeights).
+    static constexpr float captionFontHeight = soundcontrols::captionFontHeight;
     static constexpr float captionMinimumHorizontalScale = 0.68f;
 
     explicit SoundControlsComponent (ThwomperV2AudioProcessor& processor);
@@ -95,7 +94,8 @@ public:
     void applySectionColours();
 
     // Turns the layout-edit mode on or off; leaving it first saves the layout.
-    void setLayoutEditMode (bool on) { layoutEditor.setOn (on); }
+    // The scope takes no clicks while it is on.
+    void setLayoutEditMode (bool on);
     // Writes every laid-out stage and sub-section into the skin.
     void saveLayoutToSkin() { layoutEditor.saveLayoutToSkin(); }
 
@@ -178,12 +178,17 @@ public:
     juce::String getControlKey (const juce::Component* component) const;
     juce::String getControlSizeKey (const juce::Component* component) const;
 
-    // The developer-only layout editor; `layoutEditing` is its flag.
-    LayoutEditMode layoutEditor { *this };
+    // The developer-only layout editor, on this panel's skin and layout
+    // (SoundPanelLayoutEditing.cpp); `layoutEditing` is its flag. The panel
+    // hears the presses, drags and releases on itself and on every registered control.
+    LayoutEditMode layoutEditor { skinLayout, layout, layoutEditRequests() };
     const bool& layoutEditing = layoutEditor.layoutEditing;
+    LayoutEditMode::Requests layoutEditRequests();
+    // A colour selector for a palette swatch, in a call-out from it.
+    void choosePaletteColour (juce::Rectangle<int> swatch, juce::Colour current);
     void mouseDown (const juce::MouseEvent&) override;
-    void mouseDrag (const juce::MouseEvent& e) override { layoutEditor.mouseDrag (e); }
-    void mouseUp (const juce::MouseEvent& e) override { layoutEditor.mouseUp (e); }
+    void mouseDrag (const juce::MouseEvent&) override;
+    void mouseUp (const juce::MouseEvent&) override;
 
     //==============================================================================
     // Controls, in the order they are created (which is the child order).
@@ -232,10 +237,10 @@ public:
 
     // Painting (SoundPanelPainting.cpp). A stage's framed panel with its
     // accent bar and its title above it; a sub-area's lighter panel with its
-    // title inside: from its layout rectangle, in its section's colour, and
-    // nothing for a rectangle narrower or lower than a pixel.
-    void paintSectionPanel (juce::Graphics&, const soundcontrols::SectionRow&) const;
-    void paintSubAreaPanel (juce::Graphics&, const soundcontrols::SectionRow&) const;
+    // title inside: where the layout puts them, in its section's colour, and
+    // nothing for a panel narrower or lower than a pixel.
+    void paintSectionPanel (juce::Graphics&, soundcontrols::Section) const;
+    void paintSubAreaPanel (juce::Graphics&, soundcontrols::Section) const;
     // What paints the same until the layout, the colours, the sound's name
     // or the size change: all but the drop highlight and the dispersion display.
     CachedPicture panelPicture { true };
@@ -273,8 +278,6 @@ private:
     void updateScopeAndPlayheads();
     void updateDispersionActivity();
 
-    // Gives each row of captions its font, for the captions' present widths.
-    void fitCaptionFonts();
     // Keeps the skin entries the layout took over from older keys under their present keys.
     void keepMovedSkinEntries();
 

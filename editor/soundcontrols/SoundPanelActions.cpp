@@ -76,7 +76,7 @@ void SoundControlsComponent::evolveCurrentSound()
 void SoundControlsComponent::mouseDown (const juce::MouseEvent& e)
 {
     // Outside the layout-edit mode the rename click of the title strip is the panel's only press.
-    if (! layoutEditor.mouseDown (e))
+    if (! layoutEditor.press (e.getEventRelativeTo (this).getPosition(), pieceIndexOf (e.originalComponent)))
         handleRenameStripPress (e);
 }
 

@@ -4,6 +4,21 @@
 #include "editor/skin/PaletteColours.h"
 #include "editor/soundcontrols/SoundControlsComponent.h"
 
+juce::Colour groupColourIn (const SkinLayout& skin, soundcontrols::ColourGroup group)
+{
+    const auto key = soundcontrols::colourGroupKey (group);
+
+    if (const auto colour = skin.palette.find (key); colour != skin.palette.end())
+        return colour->second;
+
+    return SkinLayout::defaultSectionColour (key);
+}
+
+juce::Colour sectionColourIn (const SkinLayout& skin, soundcontrols::Section section)
+{
+    return groupColourIn (skin, soundcontrols::sectionRow (section).group);
+}
+
 juce::Colour SoundControlsComponent::getSectionColour (const juce::String& name) const
 {
     return getGroupColour (soundcontrols::colourGroupOf (name));
@@ -11,17 +26,12 @@ juce::Colour SoundControlsComponent::getSectionColour (const juce::String& name)
 
 juce::Colour SoundControlsComponent::getSectionColour (soundcontrols::Section section) const
 {
-    return getGroupColour (soundcontrols::sectionRow (section).group);
+    return sectionColourIn (skinLayout, section);
 }
 
 juce::Colour SoundControlsComponent::getGroupColour (soundcontrols::ColourGroup group) const
 {
-    const auto key = soundcontrols::colourGroupKey (group);
-
-    if (const auto colour = skinLayout.palette.find (key); colour != skinLayout.palette.end())
-        return colour->second;
-
-    return SkinLayout::defaultSectionColour (key);
+    return groupColourIn (skinLayout, group);
 }
 
 void SoundControlsComponent::applySectionColours()

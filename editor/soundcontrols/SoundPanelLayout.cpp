@@ -5,7 +5,12 @@
 
 void SoundControlsComponent::resized()
 {
-    layout = soundcontrols::layOutPanel ({ getWidth(), getHeight() }, skinLayout);
+    std::vector<juce::String> captionTexts;
+
+    for (auto* component : pieceComponents)
+        captionTexts.push_back (getCaption (component) != nullptr ? getCaption (component)->getText() : juce::String());
+
+    layout = soundcontrols::layOutPanel ({ getWidth(), getHeight() }, skinLayout, captionTexts);
     keepMovedSkinEntries();
 
     for (size_t piece = 0; piece < pieceComponents.size(); ++piece)
@@ -19,6 +24,7 @@ void SoundControlsComponent::resized()
             caption->attachToComponent (nullptr, false);
             caption->setBounds (layout.captionBounds[piece]);
             caption->setJustificationType (layout.captionJustification[piece]);
+            caption->setFont (juce::Font (layout.captionFontHeights[piece]));
         }
     }
 
@@ -27,7 +33,6 @@ void SoundControlsComponent::resized()
         pieceComponents[(size_t) piece]->addMouseListener (this, false);
 
     applySectionColours();
-    fitCaptionFonts();
     updateWaveformDisplay();
     refreshDisplays();
 }

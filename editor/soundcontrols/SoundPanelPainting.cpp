@@ -1,10 +1,11 @@
 // What the panel paints itself: the background and the title strip with the
 // sound's name, a framed panel behind each stage and sub-area of the layout,
 // the velocity sliders' backdrops, the drop highlight, the dispersion display,
-// the "Choke" and "Out" labels and the filter-type letters. What paints the
-// same until the layout, the colours, the name or the size change is kept as
-// one picture; the drop highlight and the dispersion display, which change
-// while a file is dragged or a hit plays, are drawn over it.
+// the "Choke" and "Out" labels and the filter-type letters, each where the
+// layout (soundcontrols::PanelLayout) puts it. What paints the same until the
+// layout, the colours, the name or the size change is kept as one picture;
+// the drop highlight and the dispersion display, which change while a file is
+// dragged or a hit plays, are drawn over it.
 
 #include "editor/skin/PaletteColours.h"
 #include "editor/soundcontrols/DispersionDisplay.h"
@@ -18,6 +19,12 @@ using Panel = SoundControlsComponent;
 
 using soundcontrols::Section;
 
+// Where the layout puts a section's panel, title and accent bar; all empty when it has none.
+soundcontrols::PanelLayout::SectionPaint sectionPaintOf (const Panel& panel, Section section)
+{
+    const auto found = panel.layout.sectionPaint.find (section);
+    return found != panel.layout.sectionPaint.end() ? found->second : soundcontrols::PanelLayout::SectionPaint();
+}
 
 // The sections of a stage that have a panel of their own, stage first.
 std::vector<const soundcontrols::SectionRow*> paintedSectionsOf (Section stage)
@@ -69,46 +76,15 @@ juce::String titleText (const Panel& panel)
     return name.isNotEmpty() ? name : "Sound " + juce::String (panel.currentSound + 1);
 }
 
-std::vector<juce::Slider*> velocitySliders (const Panel& panel)
-{
-    std::vector<juce::Slider*> found;
-    const auto& rows = soundcontrols::sliderRows();
-
-    for (size_t i = 0; i < rows.size() && i < panel.sliders.size(); ++i)
-        if (rows[i].group == soundcontrols::SliderGroup::velocity)
-            found.push_back (panel.sliders[i].get());
-
-    return found;
-}
-
-// The boxes of "LP", "BP", "HP" and "BR" at the filter-type knob's corners
-// (low-pass bottom left, band-pass top left, high-pass top right, band-reject
-// bottom right); none while the knob is hidden.
-std::vector<juce::Rectangle<int>> filterLetterBoxes (const Panel& panel)
-{
-    auto* knob = panel.findSlider (soundParameterName (SoundParameter::filterType));
-
-    if (knob == nullptr || ! knob->isVisible())
-        return {};
-
-    const auto b = knob->getBounds();
-    const int x = b.getX(), y = b.getY(), w = b.getWidth();
-    return { { x - 4, y + w - 8, 15, 10 }, { x - 4, y + 4, 15, 10 }, { x + w - 11, y + 4, 15, 10 }, { x + w - 11, y + w - 8, 15, 10 } };
-}
-
 void paintTitleStrip (const Panel& panel, juce::Graphics& g)
 {
-    const int width = panel.getWidth(), stripHeight = juce::jmin (panel.getHeight(), Panel::titleStripHeight);
+    const auto& layout = panel.layout;
     g.setColour (paletteColours::titleStrip);
-    g.fillRect (0, 0, width, stripHeight);
+    g.fillRect (layout.titleStrip);
 
     g.setColour (paletteColours::text);
     g.setFont (juce::Font (16.0f, juce::Font::bold));
-
-    // A name is indented; the prompt starts at the panel's edge.
-    const auto area = hasSound (panel) ? juce::Rectangle<int> (10, 0, juce::jmax (0, width - 20), stripHeight)
-                                       : juce::Rectangle<int> (0, 0, width, stripHeight);
-    g.drawText (titleText (panel), area, juce::Justification::centredLeft, true);
+    g.drawText (titleText (panel), hasSound (panel) ? layout.soundNameArea : layout.titleStrip, juce::Justification::centredLeft, true);
 }
 
 // Behind each velocity slider and its caption.
@@ -116,32 +92,24 @@ void paintVelocityBackdrops (const Panel& panel, juce::Graphics& g)
 {
     g.setColour (paletteColours::surface.interpolatedWith (panel.getSectionColour (Section::velocity), 0.12f));
 
-    for (auto* slider : velocitySliders (panel))
-    {
-        const auto b = slider->getBounds().toFloat();
-        g.fillRoundedRectangle (b.getX() - 2.0f, b.getY() - 12.0f, b.getWidth() + 4.0f, b.getHeight() + 12.0f, 4.0f);
-    }
+    for (const auto& backdrop : panel.layout.velocityBackdrops)
+        g.fillRoundedRectangle (backdrop, 4.0f);
 }
 
 void paintLabels (const Panel& panel, juce::Graphics& g)
 {
-    if (auto* volume = panel.findSlider (soundParameterName (SoundParameter::masterVol)))
-    {
-        const int y = volume->getY();
-        const auto choke = panel.chokeSelector->getBounds();
-        const auto out = panel.outputSelector->getBounds();
-        g.setColour (paletteColours::soundPanelLabel);
-        g.setFont (juce::Font (12.0f));
-        g.drawText ("Choke", choke.getX(), y - 18, choke.getWidth(), 15, juce::Justification::centred, true);
-        g.drawText ("Out", out.getX(), y - 18, out.getWidth(), 15, juce::Justification::centred, true);
-    }
+    const auto& layout = panel.layout;
+    g.setColour (paletteColours::soundPanelLabel);
+    g.setFont (juce::Font (12.0f));
+    g.drawText ("Choke", layout.chokeLabel, juce::Justification::centred, true);
+    g.drawText ("Out", layout.outLabel, juce::Justification::centred, true);
 
-    const auto boxes = filterLetterBoxes (panel);
+    const auto& boxes = layout.filterLetterBoxes;
     const char* const letters[] = { "LP", "BP", "HP", "BR" };
     g.setColour (paletteColours::filterTypeLetters);
     g.setFont (juce::Font (10.0f));
 
-    for (size_t i = 0; i < boxes.size(); ++i)
+    for (size_t i = 0; i < boxes.size() && i < std::size (letters); ++i)
         g.drawText (letters[i], boxes[i], juce::Justification::centred, true);
 }
 
@@ -155,9 +123,9 @@ void paintStage (const Panel& panel, juce::Graphics& g, Section stage)
     for (const auto* row : paintedSectionsOf (stage))
     {
         if (row->style == soundcontrols::PanelStyle::framed)
-            panel.paintSectionPanel (g, *row);
+            panel.paintSectionPanel (g, row->section);
         else
-            panel.paintSubAreaPanel (g, *row);
+            panel.paintSubAreaPanel (g, row->section);
     }
 }
 
@@ -222,25 +190,22 @@ CachedPicture::Key pictureKey (const Panel& panel)
     key.add (hasSound (panel) ? 1 : 0);
     key.add (panel.showAdvanced ? 1 : 0);
 
-    for (const auto& [name, rect] : panel.layout.layoutRects)
+    for (const auto& [section, rect] : panel.layout.layoutRects)
     {
-        key.text << "|" << soundcontrols::sectionKey (name);
+        key.text << "|" << soundcontrols::sectionKey (section);
         key.add (rect);
     }
 
     for (const auto& group : soundcontrols::colourGroups())
         key.add (panel.getGroupColour (group.group));
 
-    for (auto* slider : velocitySliders (panel))
-        key.add (slider->getBounds());
+    for (const auto& backdrop : panel.layout.velocityBackdrops)
+        key.add (backdrop.getSmallestIntegerContainer());
 
-    if (auto* volume = panel.findSlider (soundParameterName (SoundParameter::masterVol)))
-        key.add (volume->getY());
+    key.add (panel.layout.chokeLabel);
+    key.add (panel.layout.outLabel);
 
-    key.add (panel.chokeSelector->getBounds());
-    key.add (panel.outputSelector->getBounds());
-
-    for (const auto& box : filterLetterBoxes (panel))
+    for (const auto& box : panel.layout.filterLetterBoxes)
         key.add (box);
 
     return key;
@@ -253,18 +218,18 @@ bool coveredByLaterPainting (const Panel& panel)
 {
     std::vector<juce::Rectangle<int>> later;
 
-    // A panel's title and accent bar reach 15 pixels above it.
+    // A panel with its title and accent bar above it.
     const auto addPanel = [&] (Section section)
     {
-        if (const auto r = panel.layout.rectOf (section); ! r.isEmpty())
-            later.push_back (r.withTop (r.getY() - 15));
+        if (const auto reach = sectionPaintOf (panel, section).reach; ! reach.isEmpty())
+            later.push_back (reach);
     };
 
     for (const auto stage : { Section::resonators, Section::finish })
         for (const auto* row : paintedSectionsOf (stage))
             addPanel (row->section);
 
-    for (const auto& box : filterLetterBoxes (panel))
+    for (const auto& box : panel.layout.filterLetterBoxes)
         later.push_back (box);
 
     const auto covered = [&later] (juce::Rectangle<int> area)
@@ -285,42 +250,39 @@ bool coveredByLaterPainting (const Panel& panel)
 } // namespace
 
 //==============================================================================
-void SoundControlsComponent::paintSectionPanel (juce::Graphics& g, const soundcontrols::SectionRow& row) const
+void SoundControlsComponent::paintSectionPanel (juce::Graphics& g, soundcontrols::Section section) const
 {
-    const auto rect = layout.rectOf (row.section);
-    const juce::String title (row.title);
+    const auto paint = sectionPaintOf (*this, section);
 
-    if (rect.getWidth() < 1 || rect.getHeight() < 1)
+    if (paint.panel.getWidth() < 1 || paint.panel.getHeight() < 1)
         return;
 
-    const auto colour = getSectionColour (row.section);
-    const auto r = rect.toFloat();
-    paintFramedPanel (g, r, colour, { paletteColours::surfaceDeep, 0.135f, 0.08f, 255, 255, 0.22f, 255, 8.0f });
+    const auto& row = soundcontrols::sectionRow (section);
+    const auto colour = getSectionColour (section);
+    paintFramedPanel (g, paint.panel.toFloat(), colour, { paletteColours::surfaceDeep, 0.135f, 0.08f, 255, 255, 0.22f, 255, 8.0f });
 
-    // The accent bar and the title, above the panel.
     g.setColour (colour.withAlpha ((juce::uint8) 230));
-    g.fillRoundedRectangle (r.getX() + 10.0f, r.getY() - 12.0f, 3.0f, 11.0f, 1.5f);
+    g.fillRoundedRectangle (paint.accentBar, 1.5f);
 
     g.setColour (colour);
     g.setFont (juce::Font (11.0f, juce::Font::bold));
-    g.drawText (title.toUpperCase(), rect.getX() + 19, rect.getY() - 15, rect.getWidth() - 28, 16, juce::Justification::centredLeft, true);
+    g.drawText (juce::String (row.title).toUpperCase(), paint.title, juce::Justification::centredLeft, true);
 }
 
-void SoundControlsComponent::paintSubAreaPanel (juce::Graphics& g, const soundcontrols::SectionRow& row) const
+void SoundControlsComponent::paintSubAreaPanel (juce::Graphics& g, soundcontrols::Section section) const
 {
-    const auto rect = layout.rectOf (row.section);
-    const juce::String title (row.title);
+    const auto paint = sectionPaintOf (*this, section);
 
-    if (rect.getWidth() < 1 || rect.getHeight() < 1)
+    if (paint.panel.getWidth() < 1 || paint.panel.getHeight() < 1)
         return;
 
-    const auto colour = getSectionColour (row.section);
-    paintFramedPanel (g, rect.toFloat(), colour, { paletteColours::surface, 0.095f, 0.045f, 173, 143, 0.16f, 178, 6.0f });
+    const auto& row = soundcontrols::sectionRow (section);
+    const auto colour = getSectionColour (section);
+    paintFramedPanel (g, paint.panel.toFloat(), colour, { paletteColours::surface, 0.095f, 0.045f, 173, 143, 0.16f, 178, 6.0f });
 
-    // The title, inside the panel's top edge.
     g.setColour (colour.withAlpha ((juce::uint8) 209));
     g.setFont (juce::Font (9.0f, juce::Font::bold));
-    g.drawText (title.toUpperCase(), rect.getX() + 9, rect.getY() + 3, rect.getWidth() - 18, 13, juce::Justification::centredLeft, true);
+    g.drawText (juce::String (row.title).toUpperCase(), paint.title, juce::Justification::centredLeft, true);
 }
 
 void SoundControlsComponent::paint (juce::Graphics& g)

@@ -181,7 +181,7 @@ TEST_F (LayoutEdit, AGridIsResizedNoSmallerThan160By80AndEveryBankTakesItsSize)
     ASSERT_TRUE (reachesPanel (corner));
 
     window->mouseDown (corner.toFloat());
-    EXPECT_EQ (panel->layoutEditor.dragControl, &grid);
+    EXPECT_EQ (panel->layoutEditor.dragPiece, panel->pieceIndexOf (&grid));
     EXPECT_TRUE (panel->layoutEditor.dragControlResizing);
     window->mouseDrag ((corner - Point (1000, 1000)).toFloat());
     EXPECT_EQ (sizeOnDisk ("control-size/resonator-1-grid"), (SkinLayout::Size { 160, 80 }));

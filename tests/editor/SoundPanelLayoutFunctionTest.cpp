@@ -2,7 +2,8 @@
 // without any window: what holds for every skin and size (sections inside
 // their parents, controls inside their sections, stages apart), how the
 // arrangement follows the panel's width, and skin entries that move, resize
-// or squeeze sections, or sit under older keys.
+// or squeeze sections, or sit under older keys; the captions' fonts, what the
+// panel paints and the layout-edit overlay.
 
 #include "editor/soundcontrols/LayoutClamp.h"
 #include "editor/soundcontrols/PanelLayout.h"
@@ -173,6 +174,129 @@ TEST_P (LayoutFunction, ThePalettesSwatchesSitApartAtTheTopRight)
         if (i > 0)
             EXPECT_GE (swatch.bounds.getX(), layout.paletteSwatches[i - 1].bounds.getRight());
     }
+}
+
+TEST_P (LayoutFunction, CaptionsSideBySideShareTheLargestFontAtWhichEachShowsWhole)
+{
+    const auto layout = layOut();
+    const auto& rows = soundcontrols::sliderRows();
+    std::map<soundcontrols::CaptionRow, std::vector<size_t>> rowsOf;
+
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (soundcontrols::captionRowOf (rows[i]) != soundcontrols::CaptionRow::none)
+            rowsOf[soundcontrols::captionRowOf (rows[i])].push_back (i);
+
+    ASSERT_FALSE (rowsOf.empty());
+
+    const auto showsWhole = [&layout, &rows] (size_t i, float height)
+    {
+        const auto room = layout.captionBounds[(size_t) soundcontrols::pieceOfRow (i)].getWidth() - 2 * soundcontrols::captionBorder;
+        return juce::Font (height).getStringWidthFloat (rows[i].caption) <= (float) room;
+    };
+
+    for (const auto& [captionRow, members] : rowsOf)
+    {
+        const auto height = layout.captionFontHeights[(size_t) soundcontrols::pieceOfRow (members.front())];
+        EXPECT_GE (height, soundcontrols::smallestCaptionFontHeight);
+        EXPECT_LE (height, soundcontrols::captionFontHeight);
+        bool allWhole = true, allWholeLarger = true;
+
+        for (const auto i : members)
+        {
+            EXPECT_EQ (layout.captionFontHeights[(size_t) soundcontrols::pieceOfRow (i)], height) << rows[i].parameter << ": one font a row";
+            allWhole = allWhole && showsWhole (i, height);
+            allWholeLarger = allWholeLarger && showsWhole (i, height + 0.5f);
+        }
+
+        EXPECT_TRUE (allWhole || height == soundcontrols::smallestCaptionFontHeight) << "whole unless at the smallest";
+        EXPECT_TRUE (! allWholeLarger || height == soundcontrols::captionFontHeight) << "the largest that shows them whole";
+    }
+}
+
+TEST_P (LayoutFunction, WhatThePanelPaintsSitsWithItsControlsAndSections)
+{
+    const auto layout = layOut();
+
+    for (const auto& row : soundcontrols::sectionRows())
+    {
+        if (row.style == soundcontrols::PanelStyle::none)
+            continue;
+
+        ASSERT_EQ (layout.sectionPaint.count (row.section), 1u) << row.key;
+        const auto& paint = layout.sectionPaint.at (row.section);
+        EXPECT_EQ (paint.panel, layout.rectOf (row.section)) << row.key;
+
+        if (paint.panel.isEmpty())
+            continue;
+
+        EXPECT_TRUE (paint.reach.contains (paint.panel)) << row.key;
+        // (A panel squeezed narrower than the bar's end leaves it standing out.)
+        EXPECT_TRUE (paint.accentBar.isEmpty() || paint.panel.getWidth() < 13 || paint.reach.toFloat().contains (paint.accentBar)) << row.key;
+        EXPECT_TRUE (paint.reach.getUnion (paint.title) == paint.reach || paint.title.getWidth() <= 0) << row.key << ": the title within its reach";
+    }
+
+    // The filter letters at the type knob's four corners, low-pass bottom left, then clockwise.
+    const auto knob = layout.boundsOf (soundcontrols::ControlId::filterType);
+    const auto dial = knob.withHeight (knob.getWidth());
+    const juce::Point<int> corners[] = { dial.getBottomLeft(), dial.getTopLeft(), dial.getTopRight(), dial.getBottomRight() };
+    ASSERT_EQ (layout.filterLetterBoxes.size(), 4u);
+
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_LT (layout.filterLetterBoxes[i].getCentre().getDistanceFrom (corners[i]), 12.0f) << i;
+
+    // "Choke" and "Out" over their selectors, level with the volume knob's caption.
+    const auto volume = soundcontrols::pieceOf (soundcontrols::ControlId::outputVolume);
+    for (const auto& [label, kind] : { std::pair (layout.chokeLabel, soundcontrols::PieceKind::chokeSelector),
+                                       std::pair (layout.outLabel, soundcontrols::PieceKind::outputSelector) })
+    {
+        const auto selector = layout.boundsOf (soundcontrols::pieceOfKind (kind));
+        EXPECT_EQ (label.getHorizontalRange(), selector.getHorizontalRange());
+        EXPECT_LE (label.getBottom(), selector.getY());
+        EXPECT_EQ (label.getY(), layout.captionBounds[(size_t) volume].getY());
+    }
+
+    // A backdrop behind each velocity slider and its caption.
+    const auto& rows = soundcontrols::sliderRows();
+    size_t backdrop = 0;
+
+    for (size_t i = 0; i < rows.size(); ++i)
+    {
+        if (rows[i].group != soundcontrols::SliderGroup::velocity)
+            continue;
+
+        ASSERT_LT (backdrop, layout.velocityBackdrops.size());
+        const auto p = (size_t) soundcontrols::pieceOfRow (i);
+        EXPECT_TRUE (layout.velocityBackdrops[backdrop++].contains (layout.pieceBounds[p].getUnion (layout.captionBounds[p]).toFloat())) << rows[i].parameter;
+    }
+
+    EXPECT_EQ (backdrop, layout.velocityBackdrops.size());
+}
+
+TEST_P (LayoutFunction, TheLayoutEditOverlayFramesThePaletteAndHandlesEverySection)
+{
+    const auto layout = layOut();
+
+    for (const auto& swatch : layout.paletteSwatches)
+        EXPECT_TRUE (layout.paletteFrame.contains (swatch.bounds)) << swatch.label;
+
+    EXPECT_TRUE (layout.paletteFrame.contains (layout.paletteTitle));
+    EXPECT_FALSE (layout.paletteTitle.intersects (layout.paletteSwatches.front().bounds));
+    EXPECT_LE (layout.editBanner.getBottom(), layout.paletteFrame.getY());
+    EXPECT_EQ (layout.editBanner.getRight(), layout.paletteFrame.getRight());
+
+    for (const auto& [section, rect] : layout.layoutRects)
+    {
+        const auto name = soundcontrols::sectionKey (section);
+        ASSERT_EQ (layout.editHandles.count (section), 1u) << name;
+        const auto& handles = layout.editHandles.at (section);
+        EXPECT_TRUE (rect.getWidth() <= 8 || handles.header.contains (handles.tag.getPosition())) << name << ": the tag on the header";
+        EXPECT_TRUE (handles.header.contains (rect.getPosition())) << name;
+        EXPECT_TRUE (rect.isEmpty() || layout.sectionWithCornerNear (handles.grip.getCentre()) != soundcontrols::Section::none) << name;
+    }
+
+    EXPECT_EQ (layout.stageRoom.getY(), soundcontrols::titleStripHeight + 8);
+    EXPECT_LE (layout.stageRoom.getRight(), GetParam().width);
+    EXPECT_LE (layout.stageRoom.getBottom(), GetParam().height);
 }
 
 INSTANTIATE_TEST_SUITE_P (SkinsAndSizes, LayoutFunction, testing::ValuesIn (cases),

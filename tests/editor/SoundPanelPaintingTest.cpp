@@ -65,7 +65,11 @@ protected:
     }
 
     // Only the stages and sub-areas given, for tests of the panels themselves.
-    void useLayoutRects (soundcontrols::SectionMap<juce::Rectangle<int>> rects) { panel->layout.layoutRects = std::move (rects); }
+    void useLayoutRects (soundcontrols::SectionMap<juce::Rectangle<int>> rects)
+    {
+        panel->layout.layoutRects = std::move (rects);
+        soundcontrols::placeSectionDecorations (panel->layout);
+    }
 };
 
 TEST_F (Painting, ABypassSwitchChangesOnlyItsSectionsDisplaysAndItself)
