@@ -23,6 +23,7 @@ int main (int argc, char* argv[])
         const PrivateHome home;
         const auto folder = juce::File::getCurrentWorkingDirectory().getChildFile (argv[1]);
         gui::initialise();
+        bool missing = false;
 
         for (const auto& state : screenStates())
         {
@@ -43,8 +44,13 @@ int main (int argc, char* argv[])
             const auto file = folder.getChildFile (juce::String (state.name) + ".png");
             auto* subject = state.subject != nullptr ? state.subject (editor) : &editor;
 
+            // A state that shows nothing is reported, and the others are still taken.
             if (subject == nullptr)
-                throw std::runtime_error (std::string ("nothing to picture in ") + state.name);
+            {
+                std::cerr << "thwomper_screens: nothing to picture in " << state.name << "\n";
+                missing = true;
+                continue;
+            }
 
             if (! gui::writePng (gui::snapshot (*subject), file))
                 throw std::runtime_error ("cannot write " + file.getFullPathName().toStdString());
@@ -52,7 +58,7 @@ int main (int argc, char* argv[])
             std::cout << file.getFullPathName() << "\n";
         }
 
-        return 0;
+        return missing ? 1 : 0;
     }
     catch (const std::exception& e)
     {
